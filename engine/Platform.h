@@ -1,0 +1,87 @@
+// The contract between the engine and a backend. A backend implements these services; the
+// engine reaches them only through the runtime, never through globals.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/Prefs.h"
+
+namespace engine {
+
+using TextureId = uint32_t;  // 0 = no texture
+using ClipId = uint32_t;     // 0 = no clip
+using VoiceId = uint32_t;    // 0 = no voice
+
+struct TextureInfo {
+    TextureId id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class ITextureLoader {
+public:
+    virtual ~ITextureLoader() = default;
+    // Decodes a picture file; id 0 when it cannot be read.
+    virtual TextureInfo LoadTexture(const std::filesystem::path& file) = 0;
+};
+
+// Font metrics for laying text out; every backend measures the same way it draws.
+class ITextMetrics {
+public:
+    virtual ~ITextMetrics() = default;
+    virtual float MeasureWidth(std::string_view utf8, float fontSize) = 0;
+    virtual float LineHeight(float fontSize) = 0;
+};
+
+struct ClipInfo {
+    ClipId id = 0;
+    float lengthSeconds = 0;
+};
+
+// What a voice sounds like; the engine sends the effective volume (0..1 after the source's
+// volume and scale) and the source's mute flag separately so backends and tests can tell them apart.
+struct VoiceParams {
+    std::string clipName;
+    std::string sourceName;
+    float volume = 1;
+    bool loop = false;
+    bool muted = false;
+};
+
+class IAudioDevice {
+public:
+    virtual ~IAudioDevice() = default;
+    virtual ClipInfo LoadClip(const std::filesystem::path& file) = 0;
+    virtual VoiceId Play(ClipId clip, const VoiceParams& params) = 0;
+    virtual void SetVoice(VoiceId voice, float volume, bool muted) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+    virtual bool IsPlaying(VoiceId voice) = 0;
+};
+
+class IBrowser {
+public:
+    virtual ~IBrowser() = default;
+    virtual void OpenURL(const std::string& url) = 0;
+};
+
+// Text entry: the backend shows the on-screen keyboard / IME only while a field has focus.
+class ITextInput {
+public:
+    virtual ~ITextInput() = default;
+    virtual void SetTextInputActive(bool active, Rect canvasRect) = 0;
+};
+
+struct PlatformServices {
+    IPrefs& prefs;
+    ITextMetrics& text;
+    ITextureLoader& textures;
+    IAudioDevice& audio;
+    IBrowser& browser;
+    ITextInput& textInput;
+};
+
+}  // namespace engine

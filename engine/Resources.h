@@ -1,0 +1,56 @@
+// Resources by path under the content root, without extension ("Image/Picture/room").
+// A path that would leave the root (absolute, "..", or through a link) loads nothing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Platform.h"
+
+namespace engine {
+
+class Resources {
+public:
+    using Extensions = std::span<const std::string_view>;
+
+    Resources(std::filesystem::path contentRoot, ITextureLoader& textures, IAudioDevice& audio);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    std::optional<TextAsset> LoadText(std::string_view path);
+    // Every text asset directly in a folder, in name order.
+    std::vector<TextAsset> LoadAllText(std::string_view folder);
+
+    // Pictures are cached by path for the runtime's life; nullptr when missing.
+    SpritePtr LoadSprite(std::string_view path);
+
+    AudioClipPtr LoadClip(std::string_view path);
+    std::vector<AudioClipPtr> LoadAllClips(std::string_view folder);
+
+    // The file for a resource path with one of the given extensions, or nothing when the path is
+    // unsafe or no such file exists.
+    std::optional<std::filesystem::path> Find(std::string_view path,
+                                              Extensions extensions) const;
+    // The folder for a resource path, or nothing when unsafe or missing.
+    std::optional<std::filesystem::path> FindFolder(std::string_view path) const;
+
+private:
+    std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+    AudioClipPtr LoadClipFile(const std::filesystem::path& file);
+    std::vector<std::filesystem::path> FilesIn(std::string_view folder,
+                                               Extensions extensions) const;
+
+    std::filesystem::path root_;
+    ITextureLoader& textures_;
+    IAudioDevice& audio_;
+    std::unordered_map<std::string, SpritePtr> sprites_;
+    std::unordered_map<std::string, AudioClipPtr> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+// The runtime owns every object, the scene registry, the services a backend provides and the
+// frame loop. Frame order: input -> time -> pending Starts -> UI events -> Updates -> timed
+// sequences -> OnGUI -> staged destroys and scene load -> draw list.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class Runtime {
+public:
+    using SceneBuilder = std::function<void(Runtime&)>;
+    using SceneListener = std::function<void(const std::string&)>;
+
+    Runtime(PlatformServices services, const std::filesystem::path& contentRoot);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // --- objects
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Staged: the object and its children go after the current frame.
+    void Destroy(GameObject& object);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    GameObject* Find(const std::string& name) const;
+
+    // A component on an object that is active in hierarchy (disabled components count),
+    // in creation order.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto& object : objects_)
+            if (object->activeInHierarchy())
+                if (auto* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (auto& object : objects_)
+            if (object->activeInHierarchy())
+                for (auto& component : object->components())
+                    if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        return found;
+    }
+
+    // While a build scope is open, new and re-activated objects wake only when the outermost scope
+    // closes, so a builder can set fields before Awake runs (as a scene file would).
+    class BuildScope {
+    public:
+        explicit BuildScope(Runtime& runtime);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Runtime& runtime_;
+    };
+    bool building() const { return buildDepth_ > 0; }
+
+    // --- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes_.contains(name); }
+    // Staged: takes effect after the current frame (or at the next frame when called between frames).
+    void LoadScene(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    void AddSceneLoadedListener(SceneListener listener) { sceneLoaded_.push_back(std::move(listener)); }
+
+    // --- frame
+    void Frame(float deltaSeconds, const InputState& input);
+    // Applies a staged scene load and destroys without running a frame (start-up).
+    void ApplyStaged();
+    const DrawList& drawList() const { return drawList_; }
+
+    // --- services
+    Log& log() { return log_; }
+    Time& time() { return time_; }
+    const InputState& input() const { return input_; }
+    Screen& screen() { return screen_; }
+    Resources& resources() { return resources_; }
+    IPrefs& prefs() { return services_.prefs; }
+    IAudioDevice& audio() { return services_.audio; }
+    IBrowser& browser() { return services_.browser; }
+    ITextMetrics& textMetrics() { return services_.text; }
+    ITextInput& textInput() { return services_.textInput; }
+    EventSystem& eventSystem() { return eventSystem_; }
+    const detail::Clock& clock() const { return clock_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void NoteActivationChange(GameObject& object);
+    void RetireCoroutines(std::vector<std::unique_ptr<Coroutine>>&& coroutines);
+    std::vector<Component*> SnapshotComponents() const;
+    void RunStarts();
+    void RunUpdates();
+    void RunCoroutines();
+    void RunOnGUI();
+    void ApplyDestroys();
+    void ApplySceneLoad();
+    void DestroyNow(GameObject& object);
+
+    PlatformServices services_;
+    Log log_;
+    Time time_;
+    InputState input_;
+    Screen screen_;
+    Resources resources_;
+    EventSystem eventSystem_;
+    detail::Clock clock_;
+    DrawList drawList_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<GameObject*> pendingActivation_;
+    std::vector<std::unique_ptr<Coroutine>> retiredCoroutines_;
+    int buildDepth_ = 0;
+
+    std::map<std::string, SceneBuilder> scenes_;
+    std::vector<SceneListener> sceneLoaded_;
+    std::optional<std::string> pendingScene_;
+    std::string activeScene_;
+};
+
+}  // namespace engine

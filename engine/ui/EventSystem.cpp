@@ -1,0 +1,65 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* FindUpwards(GameObject* object) {
+    for (; object; object = object->parent())
+        if (auto* found = object->GetComponent<T>(); found && found->enabled()) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* EventSystem::RaycastTopmost(Runtime& runtime, Vec2 point) {
+    auto renderers = CollectRenderers(runtime);
+    View view = View::Of(runtime);
+    for (auto it = renderers.rbegin(); it != renderers.rend(); ++it) {
+        auto* graphic = dynamic_cast<Graphic*>(*it);
+        if (graphic && graphic->raycastTarget && graphic->CanvasRect(view).Contains(point)) return &graphic->gameObject();
+    }
+    return nullptr;
+}
+
+void EventSystem::Focus(Runtime& runtime, InputField* field) {
+    if (focused_ == field) return;
+    if (focused_) focused_->SetFocused(false);
+    focused_ = field;
+    if (focused_) focused_->SetFocused(true);
+    (void)runtime;
+}
+
+void EventSystem::Process(Runtime& runtime) {
+    const auto& input = runtime.input();
+    if (input.pointerDown) {
+        GameObject* hit = RaycastTopmost(runtime, input.pointerPosition);
+        pressed_ = FindUpwards<Button>(hit);
+        if (pressed_ && !pressed_->interactable) pressed_ = nullptr;
+        if (pressed_) pressed_->SetPressed(true);
+        Focus(runtime, FindUpwards<InputField>(hit));
+    }
+    if (input.pointerUp) {
+        Button* released = FindUpwards<Button>(RaycastTopmost(runtime, input.pointerPosition));
+        Button* pressed = std::exchange(pressed_, nullptr);
+        if (pressed) pressed->SetPressed(false);
+        if (pressed && pressed == released && released->interactable && released->isActiveAndEnabled())
+            released->onClick.Invoke();
+    }
+}
+
+void EventSystem::Forget(const GameObject& object) {
+    if (pressed_ && &pressed_->gameObject() == &object) pressed_ = nullptr;
+    if (focused_ && &focused_->gameObject() == &object) focused_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Routes the pointer to the topmost raycast target under it: a press and release over the same
+// interactable button clicks it; a press on an input field focuses it. Typed text goes to the
+// focused field.
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Button;
+class GameObject;
+class InputField;
+class Runtime;
+
+class EventSystem {
+public:
+    void Process(Runtime& runtime);
+    // The object under a canvas point that would take a press, or nullptr.
+    GameObject* RaycastTopmost(Runtime& runtime, Vec2 canvasPoint);
+    InputField* focused() const { return focused_; }
+    void Focus(Runtime& runtime, InputField* field);
+    void Forget(const GameObject& object);
+
+private:
+    Button* pressed_ = nullptr;
+    InputField* focused_ = nullptr;
+};
+
+}  // namespace engine

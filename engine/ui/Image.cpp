@@ -1,0 +1,48 @@
+#include "engine/ui/Image.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+void Image::SetNativeSize() {
+    if (sprite) transform().size = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
+}
+
+void Image::Draw(DrawContext& context) {
+    DrawCommand command;
+    command.kind = sprite ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Rect;
+    command.rect = CanvasRect(context.view);
+    command.color = EffectiveColor();
+    command.texture = sprite ? sprite->texture : 0;
+    command.rotation = transform().localRotation;
+    command.objectName = gameObject().name;
+    if (command.color.a <= 0) return;
+    if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0) {
+        float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+        Rect& r = command.rect;
+        if (r.w / r.h > aspect) {
+            float w = r.h * aspect;
+            r.x += (r.w - w) / 2;
+            r.w = w;
+        } else {
+            float h = r.w / aspect;
+            r.y += (r.h - h) / 2;
+            r.h = h;
+        }
+    }
+    float fill = Clamp01(fillAmount);
+    if (type == Type::FilledHorizontal) {
+        command.rect.w *= fill;
+        command.uv.w = fill;
+    } else if (type == Type::FilledVertical) {
+        float cut = command.rect.h * (1 - fill);
+        command.rect.y += cut;
+        command.rect.h -= cut;
+        command.uv.y = 1 - fill;
+        command.uv.h = fill;
+    }
+    if (command.rect.w <= 0 || command.rect.h <= 0) return;
+    context.out.push_back(std::move(command));
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// A picture stretched over the rectangle, or a plain tinted rectangle without one. Filled images
+// show a part of the picture, as a progress bar does.
+#pragma once
+
+#include "engine/Assets.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, FilledHorizontal, FilledVertical };
+
+    SpritePtr sprite;
+    Type type = Type::Simple;
+    float fillAmount = 1;  // 0..1, from the left or the bottom
+    bool preserveAspect = false;
+
+    // Sets the transform's size to the sprite's pixel size.
+    void SetNativeSize();
+    void Draw(DrawContext& context) override;
+};
+
+}  // namespace engine

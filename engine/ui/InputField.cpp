@@ -1,0 +1,60 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Utf8.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void InputField::Insert(const std::string& typed) {
+    auto current = DecodeUtf8(text);
+    bool changed = false;
+    for (char32_t c : DecodeUtf8(typed)) {
+        if (c < 0x20) continue;
+        if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) break;
+        current.push_back(c);
+        changed = true;
+    }
+    if (!changed) return;
+    text = EncodeUtf8(current);
+    onValueChanged.Invoke();
+}
+
+void InputField::Backspace() {
+    auto current = DecodeUtf8(text);
+    if (current.empty()) return;
+    current.pop_back();
+    text = EncodeUtf8(current);
+    onValueChanged.Invoke();
+}
+
+void InputField::SetFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    Rect rect;
+    if (auto* graphic = gameObject().GetComponent<Renderer>()) rect = graphic->CanvasRect(View::Of(runtime()));
+    runtime().textInput().SetTextInputActive(focused, rect);
+    if (!focused) onEndEdit.Invoke();
+}
+
+void InputField::OnDisable() {
+    if (runtime().eventSystem().focused() == this) runtime().eventSystem().Focus(runtime(), nullptr);
+}
+
+void InputField::Update() {
+    const auto& input = runtime().input();
+    if (focused_) {
+        if (!input.textTyped.empty()) Insert(input.textTyped);
+        if (input.GetKeyDown(Key::Backspace) && input.composition.empty()) Backspace();
+        if (input.GetKeyDown(Key::Return) && input.composition.empty()) runtime().eventSystem().Focus(runtime(), nullptr);
+    }
+    Refresh(focused_ ? input.composition : std::string());
+}
+
+void InputField::Refresh(const std::string& composition) {
+    if (textComponent) textComponent->text = text + composition;
+    if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// A one-line text entry. A press focuses it; while focused the backend's text input (and IME) is
+// on, committed text is appended up to characterLimit characters, Backspace deletes, Return ends
+// the edit. Text being composed in the IME is shown after the text.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace engine {
+
+class Graphic;
+class Text;
+
+class InputField : public Component {
+public:
+    std::string text;
+    int characterLimit = 0;  // 0: no limit
+    Text* textComponent = nullptr;
+    Graphic* placeholder = nullptr;
+    Event onValueChanged;
+    Event onEndEdit;
+
+    bool isFocused() const { return focused_; }
+    // Appends committed text, honouring the limit; used by the event system and by tests.
+    void Insert(const std::string& typed);
+    void Backspace();
+
+    void Update() override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    friend class EventSystem;
+    void SetFocused(bool focused);
+    void Refresh(const std::string& composition);
+    bool focused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "platform/headless/HeadlessApp.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace headless {
+
+HeadlessApp::HeadlessApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs) {
+    engine::PlatformServices services{prefs, platform_, platform_, platform_, platform_, platform_};
+    runtime_ = std::make_unique<engine::Runtime>(services, contentRoot);
+    runtime_->log().AddHandler([this](engine::LogLevel level, const std::string& text) {
+        logLines_.push_back({level, text});
+    });
+    runtime_->AddSceneLoadedListener([this](const std::string& name) { sceneLoads_.push_back(name); });
+}
+
+HeadlessApp::~HeadlessApp() { runtime_.reset(); }
+
+void HeadlessApp::Frame(float seconds) {
+    platform_.AdvanceAudio(seconds);
+    runtime_->Frame(seconds, next_);
+    next_.pointerDown = false;
+    next_.pointerUp = false;
+    next_.keysDown.clear();
+    next_.textTyped.clear();
+    if (!next_.pointerHeld) next_.touchCount = 0;
+}
+
+void HeadlessApp::RunFrames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) Frame(seconds);
+}
+
+void HeadlessApp::RunSeconds(float total, float seconds) {
+    int frames = static_cast<int>(total / seconds + 0.5f);
+    RunFrames(std::max(frames, 1), seconds);
+}
+
+bool HeadlessApp::RunUntilScene(const std::string& scene, int maxFrames, float seconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (runtime_->activeSceneName() == scene) return true;
+        Frame(seconds);
+    }
+    return runtime_->activeSceneName() == scene;
+}
+
+void HeadlessApp::PointerDown(engine::Vec2 point, int touches) {
+    next_.pointerDown = true;
+    next_.pointerHeld = true;
+    next_.pointerPosition = point;
+    next_.touchCount = touches;
+}
+
+void HeadlessApp::PointerUp(engine::Vec2 point) {
+    next_.pointerUp = true;
+    next_.pointerHeld = false;
+    next_.pointerPosition = point;
+}
+
+void HeadlessApp::Tap(engine::Vec2 point) {
+    PointerDown(point);
+    Frame();
+    PointerUp(point);
+    Frame();
+}
+
+bool HeadlessApp::PressButton(engine::GameObject& object) {
+    auto* renderer = object.GetComponent<engine::Renderer>();
+    if (!renderer || !object.activeInHierarchy()) return false;
+    engine::Canvas::SyncAll(*runtime_);
+    Tap(renderer->CanvasRect(engine::View::Of(*runtime_)).Center());
+    return true;
+}
+
+void HeadlessApp::KeyDown(engine::Key key) {
+    next_.keysDown.insert(key);
+    next_.keysHeld.insert(key);
+}
+
+void HeadlessApp::KeyUp(engine::Key key) { next_.keysHeld.erase(key); }
+
+void HeadlessApp::PressKey(engine::Key key) {
+    KeyDown(key);
+    Frame();
+    KeyUp(key);
+    Frame();
+}
+
+void HeadlessApp::Type(const std::string& text) { next_.textTyped += text; }
+void HeadlessApp::Compose(const std::string& composition) { next_.composition = composition; }
+
+bool HeadlessApp::HasLogLine(const std::string& text) const {
+    return std::any_of(logLines_.begin(), logLines_.end(), [&](const LogLine& line) { return line.text == text; });
+}
+
+}  // namespace headless

@@ -1,0 +1,65 @@
+// Drives a runtime without a window: frames with given frame times, injected pointer presses,
+// keys and text, and what happened (log lines, scene loads, draws, sounds). Tests and the
+// scripted runner use it; nothing here sleeps or reads the clock.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace headless {
+
+struct LogLine {
+    engine::LogLevel level;
+    std::string text;
+};
+
+class HeadlessApp {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    HeadlessApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs);
+    ~HeadlessApp();
+
+    engine::Runtime& runtime() { return *runtime_; }
+    HeadlessPlatform& platform() { return platform_; }
+
+    // Runs one frame with the input queued so far.
+    void Frame(float seconds = kFrameTime);
+    void RunFrames(int count, float seconds = kFrameTime);
+    void RunSeconds(float total, float seconds = kFrameTime);
+    // Runs frames until the named scene is active; false when maxFrames pass first.
+    bool RunUntilScene(const std::string& scene, int maxFrames, float seconds = kFrameTime);
+
+    // Input for the next frame.
+    void PointerDown(engine::Vec2 canvasPoint, int touches = 1);
+    void PointerUp(engine::Vec2 canvasPoint);
+    // Press in one frame, release in the next (two frames run).
+    void Tap(engine::Vec2 canvasPoint);
+    // Taps the centre of the object's rectangle; false when it draws nothing that can be pressed.
+    bool PressButton(engine::GameObject& object);
+    void KeyDown(engine::Key key);
+    void KeyUp(engine::Key key);
+    // Press in one frame, release in the next (two frames run).
+    void PressKey(engine::Key key);
+    void Type(const std::string& text);
+    void Compose(const std::string& composition);
+
+    const std::vector<LogLine>& logLines() const { return logLines_; }
+    bool HasLogLine(const std::string& text) const;
+    const std::vector<std::string>& sceneLoads() const { return sceneLoads_; }
+    const engine::DrawList& drawList() const { return runtime_->drawList(); }
+
+private:
+    HeadlessPlatform platform_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::InputState next_;
+    std::vector<LogLine> logLines_;
+    std::vector<std::string> sceneLoads_;
+};
+
+}  // namespace headless

@@ -1,0 +1,102 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <array>
+#include <fstream>
+
+#include "engine/Utf8.h"
+
+namespace headless {
+
+namespace {
+
+// Width and height from a PNG's IHDR chunk; {0, 0} when the file is not a PNG.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {0, 0};
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin())) return {0, 0};
+    auto be32 = [&](size_t at) {
+        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
+// Length of a WAV's data in seconds, or 1 s for anything else.
+float ClipLength(const std::filesystem::path& file) {
+    if (file.extension() != ".wav") return 1.0f;
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 44> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return 1.0f;
+    auto le32 = [&](size_t at) {
+        return static_cast<uint32_t>(header[at] | (header[at + 1] << 8) | (header[at + 2] << 16) | (header[at + 3] << 24));
+    };
+    uint32_t byteRate = le32(28);
+    return byteRate ? static_cast<float>(le32(40)) / static_cast<float>(byteRate) : 1.0f;
+}
+
+}  // namespace
+
+float HeadlessPlatform::MeasureWidth(std::string_view utf8, float fontSize) {
+    float width = 0;
+    for (char32_t c : engine::DecodeUtf8(utf8)) width += c < 0x80 ? fontSize / 2 : fontSize;
+    return width;
+}
+
+engine::TextureInfo HeadlessPlatform::LoadTexture(const std::filesystem::path& file) {
+    auto [w, h] = PngSize(file);
+    if (w <= 0 || h <= 0) return {};
+    textureNames_.push_back(file.stem().string());
+    return {static_cast<engine::TextureId>(textureNames_.size() - 1), w, h};
+}
+
+const std::string& HeadlessPlatform::TextureName(engine::TextureId id) const {
+    return id < textureNames_.size() ? textureNames_[id] : textureNames_[0];
+}
+
+engine::ClipInfo HeadlessPlatform::LoadClip(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    clipLengths_.push_back(ClipLength(file));
+    return {static_cast<engine::ClipId>(clipLengths_.size() - 1), clipLengths_.back()};
+}
+
+engine::VoiceId HeadlessPlatform::Play(engine::ClipId clip, const engine::VoiceParams& params) {
+    if (clip == 0 || clip >= clipLengths_.size()) return 0;
+    engine::VoiceId voice = nextVoice_++;
+    voices_[voice] = {params, clipLengths_[clip], 0};
+    sounds.push_back({SoundEvent::Kind::Start, voice, params.clipName, params.sourceName, params.volume, params.loop, params.muted});
+    return voice;
+}
+
+void HeadlessPlatform::SetVoice(engine::VoiceId voice, float volume, bool muted) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    auto& p = it->second.params;
+    if (p.volume == volume && p.muted == muted) return;
+    p.volume = volume;
+    p.muted = muted;
+    sounds.push_back({SoundEvent::Kind::Change, voice, p.clipName, p.sourceName, volume, p.loop, muted});
+}
+
+void HeadlessPlatform::Stop(engine::VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    auto& p = it->second.params;
+    sounds.push_back({SoundEvent::Kind::Stop, voice, p.clipName, p.sourceName, p.volume, p.loop, p.muted});
+    voices_.erase(it);
+}
+
+bool HeadlessPlatform::IsPlaying(engine::VoiceId voice) { return voices_.contains(voice); }
+
+void HeadlessPlatform::AdvanceAudio(float seconds) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        it->second.elapsed += seconds;
+        if (!it->second.params.loop && it->second.elapsed >= it->second.length)
+            it = voices_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace headless

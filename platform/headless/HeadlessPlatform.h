@@ -1,0 +1,65 @@
+// Deterministic services for tests and tools: fixed-advance text metrics, picture sizes read from
+// PNG headers, and records of every sound, opened address and text-input switch.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace headless {
+
+struct SoundEvent {
+    enum class Kind { Start, Stop, Change } kind;
+    engine::VoiceId voice;
+    std::string clip;
+    std::string source;
+    float volume;
+    bool loop;
+    bool muted;
+};
+
+class HeadlessPlatform : public engine::ITextMetrics,
+                         public engine::ITextureLoader,
+                         public engine::IAudioDevice,
+                         public engine::IBrowser,
+                         public engine::ITextInput {
+public:
+    // Text: ASCII advances half the font size, everything else a full font size.
+    float MeasureWidth(std::string_view utf8, float fontSize) override;
+    float LineHeight(float fontSize) override { return fontSize * 1.25f; }
+
+    engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
+    const std::string& TextureName(engine::TextureId id) const;
+
+    engine::ClipInfo LoadClip(const std::filesystem::path& file) override;
+    engine::VoiceId Play(engine::ClipId clip, const engine::VoiceParams& params) override;
+    void SetVoice(engine::VoiceId voice, float volume, bool muted) override;
+    void Stop(engine::VoiceId voice) override;
+    bool IsPlaying(engine::VoiceId voice) override;
+    // Advances every playing voice; non-looping ones end after their clip's length.
+    void AdvanceAudio(float seconds);
+
+    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    void SetTextInputActive(bool active, engine::Rect) override { textInputActive = active; }
+
+    std::vector<SoundEvent> sounds;
+    std::vector<std::string> openedUrls;
+    bool textInputActive = false;
+
+    struct Voice {
+        engine::VoiceParams params;
+        float length;
+        float elapsed;
+    };
+    const std::map<engine::VoiceId, Voice>& voices() const { return voices_; }
+
+private:
+    std::vector<std::string> textureNames_{""};
+    std::vector<float> clipLengths_{0};
+    std::map<engine::VoiceId, Voice> voices_;
+    engine::VoiceId nextVoice_ = 1;
+};
+
+}  // namespace headless

@@ -1,0 +1,20 @@
+// One headless game for a test: an in-memory store and a runtime over a content folder.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/headless/HeadlessApp.h"
+#include "platform/prefs/MemoryPrefs.h"
+
+namespace testing_support {
+
+inline std::filesystem::path ShippedContent() { return std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content"; }
+
+struct TestApp {
+    explicit TestApp(const std::filesystem::path& content = ShippedContent()) : app(content, prefs) {}
+    platform::MemoryPrefs prefs;
+    headless::HeadlessApp app;
+    engine::Runtime& runtime() { return app.runtime(); }
+};
+
+}  // namespace testing_support
