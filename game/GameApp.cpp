@@ -1,0 +1,60 @@
+#include "game/GameApp.h"
+
+#include <memory>
+
+#include "game/scenes/PersistentRoot.h"
+#include "game/scenes/SceneRegistry.h"
+#include "game/progress/SingletonObject.h"
+
+namespace game {
+
+namespace {
+
+// Waits for the persistent root's gate, then loads the requested scene.
+class SceneJump : public engine::Component {
+public:
+    std::string scene;
+
+protected:
+    void Start() override { StartCoroutine(Jump()); }
+
+private:
+    engine::Task Jump() {
+        co_await engine::WaitUntil{[this] {
+            auto* root = runtime().FindObjectOfType<SingletonObject>();
+            return root && root->IsLoadOver() && root->All_Index > 0;
+        }};
+        runtime().LoadScene(scene);
+        runtime().Destroy(gameObject());
+    }
+};
+
+}  // namespace
+
+std::string FirstScene(const engine::Runtime& runtime) {
+    for (const char* scene : {kSplashScene, kTitleScene})
+        if (runtime.HasScene(scene)) return scene;
+    return "Story";
+}
+
+bool StartGame(engine::Runtime& runtime, const std::string& startScene) {
+    auto settings = std::make_shared<const GameSettings>(GameSettings::Load(runtime.resources(), runtime.log()));
+    RegisterScenes(runtime, settings);
+    if (startScene.empty() || startScene == kTitleScene) {
+        // The title scene holds the persistent root itself.
+        runtime.LoadScene(startScene.empty() ? FirstScene(runtime) : startScene);
+        return true;
+    }
+    if (!runtime.HasScene(startScene)) {
+        runtime.log().Error("Unknown scene \"" + startScene + "\"");
+        return false;
+    }
+    engine::Runtime::BuildScope scope(runtime);
+    BuildPersistentRoot(runtime, *settings);
+    auto& jump = runtime.CreateObject("SceneJump");
+    jump.AddComponent<SceneJump>().scene = startScene;
+    runtime.DontDestroyOnLoad(jump);
+    return true;
+}
+
+}  // namespace game

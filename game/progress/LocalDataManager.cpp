@@ -1,0 +1,147 @@
+#include "game/progress/LocalDataManager.h"
+
+#include <charconv>
+
+#include "engine/Runtime.h"
+
+namespace game {
+
+void LocalDataManager::Start() {
+    IsLoadOver = false;
+    GetData();
+    BuildChapterXP();
+}
+
+void LocalDataManager::BuildChapterXP() {
+    ChapterXP_Arr.clear();
+    for (size_t i = 0; i < Chapter_Arr.size(); ++i) {
+        int n = Chapter_Arr[i];
+        int total = i < XP_Arr.size() ? XP_Arr[i] : 0;
+        for (int j = 1; j <= n; ++j) ChapterXP_Arr.push_back(total / n * j);
+    }
+}
+
+void LocalDataManager::SetName(const std::string& _PlayerName, const std::string& _PetName) {
+    Player_Data.PlayerName = _PlayerName;
+    Player_Data.PetName = _PetName;
+    SaveData();
+}
+
+void LocalDataManager::SetPlayerName(const std::string& _Name) {
+    Player_Data.PlayerName = _Name;
+    SaveData();
+}
+
+void LocalDataManager::SetPetName(const std::string& _Name) {
+    Player_Data.PetName = _Name;
+    SaveData();
+}
+
+void LocalDataManager::SetFirstStatus(int _Value) {
+    Player_Data.FirstStatus = _Value;
+    SaveData();
+}
+
+float LocalDataManager::GetProgress() const {
+    auto chapter = static_cast<size_t>(Player_Data.Chapter);
+    float total = chapter < XP_Arr.size() ? static_cast<float>(XP_Arr[chapter]) : 0.0f;
+    return static_cast<float>(Player_Data.XP) / total;
+}
+
+void LocalDataManager::AddXP(int _Value) {
+    Player_Data.XP += _Value;
+    SaveData();
+}
+
+void LocalDataManager::StoryIndexUp() {
+    Player_Data.StoryIndex += 1;
+    SaveData();
+}
+
+void LocalDataManager::LevelUp() {
+    Player_Data.XP = 0;
+    Player_Data.Chapter += 1;
+    if (Player_Data.Chapter > 3) Player_Data.Chapter = 4;
+    SaveData();
+}
+
+void LocalDataManager::ResetTurboLevel() {
+    Player_Data.Level = 0;
+    SaveData();
+}
+
+void LocalDataManager::TurboLevelUp() {
+    Player_Data.Level += 1;
+    if (Player_Data.Level > 4) Player_Data.Level = 5;
+    SaveData();
+}
+
+void LocalDataManager::SaveData() {
+    PlayerSave_Data.SetData(Player_Data);
+    runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
+}
+
+void LocalDataManager::GetData() {
+    std::string text = runtime().prefs().GetString(kRecordKey);
+    if (!text.empty()) {
+        std::string error;
+        if (!engine::ReadJson(text, Player_Data, error)) KeepUnreadableRecord(text, error);
+    }
+    IsLoadOver = true;
+}
+
+void LocalDataManager::KeepUnreadableRecord(const std::string& text, const std::string& error) {
+    auto& prefs = runtime().prefs();
+    std::string backup;
+    for (int n = 1;; ++n) {
+        backup = kUnreadableRecordKey + std::to_string(n);
+        if (prefs.GetString(backup).empty()) break;
+    }
+    prefs.SetString(backup, text);
+    runtime().log().Error(std::string("Stored \"") + kRecordKey + "\" cannot be read (" + error + "); kept it under \"" +
+                          backup + "\" and started a new game");
+}
+
+void LocalDataManager::GameOver() {
+    Player_Data = PlayerData{};
+    Player_Data.IsAllEnd = 1;
+    runtime().prefs().SetInt("IsAllEnd", 1);
+    SaveData();
+}
+
+void LocalDataManager::DialogLookOver() {
+    Player_Data.IsAllEnd = 0;
+    SaveData();
+}
+
+namespace {
+
+// Offset of local time from UTC at a moment, in seconds.
+long LocalOffset(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local.tm_gmtoff;
+}
+
+}  // namespace
+
+int LocalDataManager::DateTimeToStamp(std::time_t time) {
+    // Both ends are read as local wall-clock times, so the zone offsets at the two moments count.
+    long long seconds = static_cast<long long>(time) + LocalOffset(time) - LocalOffset(0);
+    return static_cast<int>(static_cast<int32_t>(seconds));
+}
+
+std::optional<std::time_t> LocalDataManager::StampToDateTime(const std::string& timeStamp) {
+    std::string ticksText = timeStamp + "0000000";
+    long long ticks = 0;
+    auto [end, error] = std::from_chars(ticksText.data(), ticksText.data() + ticksText.size(), ticks);
+    if (error != std::errc() || end != ticksText.data() + ticksText.size()) return std::nullopt;
+    long long seconds = ticks / 10'000'000;
+    return static_cast<std::time_t>(seconds + LocalOffset(0) - LocalOffset(static_cast<std::time_t>(seconds)));
+}
+
+void LocalDataManager::SaveCurrentDay() {
+    runtime().prefs().SetString("CurrentDay", std::to_string(DateTimeToStamp(std::time(nullptr))));
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// Owns the one live player record and the progress tables; loads the record from the store when
+// it starts and writes the whole record back after every change.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/progress/PlayerData.h"
+#include "game/progress/m_Singleton.h"
+
+namespace game {
+
+// Episodes per chapter: 24 in all; the last chapter's one threshold leads to the ending.
+inline const std::vector<int> kChapterEpisodes{6, 6, 5, 6, 1};
+
+class LocalDataManager : public m_Singleton {
+public:
+    static constexpr const char* kRecordKey = "PlayerData";
+    // Where a stored record that cannot be read is kept: this prefix + 1, 2, ... (first free).
+    static constexpr const char* kUnreadableRecordKey = "PlayerData_Unreadable_";
+
+    PlayerData Player_Data;
+    bool IsTest = false;
+    std::vector<int> Level_Arr;
+    std::vector<int> XP_Arr;
+    std::vector<int> Chapter_Arr = kChapterEpisodes;
+    std::vector<int> ChapterXP_Arr;
+
+    void SetName(const std::string& _PlayerName, const std::string& _PetName);
+    void SetPlayerName(const std::string& _Name);
+    void SetPetName(const std::string& _Name);
+    void SetFirstStatus(int _Value);
+    float GetProgress() const;
+    void AddXP(int _Value);
+    void StoryIndexUp();
+    void LevelUp();
+    void ResetTurboLevel();
+    void TurboLevelUp();
+    void SaveData();
+    void GetData();
+    void GameOver();
+    void DialogLookOver();
+
+protected:
+    void Start() override;
+
+private:
+    friend struct LocalDataManagerTestAccess;
+
+    void BuildChapterXP();
+    void KeepUnreadableRecord(const std::string& text, const std::string& error);
+    // Seconds from the epoch (in local time) to a local date-time, truncated to 32 bits.
+    static int DateTimeToStamp(std::time_t time);
+    // The local date-time that many whole seconds after the epoch; nothing when not a number.
+    static std::optional<std::time_t> StampToDateTime(const std::string& timeStamp);
+    void SaveCurrentDay();
+
+    PlayerSaveData PlayerSave_Data;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// The persistent root as the title scene holds it: SingletonObject with the record manager and
+// the story catalogue below it (inactive until the root activates them, in that order).
+#pragma once
+
+#include "engine/Runtime.h"
+#include "game/settings/GameSettings.h"
+
+namespace game {
+
+class SingletonObject;
+
+SingletonObject& BuildPersistentRoot(engine::Runtime& runtime, const GameSettings& settings);
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "game/progress/LocalDataManager.h"
+#include "game/progress/ProgressTables.h"
+#include "game/progress/SingletonObject.h"
+#include "game/scenes/PersistentRoot.h"
+#include "tests/support/TestApp.h"
+
+namespace game {
+
+struct LocalDataManagerTestAccess {
+    static int DateTimeToStamp(std::time_t t) { return LocalDataManager::DateTimeToStamp(t); }
+    static std::optional<std::time_t> StampToDateTime(const std::string& s) { return LocalDataManager::StampToDateTime(s); }
+};
+
+namespace {
+
+struct ProgressTest : ::testing::Test {
+    testing_support::TestApp t;
+
+    // A started manager over whatever the store holds now.
+    LocalDataManager& StartManager(std::vector<int> xp = {600, 600, 500, 600, 100}) {
+        auto& manager = t.runtime().CreateObject("data").AddComponent<LocalDataManager>();
+        manager.Level_Arr = {1, 2, 3, 4, 5, 6};
+        manager.XP_Arr = std::move(xp);
+        t.app.Frame();
+        return manager;
+    }
+    std::string Stored() { return t.prefs.GetString("PlayerData"); }
+};
+
+TEST_F(ProgressTest, FreshStoreGivesNewGameAndTwentyFourThresholds) {
+    auto& m = StartManager({605, 600, 500, 600, 100});
+    EXPECT_TRUE(m.IsLoadOver);
+    EXPECT_FALSE(m.Player_Data.PlayerName.has_value());
+    EXPECT_EQ(m.Player_Data.FirstStatus, 0);
+    ASSERT_EQ(m.ChapterXP_Arr.size(), 24u);
+    EXPECT_EQ(std::vector<int>(m.ChapterXP_Arr.begin(), m.ChapterXP_Arr.begin() + 7),
+              (std::vector<int>{100, 200, 300, 400, 500, 600, 100})) << "605 / 6 truncates before multiplying";
+    EXPECT_EQ(m.ChapterXP_Arr[16], 500);
+    EXPECT_EQ(m.ChapterXP_Arr[23], 100);
+}
+
+TEST_F(ProgressTest, EveryChangeSavesTheExactRecord) {
+    auto& m = StartManager();
+    m.SetName("小白主人", "小白🐰");
+    m.SetFirstStatus(1);
+    m.AddXP(30);
+    EXPECT_EQ(Stored(),
+              R"({"PlayerName":"\u5C0F\u767D\u4E3B\u4EBA","PetName":"\u5C0F\u767D\uD83D\uDC30","Level":0,)"
+              R"("FirstStatus":1,"Chapter":0,"StoryIndex":0,"XP":30,"Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})");
+    // A new manager reads it back.
+    auto& again = StartManager();
+    EXPECT_EQ(again.Player_Data.PlayerName, "小白主人");
+    EXPECT_EQ(again.Player_Data.PetName, "小白🐰");
+    EXPECT_EQ(again.Player_Data.XP, 30);
+}
+
+TEST_F(ProgressTest, CapsAndProgress) {
+    auto& m = StartManager();
+    for (int i = 0; i < 6; ++i) m.TurboLevelUp();
+    EXPECT_EQ(m.Player_Data.Level, 5);
+    m.ResetTurboLevel();
+    EXPECT_EQ(m.Player_Data.Level, 0);
+    m.AddXP(300);
+    EXPECT_FLOAT_EQ(m.GetProgress(), 0.5f);
+    m.AddXP(300);
+    EXPECT_EQ(m.GetProgress(), 1.0f);
+    for (int i = 0; i < 5; ++i) m.LevelUp();
+    EXPECT_EQ(m.Player_Data.Chapter, 4);
+    m.AddXP(7);
+    m.LevelUp();
+    EXPECT_EQ(m.Player_Data.Chapter, 4);
+    EXPECT_EQ(m.Player_Data.XP, 0);
+    EXPECT_NE(Stored().find(R"("Chapter":4,"StoryIndex":0,"XP":0)"), std::string::npos);
+}
+
+TEST_F(ProgressTest, GameOverStartsOverAsCompleted) {
+    auto& m = StartManager();
+    m.SetName("a", "b");
+    m.StoryIndexUp();
+    m.TurboLevelUp();
+    m.GameOver();
+    EXPECT_EQ(t.prefs.GetInt("IsAllEnd"), 1);
+    EXPECT_EQ(Stored(),
+              R"({"PlayerName":null,"PetName":null,"Level":0,"FirstStatus":0,"Chapter":0,"StoryIndex":0,"XP":0,)"
+              R"("Item":0,"IsAllEnd":1,"IsRemoveAds":0,"IsUnLockAuto":0})");
+    m.DialogLookOver();
+    EXPECT_EQ(m.Player_Data.IsAllEnd, 0);
+    EXPECT_EQ(t.prefs.GetInt("IsAllEnd"), 1) << "the lasting mark stays";
+}
+
+TEST_F(ProgressTest, OlderRecordWithoutAMemberKeepsItsDefault) {
+    t.prefs.SetString("PlayerData", R"({"PlayerName":"Ann","StoryIndex":4,"XP":12})");
+    auto& m = StartManager();
+    EXPECT_EQ(m.Player_Data.PlayerName, "Ann");
+    EXPECT_FALSE(m.Player_Data.PetName.has_value());
+    EXPECT_EQ(m.Player_Data.StoryIndex, 4);
+    EXPECT_EQ(m.Player_Data.IsUnLockAuto, 0);
+}
+
+TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
+    struct Case {
+        const char* stored;
+    };
+    for (Case c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}}) {
+        testing_support::TestApp local;
+        local.prefs.SetString("PlayerData", c.stored);
+        local.prefs.SetString("PlayerData_Unreadable_1", "an older unreadable record");
+        auto& m = local.runtime().CreateObject("data").AddComponent<LocalDataManager>();
+        m.XP_Arr = {6, 6, 5, 6, 1};
+        local.app.Frame();
+        EXPECT_TRUE(m.IsLoadOver) << c.stored;
+        EXPECT_EQ(m.Player_Data.XP, 0) << c.stored;
+        EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_1"), "an older unreadable record");
+        EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_2"), c.stored);
+        ASSERT_FALSE(local.app.logLines().empty());
+        EXPECT_NE(local.app.logLines().back().text.find("PlayerData_Unreadable_2"), std::string::npos);
+        m.AddXP(1);
+        EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_2"), c.stored) << "saving never touches the kept text";
+    }
+}
+
+TEST_F(ProgressTest, DateStampsRoundTripInUtc) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(LocalDataManagerTestAccess::DateTimeToStamp(1'700'000'000), 1'700'000'000);
+    EXPECT_EQ(LocalDataManagerTestAccess::StampToDateTime("1700000000"), std::optional<std::time_t>(1'700'000'000));
+    EXPECT_EQ(LocalDataManagerTestAccess::StampToDateTime("12ab"), std::nullopt);
+}
+
+TEST(ProgressTables, BrokenTablesAreReportedByValueAndFallBack) {
+    engine::Log log;
+    std::vector<std::string> lines;
+    log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    auto settings = GameSettings::FromJson(
+        nlohmann::json::parse(R"({"LocalDataManager":{"Level_Arr":[1,2,3,4,5,0],"XP_Arr":[600,605,500,600,100]}})"),
+        "content/settings.json");
+    auto tables = LoadProgressTables(settings, log);
+    EXPECT_EQ(tables.Level_Arr, ProgressTables{}.Level_Arr);
+    EXPECT_EQ(tables.XP_Arr, ProgressTables{}.XP_Arr);
+    auto has = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("content/settings.json: LocalDataManager.Level_Arr[5] = 0 must be positive"));
+    EXPECT_TRUE(has("content/settings.json: LocalDataManager.XP_Arr[1] = 605 is not a multiple of chapter 1's 6 episodes"));
+}
+
+struct Loader : m_Singleton {
+    bool ready = false;
+    bool started = false;
+    void Start() override { started = true; }
+    void Update() override { IsLoadOver = IsLoadOver || ready; }
+};
+
+TEST_F(ProgressTest, RootActivatesManagersOneAfterAnother) {
+    engine::GameObject* objects[2];
+    Loader* loaders[2];
+    SingletonObject* root;
+    {
+        engine::Runtime::BuildScope scope(t.runtime());
+        auto& rootObject = t.runtime().CreateObject("root");
+        root = &rootObject.AddComponent<SingletonObject>();
+        for (int i = 0; i < 2; ++i) {
+            objects[i] = &t.runtime().CreateObject("m" + std::to_string(i), &rootObject);
+            objects[i]->SetActive(false);
+            loaders[i] = &objects[i]->AddComponent<Loader>();
+            root->Singleton_arr.push_back(loaders[i]);
+        }
+    }
+    t.app.RunFrames(3);
+    EXPECT_TRUE(objects[0]->activeSelf());
+    EXPECT_FALSE(objects[1]->activeSelf()) << "second waits for the first";
+    EXPECT_FALSE(root->IsLoadOver());
+    loaders[0]->ready = true;
+    t.app.RunFrames(2);
+    EXPECT_TRUE(objects[1]->activeSelf());
+    loaders[1]->ready = true;
+    t.app.RunFrames(2);
+    EXPECT_TRUE(root->IsLoadOver());
+    EXPECT_EQ(root->Current_Index, 2);
+    EXPECT_TRUE(root->gameObject().isPersistent());
+    EXPECT_EQ(t.runtime().screen().targetFrameRate, 60);
+    EXPECT_EQ(t.runtime().screen().sleepTimeout, engine::Screen::NeverSleep);
+}
+
+TEST_F(ProgressTest, EmptyRootOpensAtOnceAndBuiltRootLoadsTheRecord) {
+    auto& empty = t.runtime().CreateObject("empty").AddComponent<SingletonObject>();
+    t.app.Frame();
+    EXPECT_TRUE(empty.IsLoadOver());
+
+    t.prefs.SetString("PlayerData", R"({"FirstStatus":2})");
+    auto& root = BuildPersistentRoot(t.runtime(), GameSettings::FromJson(nlohmann::json::object(), "settings.json"));
+    t.app.RunFrames(3);
+    EXPECT_TRUE(root.IsLoadOver());
+    auto* data = t.runtime().FindObjectOfType<LocalDataManager>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Player_Data.FirstStatus, 2);
+}
+
+}  // namespace
+}  // namespace game
