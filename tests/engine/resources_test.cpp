@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/Event.h"
+#include "tests/support/TestApp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+struct ResourcesTest : ::testing::Test {
+    fs::path base = fs::temp_directory_path() / ("bt_resources_" + std::to_string(::getpid()));
+    fs::path root = base / "content";
+    void SetUp() override {
+        fs::remove_all(base);
+        Write(root / "TextAsset/Story/Main/b.json", "[2]");
+        Write(root / "TextAsset/Story/Main/a.json", "[1]");
+        Write(root / "TextAsset/Story/Main/c.txt", "[3]");
+        Write(root / "TextAsset/Story/Main/ignored.png", "x");
+        Write(base / "secret.json", "outside");
+        fs::create_directory_symlink(base, root / "escape");
+    }
+    void TearDown() override { fs::remove_all(base); }
+};
+
+TEST_F(ResourcesTest, LoadsTextByPathAndFoldersInNameOrder) {
+    testing_support::TestApp t(root);
+    auto& resources = t.runtime().resources();
+    auto one = resources.LoadText("TextAsset/Story/Main/b");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->name, "b");
+    EXPECT_EQ(one->text, "[2]");
+    auto all = resources.LoadAllText("TextAsset/Story/Main");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].name, "a");
+    EXPECT_EQ(all[1].name, "b");
+    EXPECT_EQ(all[2].name, "c");
+    EXPECT_TRUE(resources.LoadAllText("TextAsset/Nothing").empty());
+}
+
+TEST_F(ResourcesTest, NamesThatLeaveTheRootLoadNothing) {
+    testing_support::TestApp t(root);
+    auto& resources = t.runtime().resources();
+    for (std::string path : std::vector<std::string>{"../secret", "TextAsset/../../secret", (base / "secret").string(), "escape/secret",
+                             "/etc/passwd", ""}) {
+        EXPECT_FALSE(resources.LoadText(path)) << path;
+        EXPECT_TRUE(resources.LoadAllText(path).empty()) << path;
+    }
+    EXPECT_TRUE(resources.LoadAllText("escape").empty());
+}
+
+TEST(LogTest, HandlersSeeEveryLineFromManyThreads) {
+    engine::Log log;
+    std::vector<std::string> lines;
+    log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&log, w] {
+            for (int i = 0; i < 500; ++i) log.Debug(std::to_string(w));
+        });
+    for (auto& writer : writers) writer.join();
+    EXPECT_EQ(lines.size(), 2000u);
+}
+
+TEST(EventTest, RemoveAllListenersKeepsSceneListenersAndOrderIsSceneFirst) {
+    engine::Event event;
+    std::string calls;
+    event.AddListener([&] { calls += "r1"; });
+    event.AddSceneListener([&] { calls += "s1"; });
+    event.AddListener([&] { calls += "r2"; });
+    event.Invoke();
+    EXPECT_EQ(calls, "s1r1r2");
+    event.RemoveAllListeners();
+    calls.clear();
+    event.Invoke();
+    EXPECT_EQ(calls, "s1");
+}
+
+}  // namespace
