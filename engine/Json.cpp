@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann::json& out,
@@ -28,52 +30,6 @@ std::string DescribeJsonError(const nlohmann::json::exception& exception) {
 }
 
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-struct DecodedCharacter {
-    char32_t codePoint;
-    size_t length;  // bytes consumed
-    bool valid;
-};
-
-// Decodes the first character of non-empty UTF-8 text. An ill-formed sequence decodes as U+FFFD
-// and consumes its maximal valid prefix (at least one byte), as Unicode recommends.
-DecodedCharacter DecodeUtf8(std::string_view text) {
-    const auto byteAt = [text](size_t index) { return static_cast<unsigned char>(text[index]); };
-    const unsigned char lead = byteAt(0);
-    if (lead < 0x80) return {lead, 1, true};
-
-    size_t length = 0;
-    char32_t codePoint = 0;
-    unsigned char low = 0x80;  // range of the byte after the lead, narrowed to exclude
-    unsigned char high = 0xBF; // overlong forms, surrogates and values beyond U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {kReplacementCharacter, 1, false};
-    }
-    for (size_t index = 1; index < length; ++index) {
-        if (index >= text.size() || byteAt(index) < low || byteAt(index) > high) {
-            return {kReplacementCharacter, index, false};
-        }
-        codePoint = (codePoint << 6) | (byteAt(index) & 0x3Fu);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {codePoint, length, true};
-}
 
 void AppendUnicodeEscape(std::string& out, char32_t codeUnit) {
     static constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -129,12 +85,7 @@ void JsonObjectWriter::BeginMember(std::string_view name) {
 
 void JsonObjectWriter::AppendString(std::string_view utf8) {
     text_ += '"';
-    while (!utf8.empty()) {
-        const DecodedCharacter character = DecodeUtf8(utf8);
-        replacedInvalidUtf8_ |= !character.valid;
-        AppendEscapedCharacter(text_, character.codePoint);
-        utf8.remove_prefix(character.length);
-    }
+    for (char32_t codePoint : DecodeUtf8(utf8)) AppendEscapedCharacter(text_, codePoint);
     text_ += '"';
 }
 

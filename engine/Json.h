@@ -1,11 +1,6 @@
 // Reading records from JSON by member name (nlohmann/json), and the exact writer of saved records.
 #pragma once
 
-// Type errors then carry the JSON path of the offending value, e.g. "(/3/Level)". Every file that
-// uses nlohmann/json includes it through this header so that all agree on the setting.
-#ifndef JSON_DIAGNOSTICS
-#define JSON_DIAGNOSTICS 1
-#endif
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -41,46 +36,77 @@ bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann
 // The library's message without its "[json.exception...]" tag.
 std::string DescribeJsonError(const nlohmann::json::exception& exception);
 
-// Reads a record from a JSON object by member name, through the record's from_json (for example
-// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT): absent members keep their defaults. On any
-// error out is left unchanged and error says what was wrong, for the caller to report with the
-// name of the file or key.
+namespace json_detail {
+
+// The library's conversion errors do not say where the bad value is: this finds the first member
+// that fails to convert when read on its own. Empty when none does.
 template <class T>
-bool ReadJson(std::string_view text, T& out, std::string& error) {
-    nlohmann::json json;
-    if (!ParseJson(text, nlohmann::json::value_t::object, json, error)) return false;
+std::string FailingMember(const nlohmann::json& object) {
+    for (const auto& [name, value] : object.items()) {
+        T probe{};
+        try {
+            nlohmann::json::object({{name, value}}).get_to(probe);
+        } catch (const nlohmann::json::type_error&) {
+            return name;
+        } catch (const nlohmann::json::exception&) {
+            // A member that cannot be read alone (a required one is missing) proves nothing.
+        }
+    }
+    return {};
+}
+
+template <class T>
+bool ReadRecord(const nlohmann::json& json, T& out, std::string& error) {
+    if (!json.is_object()) {
+        error = std::string("type must be object, but is ") + json.type_name();
+        return false;
+    }
     try {
         T value{};
         json.get_to(value);
         out = std::move(value);
         return true;
     } catch (const nlohmann::json::exception& exception) {
+        const std::string member = FailingMember<T>(json);
         error = DescribeJsonError(exception);
+        if (!member.empty()) error = "member \"" + member + "\": " + error;
         return false;
     }
 }
 
-// Reads a JSON array of records, each as ReadJson does.
+}  // namespace json_detail
+
+// Reads a record from a JSON object by member name, through the record's from_json (for example
+// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT): absent members keep their defaults. On any
+// error out is left unchanged and error says what was wrong and where, for the caller to report
+// with the name of the file or key.
+template <class T>
+bool ReadJson(std::string_view text, T& out, std::string& error) {
+    nlohmann::json json;
+    return ParseJson(text, nlohmann::json::value_t::object, json, error) &&
+           json_detail::ReadRecord(json, out, error);
+}
+
+// Reads a JSON array of records, each as ReadJson does; an error names the entry (from 0).
 template <class T>
 bool ReadJsonArray(std::string_view text, std::vector<T>& out, std::string& error) {
     nlohmann::json json;
     if (!ParseJson(text, nlohmann::json::value_t::array, json, error)) return false;
-    try {
-        std::vector<T> values;
-        values.reserve(json.size());
-        for (const auto& element : json) element.get_to(values.emplace_back());
-        out = std::move(values);
-        return true;
-    } catch (const nlohmann::json::exception& exception) {
-        error = DescribeJsonError(exception);
-        return false;
+    std::vector<T> values(json.size());
+    for (size_t index = 0; index < values.size(); ++index) {
+        if (!json_detail::ReadRecord(json[index], values[index], error)) {
+            error = "entry " + std::to_string(index) + ": " + error;
+            return false;
+        }
     }
+    out = std::move(values);
+    return true;
 }
 
 // Writes one JSON object in the exact form of saved records: no whitespace, members in the order
 // they are added, strings with \" \\ \n \r \t \f \b, printable ASCII as itself and every other
 // character as \u and four upper-case hex digits per UTF-16 code unit (a surrogate pair beyond
-// U+FFFF). Text is UTF-8; each ill-formed sequence is written as U+FFFD.
+// U+FFFF). Text is UTF-8; an invalid byte is written as U+FFFD (see DecodeUtf8).
 class JsonObjectWriter {
 public:
     // A string member, or null when the value is unset.
@@ -90,15 +116,11 @@ public:
     // The text of the object with the members added so far.
     std::string Text() const { return text_ + '}'; }
 
-    // Whether some text given so far was not valid UTF-8 and had characters replaced.
-    bool ReplacedInvalidUtf8() const { return replacedInvalidUtf8_; }
-
 private:
     void BeginMember(std::string_view name);
     void AppendString(std::string_view utf8);
 
     std::string text_ = "{";
-    bool replacedInvalidUtf8_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,142 @@
+#include "platform/prefs/SqlitePrefs.h"
+
+#include "platform/prefs/MoveAside.h"
+#include "platform/prefs/SqliteConnection.h"
+
+namespace platform {
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) { return '"' + path.string() + '"'; }
+
+// Bound without a copy: the text outlives the statement's single step.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// Steps a prepared statement once, hands a result row to onRow and readies the statement for its
+// next use. Returns SQLite's message when the step failed, otherwise an empty text.
+template <class OnRow>
+std::string RunOnce(sqlite3_stmt* statement, OnRow onRow) {
+    const int code = sqlite3_step(statement);
+    std::string error;
+    if (code == SQLITE_ROW) onRow(statement);
+    else if (code != SQLITE_DONE) error = sqlite3_errmsg(sqlite3_db_handle(statement));
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return error;
+}
+
+std::string RunOnce(sqlite3_stmt* statement) {
+    return RunOnce(statement, [](sqlite3_stmt*) {});
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file,
+                                               engine::Log& log) {
+    const std::string name = Quoted(file);
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        log.Error("Cannot create the folder of the preference store " + name + ": " +
+                  error.message());
+        return nullptr;
+    }
+
+    SqliteOpenResult opened = OpenSqliteConnection(file);
+    if (opened.problem == SqliteOpenResult::Problem::Unreadable) {
+        const std::string reason = opened.reason;
+        const std::filesystem::path keptAs = MoveAside(file, {"-wal", "-shm", "-journal"}, error);
+        if (keptAs.empty()) {
+            log.Error("Preference store " + name + " cannot be read (" + reason +
+                      ") and cannot be moved aside: " + error.message());
+            return nullptr;
+        }
+        opened = OpenSqliteConnection(file);
+        log.Error("Preference store " + name + " cannot be read (" + reason + "); kept it as " +
+                  Quoted(keptAs) + " and " +
+                  (opened.connection ? "started a fresh store"
+                                     : "cannot start a fresh store: " + opened.reason));
+        if (!opened.connection) return nullptr;
+    } else if (!opened.connection) {
+        log.Error("Cannot open the preference store " + name + ": " + opened.reason);
+        return nullptr;
+    }
+    return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(file, log, std::move(opened.connection)));
+}
+
+SqlitePrefs::SqlitePrefs(std::filesystem::path file, engine::Log& log,
+                         std::unique_ptr<SqliteConnection> connection)
+    : file_(std::move(file)), log_(log), connection_(std::move(connection)) {}
+
+SqlitePrefs::~SqlitePrefs() = default;
+
+template <class T, class ReadColumn>
+T SqlitePrefs::Select(const std::string& key, sqlite3_stmt* statement, ReadColumn readColumn) {
+    BindText(statement, 1, key);
+    T value{};
+    const std::string error =
+        RunOnce(statement, [&](sqlite3_stmt* row) { value = readColumn(row); });
+    if (!error.empty()) ReportFailure("cannot read \"" + key + '"', error);
+    return value;
+}
+
+template <class BindValue>
+void SqlitePrefs::Upsert(const std::string& key, BindValue bindValue) {
+    sqlite3_stmt* statement = connection_->upsert.get();
+    BindText(statement, 1, key);
+    bindValue(statement, 2);
+    if (const std::string error = RunOnce(statement); !error.empty()) {
+        ReportFailure("cannot write \"" + key + '"', error);
+    }
+}
+
+int32_t SqlitePrefs::GetInt(const std::string& key) {
+    return Select<int32_t>(key, connection_->selectInt.get(),
+                           [](sqlite3_stmt* row) { return sqlite3_column_int(row, 0); });
+}
+
+std::string SqlitePrefs::GetString(const std::string& key) {
+    return Select<std::string>(key, connection_->selectText.get(),
+                               [](sqlite3_stmt* row) { return ColumnText(row, 0); });
+}
+
+void SqlitePrefs::SetInt(const std::string& key, int32_t value) {
+    Upsert(key, [value](sqlite3_stmt* statement, int index) {
+        sqlite3_bind_int(statement, index, value);
+    });
+}
+
+void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
+    Upsert(key, [&value](sqlite3_stmt* statement, int index) {
+        BindText(statement, index, value);
+    });
+}
+
+void SqlitePrefs::DeleteAll() {
+    if (const std::string error = RunOnce(connection_->deleteAll.get()); !error.empty()) {
+        ReportFailure("cannot erase all keys", error);
+    }
+}
+
+PrefsEntries SqlitePrefs::Entries() {
+    sqlite3* database = connection_->database.get();
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(database, "SELECT key, value FROM prefs", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, SqliteCloser> statement(raw);
+    PrefsEntries entries;
+    while (code == SQLITE_OK && (code = sqlite3_step(raw)) == SQLITE_ROW) {
+        PrefsValue& value = entries[ColumnText(raw, 0)];
+        if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER) value = sqlite3_column_int(raw, 1);
+        else value = ColumnText(raw, 1);
+    }
+    if (code != SQLITE_DONE) ReportFailure("cannot list the keys", sqlite3_errmsg(database));
+    return entries;
+}
+
+void SqlitePrefs::ReportFailure(std::string_view action, const std::string& error) {
+    log_.Error("Preference store " + Quoted(file_) + ": " + std::string(action) + ": " + error);
+}
+
+}  // namespace platform

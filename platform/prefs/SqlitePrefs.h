@@ -1,0 +1,55 @@
+// The desktop preference store: one SQLite file, one UPSERT per write.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "platform/prefs/PrefsEntries.h"
+
+struct sqlite3_stmt;
+
+namespace platform {
+
+struct SqliteConnection;
+
+// A key holds either an integer or a string; writing one kind replaces the other, and reading the
+// other kind gives the absent value. A write that has returned survives a crash of the process
+// (write-ahead log; a power loss may drop the latest writes). A read or write that fails is
+// logged as an error naming the file and the key. Main thread only.
+class SqlitePrefs final : public engine::IPrefs {
+public:
+    // Opens the store at file, creating the file and its folder when missing. A file that is not
+    // a readable bunnytap store is kept as "<file>.unreadable-<N>" (with its journal files) and a
+    // fresh store is started, with one error line naming both files. Returns nullptr, after
+    // logging why, when no store can be opened there (for example a folder that cannot be written).
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, engine::Log& log);
+    ~SqlitePrefs() override;
+
+    int32_t GetInt(const std::string& key) override;
+    void SetInt(const std::string& key, int32_t value) override;
+    std::string GetString(const std::string& key) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteAll() override;
+    // Every key with its value; an error is logged and what was read so far returned.
+    PrefsEntries Entries();
+
+private:
+    SqlitePrefs(std::filesystem::path file, engine::Log& log,
+                std::unique_ptr<SqliteConnection> connection);
+    template <class T, class ReadColumn>
+    T Select(const std::string& key, sqlite3_stmt* statement, ReadColumn readColumn);
+    template <class BindValue>
+    void Upsert(const std::string& key, BindValue bindValue);
+    void ReportFailure(std::string_view action, const std::string& error);
+
+    std::filesystem::path file_;
+    engine::Log& log_;
+    std::unique_ptr<SqliteConnection> connection_;
+};
+
+}  // namespace platform

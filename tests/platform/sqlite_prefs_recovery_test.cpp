@@ -1,0 +1,176 @@
+// A file the store cannot use is kept, byte for byte, under a new name; a fresh store replaces it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+
+#include "platform/prefs/PrefsLocation.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "tests/platform/PrefsTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using prefs_test::ReadFile;
+using prefs_test::RecordingLog;
+using prefs_test::TempDirectory;
+using prefs_test::WriteFile;
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+const std::string kStoreName = "prefs.sqlite3";
+
+// Where the store's file, or one of its companions, is kept after the first move aside.
+fs::path KeptNameOf(const fs::path& name) {
+    return "prefs.sqlite3.unreadable-1" + name.string().substr(kStoreName.size());
+}
+
+// The bytes of each file in folder, by name. Folders read as empty, and so do shared-memory
+// indexes, which SQLite rebuilds whenever it opens a database.
+std::map<fs::path, std::string> FilesIn(const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const bool keepsData = entry.is_regular_file() && !entry.path().string().ends_with("-shm");
+        files[entry.path().filename()] = keepsData ? ReadFile(entry.path()) : "";
+    }
+    return files;
+}
+
+struct BadFileCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* reason;
+};
+
+const BadFileCase kBadFiles[] = {
+    {"PlainText", [](const fs::path& file) { WriteFile(file, "PlayerData={\"XP\":3}\n"); },
+     "file is not a database"},
+    {"PlainTextWithJournalFiles",
+     [](const fs::path& file) {
+         WriteFile(file, "not a database, though long enough to look like one at first");
+         WriteFile(fs::path(file) += "-wal", "log bytes");
+         WriteFile(fs::path(file) += "-shm", "index bytes");
+     },
+     "file is not a database"},
+    {"OtherProgramsDatabase",
+     [](const fs::path& file) {
+         RunSql(file, "CREATE TABLE scores(name TEXT, points INTEGER);"
+                      "INSERT INTO scores VALUES('a', 1);");
+     },
+     "not a bunnytap preference store (application id 0)"},
+    {"OtherProgramsPrefsTable",
+     [](const fs::path& file) {
+         RunSql(file, "PRAGMA application_id = 7; CREATE TABLE prefs(key TEXT, value);");
+     },
+     "not a bunnytap preference store (application id 7)"},
+    {"OurStoreWithoutItsTable",
+     [](const fs::path& file) {
+         { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
+         RunSql(file, "DROP TABLE prefs; CREATE TABLE other(x);");
+     },
+     "the prefs table is missing"},
+};
+
+class UnreadableStore : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(UnreadableStore, IsMovedAsideAndAFreshStoreStarted) {
+    const BadFileCase& c = GetParam();
+    TempDirectory folder;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    c.make(file);
+    const std::map<fs::path, std::string> before = FilesIn(folder.path());
+    RecordingLog log;
+    {
+        const auto store = platform::SqlitePrefs::Open(file, log.log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("Idle"), 0);
+        store->SetInt("Run", 1);
+    }
+    ASSERT_EQ(log.errors.size(), 1u);
+    const std::string& line = log.errors[0];
+    EXPECT_NE(line.find('"' + file.string() + '"'), std::string::npos) << line;
+    EXPECT_NE(line.find('"' + file.string() + ".unreadable-1\""), std::string::npos) << line;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+
+    // Every file is kept under the new name with its bytes. Opening may have left an empty log
+    // and an index beside the kept file, and nothing else.
+    std::map<fs::path, std::string> after = FilesIn(folder.path());
+    after.erase(kStoreName);
+    for (const auto& [name, bytes] : before) {
+        const auto kept = after.find(KeptNameOf(name));
+        ASSERT_NE(kept, after.end()) << KeptNameOf(name);
+        EXPECT_TRUE(kept->second == bytes) << kept->first << " changed";
+        after.erase(kept);
+    }
+    after.erase(KeptNameOf(kStoreName + "-shm"));
+    if (const auto addedLog = after.find(KeptNameOf(kStoreName + "-wal"));
+        addedLog != after.end() && addedLog->second.empty()) {
+        after.erase(addedLog);
+    }
+    for (const auto& [name, bytes] : after) ADD_FAILURE() << name << " appeared";
+
+    log.errors.clear();
+    EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log)->GetInt("Run"), 1);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(SqlitePrefs, UnreadableStore, testing::ValuesIn(kBadFiles),
+                         prefs_test::CaseName<BadFileCase>);
+
+TEST(SqlitePrefsRecovery, KeepsEarlierUnreadableFilesAndTakesTheFirstFreeName) {
+    TempDirectory folder;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    WriteFile(fs::path(file) += ".unreadable-1", "first");
+    WriteFile(fs::path(file) += ".unreadable-2-wal", "companion of the second");
+    WriteFile(file, "third");
+
+    RecordingLog log;
+    ASSERT_NE(platform::SqlitePrefs::Open(file, log.log), nullptr);
+    EXPECT_EQ(ReadFile(fs::path(file) += ".unreadable-1"), "first");
+    EXPECT_EQ(ReadFile(fs::path(file) += ".unreadable-2-wal"), "companion of the second");
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".unreadable-2"));
+    EXPECT_EQ(ReadFile(fs::path(file) += ".unreadable-3"), "third");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(".unreadable-3\""), std::string::npos) << log.errors[0];
+}
+
+TEST(SqlitePrefsRecovery, EmptyFileBecomesAStoreWithoutComplaint) {
+    TempDirectory folder;
+    const fs::path file = folder.path() / "new" / "prefs.sqlite3";
+    fs::create_directories(file.parent_path());
+    WriteFile(file, "");
+
+    RecordingLog log;
+    platform::SqlitePrefs::Open(file, log.log)->SetString("PlayerData", "{}");
+    EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log)->GetString("PlayerData"), "{}");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(FilesIn(file.parent_path()).size(), 1u);
+}
+
+// A place where no store can be opened is reported and left exactly as it was.
+TEST(SqlitePrefsRecovery, UnusablePlaceIsReportedAndLeftAlone) {
+    TempDirectory folder;
+    const fs::path storeIsAFolder = folder.path() / "a" / "prefs.sqlite3";
+    fs::create_directories(storeIsAFolder);
+    WriteFile(folder.path() / "b", "a file where the folder should be");
+    const fs::path folderIsAFile = folder.path() / "b" / "prefs.sqlite3";
+
+    for (const fs::path& file : {storeIsAFolder, folderIsAFile}) {
+        RecordingLog log;
+        EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log), nullptr);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find('"' + file.string() + '"'), std::string::npos)
+            << log.errors[0];
+    }
+    EXPECT_TRUE(fs::is_directory(storeIsAFolder));
+    EXPECT_EQ(ReadFile(folder.path() / "b"), "a file where the folder should be");
+    EXPECT_EQ(FilesIn(folder.path()).size(), 2u);
+}
+
+}  // namespace
