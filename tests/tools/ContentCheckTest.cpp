@@ -1,0 +1,221 @@
+#include "tools/content_check/ContentCheck.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/tools/ContentPackFixture.h"
+
+namespace content_check {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::ContentPackFixture;
+
+constexpr const char* kStory = "TextAsset/Story/Main/Story_03.json";
+constexpr const char* kPictures = "TextAsset/PictureTitle_Story.json";
+constexpr const char* kAnimations = "TextAsset/PictureTitle_Anim.json";
+constexpr const char* kDiary = "TextAsset/Diary.json";
+
+std::vector<std::string> Lines(const Problems& problems) {
+    std::vector<std::string> lines;
+    for (const auto& problem : problems) lines.push_back(FormatProblem(problem));
+    return lines;
+}
+
+// Replaces line 0 of kStory by the fixture's line with `change` applied.
+void EditStoryLine(const ContentPackFixture& pack, const std::function<void(nlohmann::json&)>& change) {
+    auto lines = pack.ReadJson(kStory);
+    change(lines[0]);
+    pack.WriteJson(kStory, lines);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(const ContentPackFixture&)> breakIt;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
+class BrokenContentTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContentTest, ReportsEachProblemOnItsOwnLine) {
+    const ContentPackFixture pack;
+    GetParam().breakIt(pack);
+    EXPECT_THAT(Lines(ContentCheck(pack.Dir())), ElementsAreArray(GetParam().expected));
+}
+
+const BrokenCase kBrokenCases[] = {
+    {"story line lacks a field",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line.erase("day"); }); },
+     {std::string(kStory) + ": line 0: missing field \"day\""}},
+    {"story action is text",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["action"] = "1"; }); },
+     {std::string(kStory) + ": line 0: field \"action\" must be a 32-bit integer"}},
+    {"story action overflows 32 bits",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["action"] = 4294967296LL; }); },
+     {std::string(kStory) + ": line 0: field \"action\" must be a 32-bit integer"}},
+    {"story text is a number",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["text"] = 5; }); },
+     {std::string(kStory) + ": line 0: field \"text\" must be a string"}},
+    {"story line has a thirteenth field",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["speed"] = "fast"; }); },
+     {std::string(kStory) + ": line 0: unknown field \"speed\""}},
+    {"story line is not an object",
+     [](const auto& pack) { pack.WriteJson(kStory, nlohmann::json::array({"hello"})); },
+     {std::string(kStory) + ": line 0: must be a JSON object"}},
+    {"background without picture or list entry",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["background"] = "attic"; }); },
+     {std::string(kStory) + ": line 0: background \"attic\" not found under Image/Picture/",
+      std::string(kStory) + ": line 0: background \"attic\" is not in the story picture list"}},
+    {"background outside the content root",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["background"] = "../room"; }); },
+     {std::string(kStory) + ": line 0: background \"../room\" leaves the content root",
+      std::string(kStory) + ": line 0: background \"../room\" is not in the story picture list"}},
+    {"sound without clip",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["SE"] = "se_meow"; }); },
+     {std::string(kStory) + ": line 0: sound \"se_meow\" not found under Audio/SE/"}},
+    {"second of two tracks missing, a third part ignored",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["BGM"] = "bgm_04,bgm_99,nothing"; }); },
+     {std::string(kStory) + ": line 0: music track \"bgm_99\" not found under Audio/BGM/"}},
+    {"empty second track",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["BGM"] = "bgm_04,"; }); },
+     {std::string(kStory) + ": line 0: empty music track name"}},
+    {"names differ in case",
+     [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["BGM"] = "BGM_04"; }); },
+     {std::string(kStory) + ": line 0: music track \"BGM_04\" not found under Audio/BGM/"}},
+    {"a story file too few",
+     [](const auto& pack) { pack.Remove("TextAsset/Story/Main/Story_23.json"); },
+     {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24"}},
+    {"picture list entry no story shows",
+     [](const auto& pack) {
+         pack.WriteJson(kPictures, {{{"title", "room"}, {"info", ""}}, {{"title", "spare"}, {"info", ""}}});
+         pack.WritePng("Image/Picture/spare.png", 720, 1280);
+     },
+     {std::string(kPictures) + ": entry 1: picture \"spare\" is shown by no story line"}},
+    {"picture list title repeats",
+     [](const auto& pack) {
+         pack.WriteJson(kPictures, {{{"title", "room"}, {"info", ""}}, {{"title", "room"}, {"info", ""}}});
+     },
+     {std::string(kPictures) + ": entry 0: title \"room\" repeats at entry 1, so this entry is never unlocked"}},
+    {"picture list names a missing picture",
+     [](const auto& pack) {
+         pack.WriteJson(kPictures, {{{"title", "room"}, {"info", ""}}, {{"title", "garden"}, {"info", ""}}});
+     },
+     {std::string(kPictures) + ": entry 1: no picture Image/Picture/garden.png",
+      std::string(kPictures) + ": entry 1: picture \"garden\" is shown by no story line"}},
+    {"animation list one short",
+     [](const auto& pack) {
+         auto list = pack.ReadJson(kAnimations);
+         list.erase(7);
+         pack.WriteJson(kAnimations, list);
+     },
+     {std::string(kAnimations) + ": needs 8 entries, has 7"}},
+    {"animation thumbnail missing",
+     [](const auto& pack) { pack.Remove("Image/Anim/sick.png"); },
+     {std::string(kAnimations) + ": sick: no thumbnail Image/Anim/sick.png"}},
+    {"diary one entry short",
+     [](const auto& pack) {
+         auto diary = pack.ReadJson(kDiary);
+         diary.erase(27);
+         pack.WriteJson(kDiary, diary);
+     },
+     {std::string(kDiary) + ": needs 28 entries, has 27"}},
+    {"diary text missing",
+     [](const auto& pack) {
+         auto diary = pack.ReadJson(kDiary);
+         diary[5].erase("Info");
+         pack.WriteJson(kDiary, diary);
+     },
+     {std::string(kDiary) + ": entry 5: missing field \"Info\""}},
+    {"chapter total not a multiple of its episodes",
+     [](const auto& pack) {
+         auto settings = pack.ReadJson("settings.json");
+         settings["LocalDataManager"]["XP_Arr"][2] = 501;
+         pack.WriteJson("settings.json", settings);
+     },
+     {"settings.json: LocalDataManager.XP_Arr[2]: 501 is not a multiple of the chapter's 5 episodes"}},
+    {"turbo table too short and not positive",
+     [](const auto& pack) {
+         auto settings = pack.ReadJson("settings.json");
+         settings["LocalDataManager"]["Level_Arr"] = {1, 2, 0, 4, 5};
+         pack.WriteJson("settings.json", settings);
+     },
+     {"settings.json: LocalDataManager.Level_Arr: needs at least 6 values, has 5",
+      "settings.json: LocalDataManager.Level_Arr[2]: must be a positive integer"}},
+    {"story folder that does not exist",
+     [](const auto& pack) {
+         auto settings = pack.ReadJson("settings.json");
+         settings["StoryManager"]["StoryFolder"] = "Extra";
+         pack.WriteJson("settings.json", settings);
+     },
+     {"settings.json: StoryManager.StoryFolder: folder TextAsset/Story/Extra not found",
+      "TextAsset/Story/Extra: holds 0 story files; the catalogue needs 24",
+      std::string(kPictures) + ": entry 0: picture \"room\" is shown by no story line"}},
+    {"rabbit frame of another size",
+     [](const auto& pack) {
+         auto animation = pack.ReadJson("Animation/Rabbit.json");
+         animation["clips"]["sick"]["frames"] = {"Image/Pet/frame", "Image/Pet/big"};
+         pack.WriteJson("Animation/Rabbit.json", animation);
+         pack.WritePng("Image/Pet/big.png", 512, 640);
+     },
+     {"Animation/Rabbit.json: sick frame 1: Image/Pet/big.png is 512x640, the other frames 256x320"}},
+    {"rabbit clip missing",
+     [](const auto& pack) {
+         auto animation = pack.ReadJson("Animation/Rabbit.json");
+         animation["clips"].erase("ch4");
+         pack.WriteJson("Animation/Rabbit.json", animation);
+     },
+     {"Animation/Rabbit.json: ch4: missing clip"}},
+    {"a sound the game plays is missing",
+     [](const auto& pack) { pack.Remove("Audio/SE/se_ok.ogg"); },
+     {"Audio/SE: se_ok: missing (.ogg or .wav); the game plays it"}},
+    {"a wav file serves as well as an ogg",
+     [](const auto& pack) {
+         pack.Remove("Audio/BGM/BGM00.ogg");
+         pack.Write("Audio/BGM/BGM00.wav", "");
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenContentTest, ::testing::ValuesIn(kBrokenCases));
+
+TEST(ContentCheckTest, FixturePackIsClean) {
+    const ContentPackFixture pack;
+    EXPECT_THAT(Lines(ContentCheck(pack.Dir())), IsEmpty());
+}
+
+TEST(ContentCheckTest, UnreadableStoryFileNamesTheFileAndGoesOnWithTheOthers) {
+    const ContentPackFixture pack;
+    pack.Write(kStory, "[{\"Chapter\": ");
+    pack.Write("TextAsset/Story/Main/Story_04.json", "{}");
+    const auto lines = Lines(ContentCheck(pack.Dir()));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr(std::string(kStory) + ": not valid JSON: "));
+    EXPECT_EQ(lines[1], "TextAsset/Story/Main/Story_04.json: must hold a JSON array");
+}
+
+TEST(ContentCheckTest, MissingSettingsFallsBackToTheDefaultLayout) {
+    const ContentPackFixture pack;
+    pack.Remove("settings.json");
+    EXPECT_THAT(Lines(ContentCheck(pack.Dir())), ElementsAre("settings.json: file not found"));
+}
+
+TEST(ContentCheckTest, MissingFolderIsOneProblem) {
+    const auto problems = ContentCheck("/nonexistent/bunnytap-content");
+    EXPECT_THAT(Lines(problems), ElementsAre("/nonexistent/bunnytap-content: content folder not found"));
+}
+
+TEST(ContentCheckTest, ShippedContentIsClean) {
+    EXPECT_THAT(Lines(ContentCheck(std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content")), IsEmpty());
+}
+
+}  // namespace
+}  // namespace content_check

@@ -1,0 +1,34 @@
+// A small content pack in a temporary folder that passes every check, for tests to break.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace content_check::testing {
+
+class ContentPackFixture {
+public:
+    ContentPackFixture();
+    ~ContentPackFixture();
+    ContentPackFixture(const ContentPackFixture&) = delete;
+    ContentPackFixture& operator=(const ContentPackFixture&) = delete;
+
+    const std::filesystem::path& Dir() const { return dir_; }
+
+    void Write(const std::string& file, const std::string& text) const;
+    void WriteJson(const std::string& file, const nlohmann::json& value) const;
+    nlohmann::json ReadJson(const std::string& file) const;
+    void Remove(const std::string& file) const;
+    // A file that starts like a PNG of the given size.
+    void WritePng(const std::string& file, unsigned width, unsigned height) const;
+
+    // One story line with every field set as the game reads it.
+    static nlohmann::json StoryLine();
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace content_check::testing

@@ -1,0 +1,37 @@
+#include "tools/content_check/ContentCheck.h"
+
+#include <system_error>
+
+#include "tools/content_check/DiaryCheck.h"
+#include "tools/content_check/PictureListCheck.h"
+#include "tools/content_check/RabbitCheck.h"
+#include "tools/content_check/RequiredAudioCheck.h"
+#include "tools/content_check/ResourceRoot.h"
+#include "tools/content_check/SettingsCheck.h"
+#include "tools/content_check/StoryCheck.h"
+
+namespace content_check {
+
+Problems ContentCheck(const std::filesystem::path& dir) {
+    Problems problems;
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) {
+        problems.push_back({dir.generic_string(), "", "content folder not found"});
+        return problems;
+    }
+    const ResourceRoot root(dir);
+    const ContentLayout layout = CheckSettings(root, problems);
+
+    const std::string pictureList = layout.pictureList + ".json";
+    const auto titles = CheckStoryPictureList(root, pictureList, problems);
+    const auto shown = CheckStories(root, StoryFolderPath(layout), titles, problems);
+    if (titles) CheckPicturesShown(pictureList, *titles, shown, problems);
+
+    CheckAnimationList(root, layout.animationList + ".json", problems);
+    CheckDiary(root, layout.diaryFile + ".json", problems);
+    CheckRabbitAnimation(root, problems);
+    CheckRequiredAudio(root, problems);
+    return problems;
+}
+
+}  // namespace content_check

@@ -1,0 +1,37 @@
+// The content root as the engine sees it: resources named by path without extension.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content_check {
+
+enum class ResourceKind { Text, Picture, Audio };
+
+// True when a name taken from content stays inside the content root:
+// not empty, relative, no ".." part, no backslash.
+bool IsSafeName(std::string_view name);
+
+class ResourceRoot {
+public:
+    explicit ResourceRoot(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    const std::filesystem::path& Dir() const { return dir_; }
+
+    // The file of resource `name` ("Image/Picture/room"), relative to the root with its
+    // extension, or empty when no file of that kind exists (or the name is not safe).
+    std::string Find(std::string_view name, ResourceKind kind) const;
+    bool Exists(std::string_view name, ResourceKind kind) const { return !Find(name, kind).empty(); }
+
+    bool IsFolder(std::string_view name) const;
+
+    // The text resources directly inside `folder`, as relative file paths, in name order.
+    std::vector<std::string> ListText(std::string_view folder) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace content_check

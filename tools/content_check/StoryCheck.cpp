@@ -1,0 +1,112 @@
+#include "tools/content_check/StoryCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "tools/content_check/FieldCheck.h"
+#include "tools/content_check/JsonFile.h"
+
+namespace content_check {
+namespace {
+
+constexpr std::array<FieldSpec, 12> kLineShape{{
+    {"Chapter", FieldType::String},
+    {"BGM", FieldType::String},
+    {"SE", FieldType::String},
+    {"picture", FieldType::String},
+    {"background", FieldType::String},
+    {"action", FieldType::Int32},
+    {"name", FieldType::String},
+    {"text", FieldType::String},
+    {"time", FieldType::String},
+    {"year", FieldType::String},
+    {"month", FieldType::String},
+    {"day", FieldType::String},
+}};
+
+constexpr std::string_view kNoChange = "n";
+constexpr std::string_view kClear = "-1";
+
+// The tracks a music field starts: none for "n" and "-1", else one name, or the first two
+// comma-separated parts when it holds a comma.
+std::vector<std::string> TracksOf(const std::string& music) {
+    if (music == kNoChange || music == kClear) return {};
+    const auto comma = music.find(',');
+    if (comma == std::string::npos) return {music};
+    const auto next = music.find(',', comma + 1);
+    return {music.substr(0, comma), music.substr(comma + 1, next - comma - 1)};
+}
+
+class LineChecker {
+public:
+    LineChecker(const ResourceRoot& root, const std::optional<std::vector<std::string>>& titles,
+                std::set<std::string>& shown, Problems& problems)
+        : root_(root), titles_(titles), shown_(shown), problems_(problems) {}
+
+    void Check(const nlohmann::json& line, const std::string& file, const std::string& entry) {
+        if (!CheckFields(line, kLineShape, true, file, entry, problems_)) return;
+        for (const std::string& track : TracksOf(line["BGM"].get<std::string>())) {
+            RequireResource("Audio/BGM/", track, ResourceKind::Audio, "music track", file, entry);
+        }
+        const auto sound = line["SE"].get<std::string>();
+        if (sound != kNoChange) {
+            RequireResource("Audio/SE/", sound, ResourceKind::Audio, "sound", file, entry);
+        }
+        const auto background = line["background"].get<std::string>();
+        if (background != kNoChange) CheckBackground(background, file, entry);
+    }
+
+private:
+    void CheckBackground(const std::string& background, const std::string& file,
+                         const std::string& entry) {
+        shown_.insert(background);
+        RequireResource("Image/Picture/", background, ResourceKind::Picture, "background", file,
+                        entry);
+        if (titles_ && std::find(titles_->begin(), titles_->end(), background) == titles_->end()) {
+            problems_.push_back(
+                {file, entry, "background \"" + background + "\" is not in the story picture list"});
+        }
+    }
+
+    void RequireResource(const std::string& folder, const std::string& name, ResourceKind kind,
+                         const std::string& what, const std::string& file, const std::string& entry) {
+        if (name.empty()) {
+            problems_.push_back({file, entry, "empty " + what + " name"});
+        } else if (!IsSafeName(name)) {
+            problems_.push_back({file, entry, what + " \"" + name + "\" leaves the content root"});
+        } else if (!root_.Exists(folder + name, kind)) {
+            problems_.push_back({file, entry, what + " \"" + name + "\" not found under " + folder});
+        }
+    }
+
+    const ResourceRoot& root_;
+    const std::optional<std::vector<std::string>>& titles_;
+    std::set<std::string>& shown_;
+    Problems& problems_;
+};
+
+}  // namespace
+
+std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& folder,
+                                   const std::optional<std::vector<std::string>>& pictureTitles,
+                                   Problems& problems) {
+    std::set<std::string> shown;
+    LineChecker checker(root, pictureTitles, shown, problems);
+    const std::vector<std::string> files = root.ListText(folder);
+    if (files.size() != kEpisodes) {
+        problems.push_back({folder, "", "holds " + std::to_string(files.size()) +
+                                            " story files; the catalogue needs " +
+                                            std::to_string(kEpisodes)});
+    }
+    for (const std::string& file : files) {
+        const auto lines = ReadJsonArray(root, file, problems);
+        if (!lines) continue;
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            checker.Check((*lines)[i], file, "line " + std::to_string(i));
+        }
+    }
+    return shown;
+}
+
+}  // namespace content_check
