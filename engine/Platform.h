@@ -42,8 +42,9 @@ struct ClipInfo {
     float lengthSeconds = 0;
 };
 
-// What a voice sounds like; the engine sends the effective volume (0..1 after the source's
-// volume and scale) and the source's mute flag separately so backends and tests can tell them apart.
+// What a voice sounds like; the engine sends the effective volume (the source's volume times the
+// one-shot's scale, which may exceed 1) and the source's mute flag separately, so backends and
+// tests can tell them apart.
 struct VoiceParams {
     std::string clipName;
     std::string sourceName;

@@ -21,8 +21,8 @@ struct Probe : Component {
 };
 
 struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> log;  // outlives the runtime, whose teardown still reports
     testing_support::TestApp t;
-    std::vector<std::string> log;
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 

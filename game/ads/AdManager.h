@@ -1,0 +1,89 @@
+// The game's one bridge to the advertising SDK: initialises it once, keeps the bottom banner,
+// shows rewarded videos whose pending action runs when the SDK reports the reward, counts
+// interstitial chances (one interstitial every tenth) and has a test mode that grants rewards at
+// once without any video. It survives scene changes; other components reach it through instance().
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "game/ads/AdSdk.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace game {
+
+// Deployment values of the "AdManager" settings section.
+struct AdConfig {
+    bool IsTest = false;
+    std::string AppKey;
+    std::string RewardID;
+    std::string InterstitialID;
+    std::string BannerID;
+};
+
+class AdManager : public engine::Component {
+public:
+    static constexpr const char* kInterstitialKey = "Interstitial_Num";
+    static constexpr int kInterstitialEvery = 10;
+
+    AdManager(AdSdk& sdk, AdConfig config);
+
+    // The one ad manager of the runtime, found on first use; logs an error and returns nullptr
+    // when there is none.
+    static AdManager* instance(engine::Runtime& runtime);
+
+    void Init();
+    // A rewarded video is ready, or test mode is on.
+    bool RewardCheck();
+    // Makes `action` the one pending reward and shows a video (test mode: runs it at once).
+    void ShowReward(engine::Action action);
+    void AddInterstitialNum();
+    bool InterstitialCheck();
+    void ShowInterstitial();
+    void LoadBanner();
+    void ShowBanner();
+    void HideBanner();
+    void DestoryBanner();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void AssignIds();
+    void SubscribeAdEvents();
+    void Note(const std::string& event, const std::string& argument);
+
+    void SdkInitSuccessEvent();
+    void SdkInitFailedEvent(const std::string& error);
+    void RewardedVideoAvailabilityChangedEvent(bool available);
+    void RewardedVideoAdShowedEvent(const std::string& sceneName);
+    void RewardedVideoAdShowFailedEvent(const std::string& error);
+    void RewardedVideoAdStartedEvent(const std::string& sceneName);
+    void RewardedVideoAdEndedEvent(const std::string& sceneName);
+    void RewardedVideoAdClickedEvent(const std::string& sceneName);
+    void RewardedVideoAdRewardedEvent(const std::string& sceneName);
+    void RewardedVideoAdClosedEvent(const std::string& sceneName);
+    void InterstitialAdAvailabilityChangedEvent(bool available);
+    void InterstitialAdShowedEvent(const std::string& sceneName);
+    void InterstitialAdShowFailedEvent(const std::string& error);
+    void InterstitialAdClickedEvent(const std::string& sceneName);
+    void InterstitialAdClosedEvent(const std::string& sceneName);
+
+    static AdManager* s_Instance;
+    int Interstitial_Num = 0;
+    engine::Event m_Event;  // the pending reward action
+    std::string RewardID;
+    std::string InterstitialID;
+    std::string BannerID;
+    bool IsTest = false;
+
+    AdSdk& sdk_;
+    AdConfig config_;
+};
+
+}  // namespace game

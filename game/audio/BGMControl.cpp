@@ -1,0 +1,46 @@
+#include "game/audio/BGMControl.h"
+
+#include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
+#include "game/audio/BGMControl_Child.h"
+
+namespace game {
+
+void BGMControl::SetBGM(const std::string& _str) {
+    if (_str.empty()) {
+        if (Audio_Source) {
+            Audio_Source->Stop();
+            Audio_Source->clip = nullptr;
+        }
+        return;
+    }
+    if (!IsCurrent(_str)) {
+        FadeStatus = kSwitching;
+        TempClip = GetClip(_str);
+    } else if (FadeStatus == kSwitching) {
+        // A switch away from the requested track is called off.
+        FadeBackIn();
+    }
+    if (_Child) _Child->FadeOut();
+    SetEnabled(true);
+}
+
+void BGMControl::SetBGM(const std::string& _str, const std::string& _strB) {
+    runtime().log().Debug("撥放背景音樂：" + _str + "與" + _strB);
+    TempClip = IsCurrent(_str) ? Audio_Source->clip : GetClip(_str);
+    if (_Child) _Child->SetBGM(_strB);
+    FadeStatus = kSwitching;
+    SetEnabled(true);
+}
+
+void BGMControl::FadeOut() {
+    SetEnabled(true);
+    FadeStatus = kFadingOut;
+}
+
+void BGMControl::ResetBGM() {
+    const auto& scene = runtime().activeSceneName();
+    if (scene == "Work" || scene == "Main") SetBGM("BGM00");
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+// The modal message box: a full-screen mask, a panel with a title, a message and up to two of its
+// three buttons, opened with a pop. Select_List holds [0] the action button of the two-button
+// layout, [1] the single button of the one-button layout, [2] the close button.
+//   _Mode 0: [0] runs the action then the button sound; [2] closes.
+//   _Mode 1: [1] runs the action then the button sound; the action has to close the dialog.
+//   other:   no button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AudioControl;
+class PopupEffect;
+
+class SystemDialog : public engine::Component {
+public:
+    static constexpr size_t kButtonCount = 3;
+
+    engine::Text* Title_Txt = nullptr;
+    engine::Text* Info_Txt = nullptr;
+    std::vector<engine::Button*> Select_List;
+    engine::GameObject* Mask = nullptr;
+    PopupEffect* Popup_Effect = nullptr;
+    engine::GameObject* Dialog = nullptr;
+    AudioControl* SE_Control = nullptr;
+
+    // An absent Action still shows the action button, with no listener at all.
+    void SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action);
+    // As above; Action_B also runs when the close button is pressed, before Close.
+    void SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action,
+                    engine::Action Action_B);
+    // Shows the panel again with its current content and pops it.
+    void SetMessage();
+    void Close();
+    void Btn_Audio();
+    // Drops the listeners earlier messages attached to [0] and [1] and hides every button.
+    void ResetDialog();
+
+private:
+    void Show(const std::string& _Title, const std::string& _Info, int _Mode, const engine::Action& Action,
+              const engine::Action& Action_B);
+    // The texts, mask, panel, popup effect and three buttons are all set.
+    bool IsWired() const;
+    void AttachAction(engine::Button& button, const engine::Action& Action);
+};
+
+}  // namespace game

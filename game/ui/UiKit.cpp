@@ -1,0 +1,39 @@
+#include "game/ui/UiKit.h"
+
+namespace game::ui {
+
+engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
+                                   engine::Vec2 position, engine::Vec2 size) {
+    auto& object = runtime.CreateObject(std::move(name), &parent);
+    object.transform().localPosition = position;
+    object.transform().size = size;
+    return object;
+}
+
+engine::Image& AddSkinnedImage(engine::GameObject& object, std::string_view spritePath, engine::Color fallback) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = object.runtime().resources().LoadSprite(spritePath);
+    image.color = image.sprite ? engine::Color::White() : fallback;
+    return image;
+}
+
+engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::GameObject& parent, engine::Vec2 position,
+                         engine::Vec2 size, const TextStyle& style, std::string text) {
+    auto& widget = CreateUiObject(runtime, std::move(name), parent, position, size).AddComponent<engine::Text>();
+    widget.fontSize = style.fontSize;
+    widget.color = style.color;
+    widget.alignment = style.alignment;
+    widget.text = std::move(text);
+    return widget;
+}
+
+engine::Button& CreateButton(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
+                             engine::Vec2 position, engine::Vec2 size, const ButtonStyle& style, std::string label) {
+    auto& object = CreateUiObject(runtime, name, parent, position, size);
+    AddSkinnedImage(object, style.sprite, style.fallback);
+    auto& button = object.AddComponent<engine::Button>();
+    CreateText(runtime, name + "_Label", object, {0, 0}, size, style.label, std::move(label));
+    return button;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,45 @@
+// Small builders for the game's UI objects, in canvas units (origin at the parent's centre, y up).
+// A skinned image shows its sprite from the content pack, or a plain rectangle of the fallback
+// colour while the sprite is missing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game::ui {
+
+inline constexpr engine::Color kInk{0.36f, 0.25f, 0.22f, 1};
+inline constexpr engine::Color kPaper{1.0f, 0.96f, 0.9f, 1};
+inline constexpr engine::Color kRose{0.93f, 0.52f, 0.58f, 1};
+inline constexpr engine::Color kStone{0.82f, 0.79f, 0.76f, 1};
+
+engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
+                                   engine::Vec2 position, engine::Vec2 size);
+
+engine::Image& AddSkinnedImage(engine::GameObject& object, std::string_view spritePath, engine::Color fallback);
+
+struct TextStyle {
+    float fontSize = 32;
+    engine::Color color = kInk;
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+};
+
+engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::GameObject& parent, engine::Vec2 position,
+                         engine::Vec2 size, const TextStyle& style, std::string text = "");
+
+struct ButtonStyle {
+    std::string_view sprite;
+    engine::Color fallback;
+    TextStyle label;
+};
+
+// A skinned button with a centred label below it.
+engine::Button& CreateButton(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
+                             engine::Vec2 position, engine::Vec2 size, const ButtonStyle& style, std::string label);
+
+}  // namespace game::ui

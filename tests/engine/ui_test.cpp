@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tests/support/TestApp.h"
+
+using engine::Button;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// Canvas-space point of a local position on the root canvas (origin at the centre, y up).
+Vec2 CanvasPoint(Vec2 local) { return {360 + local.x, 640 - local.y}; }
+
+struct UiTest : ::testing::Test {
+    testing_support::TestApp t;
+    GameObject& canvas = MakeCanvas();
+    std::vector<std::string> clicks;
+
+    GameObject& MakeCanvas() {
+        auto& object = t.runtime().CreateObject("Canvas");
+        object.AddComponent<engine::Canvas>();
+        return object;
+    }
+    GameObject& Panel(const std::string& name, Vec2 position, Vec2 size, GameObject* parent = nullptr) {
+        auto& object = t.runtime().CreateObject(name, parent ? parent : &canvas);
+        object.transform().localPosition = position;
+        object.transform().size = size;
+        object.AddComponent<engine::Image>();
+        return object;
+    }
+    Button& MakeButton(const std::string& name, Vec2 position, GameObject* parent = nullptr) {
+        auto& button = Panel(name, position, {200, 100}, parent).AddComponent<Button>();
+        button.onClick.AddListener([this, name] { clicks.push_back(name); });
+        return button;
+    }
+    std::vector<std::string> Take() { return std::exchange(clicks, {}); }
+    using Clicks = std::vector<std::string>;
+};
+
+TEST_F(UiTest, TopmostRaycastTargetTakesTheClick) {
+    MakeButton("under", {0, 0});
+    MakeButton("over", {50, 0});
+    t.app.Tap(CanvasPoint({20, 0}));
+    EXPECT_EQ(Take(), Clicks{"over"}) << "the later sibling draws on top";
+
+    // A canvas with a higher sorting order draws above whatever was made after it.
+    auto& raised = t.runtime().CreateObject("raised", &canvas);
+    raised.AddComponent<engine::Canvas>().sortingOrder = 10;
+    MakeButton("raised", {-30, 0}, &raised);
+    MakeButton("latest", {-30, 0});
+    t.app.Tap(CanvasPoint({-30, 0}));
+    EXPECT_EQ(Take(), Clicks{"raised"});
+}
+
+TEST_F(UiTest, CoveringPanelBlocksUnlessItIsNoRaycastTarget) {
+    auto& button = MakeButton("button", {0, 0});
+    auto& cover = Panel("cover", {0, 0}, {720, 1280});
+    t.app.PressButton(button.gameObject());
+    EXPECT_TRUE(Take().empty());
+    cover.GetComponent<engine::Image>()->raycastTarget = false;
+    t.app.PressButton(button.gameObject());
+    EXPECT_EQ(Take(), Clicks{"button"});
+    cover.GetComponent<engine::Image>()->raycastTarget = true;
+    cover.SetActive(false);
+    t.app.PressButton(button.gameObject());
+    EXPECT_EQ(Take(), Clicks{"button"}) << "an inactive cover blocks nothing";
+}
+
+TEST_F(UiTest, NonInteractableButtonDoesNothingAndStillCovers) {
+    MakeButton("under", {0, 0});
+    auto& over = MakeButton("over", {0, 0});
+    over.interactable = false;
+    t.app.PressButton(over.gameObject());
+    EXPECT_TRUE(Take().empty());
+    over.interactable = true;
+    t.app.PressButton(over.gameObject());
+    EXPECT_EQ(Take(), Clicks{"over"});
+}
+
+TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameButton) {
+    MakeButton("left", {-200, 0});
+    MakeButton("right", {200, 0});
+    struct Case {
+        Vec2 press, release;
+        Clicks expected;
+    };
+    for (const Case& c : {Case{{-200, 0}, {200, 0}, {}}, Case{{-200, 0}, {0, 400}, {}},
+                          Case{{0, 400}, {200, 0}, {}}, Case{{-200, 0}, {-150, 20}, {"left"}}}) {
+        t.app.PointerDown(CanvasPoint(c.press));
+        t.app.Frame();
+        t.app.PointerUp(CanvasPoint(c.release));
+        t.app.Frame();
+        EXPECT_EQ(Take(), c.expected) << c.press.x << "," << c.press.y << " -> " << c.release.x << "," << c.release.y;
+    }
+}
+
+TEST_F(UiTest, ListenersRunInOrderAndRemovingAllKeepsTheSceneOnes) {
+    auto& button = MakeButton("button", {0, 0});
+    button.onClick.AddSceneListener([this] { clicks.push_back("scene"); });
+    button.onClick.AddListener([this] { clicks.push_back("second"); });
+    t.app.PressButton(button.gameObject());
+    EXPECT_EQ(Take(), (Clicks{"scene", "button", "second"}));
+    button.onClick.RemoveAllListeners();
+    t.app.PressButton(button.gameObject());
+    EXPECT_EQ(Take(), Clicks{"scene"});
+    button.gameObject().SetActive(false);
+    EXPECT_FALSE(t.app.PressButton(button.gameObject()));
+}
+
+}  // namespace
