@@ -97,8 +97,9 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
 
 std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::vector<TextAsset> assets;
+    // A file that cannot be read keeps its place with empty text, so the ones after it keep theirs.
     for (const auto& file : FilesIn(folder, kTextExtensions))
-        if (auto text = ReadFile(file)) assets.push_back({file.stem().string(), std::move(*text)});
+        assets.push_back({file.stem().string(), ReadFile(file).value_or(std::string())});
     return assets;
 }
 

@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     std::optional<TextAsset> LoadText(std::string_view path);
-    // Every text asset directly in a folder, in name order.
+    // Every text asset directly in a folder, in name order; one that cannot be read has empty text.
     std::vector<TextAsset> LoadAllText(std::string_view folder);
 
     // Pictures are cached by path for the runtime's life; nullptr when missing.

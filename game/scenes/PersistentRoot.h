@@ -1,5 +1,6 @@
 // The persistent root as the title scene holds it: SingletonObject with the record manager and
-// the story catalogue below it (inactive until the root activates them, in that order).
+// the story catalogue below it (inactive until the root activates them, in that order), plus the
+// run-long audio players and ad manager, made once per run.
 #pragma once
 
 #include "engine/Runtime.h"

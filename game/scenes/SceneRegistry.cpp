@@ -1,10 +1,11 @@
 #include "game/scenes/SceneRegistry.h"
 
+#include "game/scenes/StoryScene.h"
+
 namespace game {
 
 void RegisterScenes(engine::Runtime& runtime, std::shared_ptr<const GameSettings> settings) {
-    (void)runtime;
-    (void)settings;
+    runtime.RegisterScene(kStoryScene, [settings](engine::Runtime& r) { BuildStoryScene(r, *settings); });
 }
 
 }  // namespace game

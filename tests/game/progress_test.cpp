@@ -162,7 +162,7 @@ TEST_F(ProgressTest, RootActivatesManagersOneAfterAnother) {
         auto& rootObject = t.runtime().CreateObject("root");
         root = &rootObject.AddComponent<SingletonObject>();
         for (int i = 0; i < 2; ++i) {
-            objects[i] = &t.runtime().CreateObject("m" + std::to_string(i), &rootObject);
+            objects[i] = &t.runtime().CreateObject(i == 0 ? "first" : "second", &rootObject);
             objects[i]->SetActive(false);
             loaders[i] = &objects[i]->AddComponent<Loader>();
             root->Singleton_arr.push_back(loaders[i]);

@@ -1,0 +1,16 @@
+// The "Story" scene: the background picture, the dialogue box with speaker and typed text, the
+// date caption, the "next" marker, the date card and the full-screen tap area of the story player.
+#pragma once
+
+#include "engine/Runtime.h"
+#include "game/settings/GameSettings.h"
+
+namespace game {
+
+inline constexpr const char* kStoryScene = "Story";
+
+// Settings: "StoryManager.PictureList" (the story picture list), "StoryPlayer.IsTest" and
+// "StoryPlayer.TestText" (test mode and its story file), "NextPointAnimation.speed".
+void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings);
+
+}  // namespace game

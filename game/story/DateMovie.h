@@ -1,0 +1,38 @@
+// The date card: year, month and day over a picture. It pauses the story player (by making the
+// player's object inactive) until it is tapped, then darkens for 1 s and hands back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class StoryPlayer;
+
+class DateMovie : public engine::Component {
+public:
+    StoryPlayer* Story_Player = nullptr;
+    engine::Image* Img = nullptr;
+    // Year, month and day, in that order.
+    std::vector<engine::Text*> txt_List;
+    float Timer = 0;
+
+    void ShowDateMovie(const std::string& _year, const std::string& _month, const std::string& _day);
+    // Starts the fade; bound to the card's tap control.
+    void Click();
+    // Hides the card and resumes the story player.
+    void Close();
+
+protected:
+    void Update() override;
+
+private:
+    void SetColors(engine::Color picture, engine::Color text);
+    void SetPlayerActive(bool active);
+};
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/story/StoryManager.h"
+
+#include "engine/Runtime.h"
+#include "game/audio/BGMControl.h"
+#include "game/progress/LocalDataManager.h"
+#include "game/story/StoryFileReader.h"
+
+namespace game {
+
+namespace {
+
+std::string DiaryKey(int entry) { return "Diary_Status_" + std::to_string(entry); }
+
+}  // namespace
+
+void StoryManager::Start() {
+    IsLoadOver = true;
+    BGM_Control = runtime().FindObjectOfType<BGMControl>();
+    Local_Data = runtime().FindObjectOfType<LocalDataManager>();
+    // Built here so that episode 0 is current before the naming screen hands over to the story.
+    SetData(StoryFolder);
+}
+
+void StoryManager::SetData(const std::string& _str) {
+    const std::string folder = kStoryRoot + _str;
+    StoryJsonData_Arr = runtime().resources().LoadAllText(folder);
+    if (StoryJsonData_Arr.empty()) runtime().log().Error(folder + ": no story files found");
+    for (size_t i = 0; i < StoryJsonData_Arr.size(); ++i) {
+        ChapterStory_List.emplace_back();
+        runtime().log().Debug(StoryJsonData_Arr[i].name);
+        FillEpisode(i, StoryJsonData_Arr[i], folder);
+    }
+    IsLoadOver = true;
+    GetCurrentStory();
+}
+
+void StoryManager::FillEpisode(size_t index, const engine::TextAsset& file, const std::string& folder) {
+    ChapterStory& episode = ChapterStory_List[index];
+    std::string error;
+    if (!ReadStoryFile(file.text, episode.StoryData_List, error)) {
+        // Keeps the episode's place, so the episodes after it keep their indices.
+        runtime().log().Error(folder + "/" + file.name + ": cannot read the story, episode " +
+                              std::to_string(index) + " has no lines: " + error);
+        episode.StoryData_List.clear();
+    }
+    episode.StoryIndex = static_cast<int32_t>(index);
+    episode.Status = runtime().prefs().GetInt("ChapterStory_" + std::to_string(index) + "_Status");
+}
+
+void StoryManager::GetCurrentStory() {
+    const int32_t index = runtime().prefs().GetInt("Current_Story");
+    if (index >= 0 && static_cast<size_t>(index) < ChapterStory_List.size())
+        Current_Story = &ChapterStory_List[static_cast<size_t>(index)];
+}
+
+void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
+    (void)_IsSave;
+    if (_StoryIndex >= kEpisodeCount) {
+        runtime().log().Debug("前往最終結局 關閉背景音樂");
+        if (BGM_Control) BGM_Control->FadeOut();
+        runtime().LoadScene("End");
+        return;
+    }
+    if (_StoryIndex >= 0 && static_cast<size_t>(_StoryIndex) < ChapterStory_List.size()) {
+        Current_Story = &ChapterStory_List[static_cast<size_t>(_StoryIndex)];
+    } else {
+        // A short catalogue: the episode passes without lines, so progress goes on.
+        runtime().log().Error("Story episode " + std::to_string(_StoryIndex) + " is not in the catalogue (" +
+                              std::to_string(ChapterStory_List.size()) + " episodes); it has no lines");
+        noStory_ = ChapterStory{_StoryIndex, 0, {}};
+        Current_Story = &noStory_;
+    }
+    runtime().LoadScene("Story");
+}
+
+void StoryManager::SetLookOver() {
+    if (Local_Data) RecordUnlocks(*Local_Data);
+    else runtime().log().Error("StoryManager: no LocalDataManager, the finished episode is not recorded");
+    runtime().LoadScene("Main");
+}
+
+void StoryManager::RecordUnlocks(LocalDataManager& data) {
+    if (data.Player_Data.FirstStatus == 1) {
+        runtime().log().Debug(" 開啟日記0~4");
+        data.SetFirstStatus(2);
+        for (int entry = 0; entry <= 4; ++entry) runtime().prefs().SetInt(DiaryKey(entry), 1);
+    } else {
+        data.StoryIndexUp();
+        const int entry = data.Player_Data.StoryIndex + 4;
+        runtime().log().Debug(" 開啟日記:" + std::to_string(entry));
+        runtime().prefs().SetInt(DiaryKey(entry), 1);
+    }
+    if (data.GetProgress() >= 1.0f) data.LevelUp();
+}
+
+void StoryManager::SetNextCurrent() { ++Current_Story->StoryIndex; }
+
+engine::SpritePtr StoryManager::GetStoryBackground(const std::string& str) {
+    for (const auto& picture : StoryBackground_List)
+        if (picture->name == str) return picture;
+    if (auto picture = runtime().resources().LoadSprite(kPictureFolder + str)) {
+        StoryBackground_List.push_back(picture);
+        return picture;
+    }
+    runtime().log().Error("找不到圖片：" + str);
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// The persistent story catalogue: every episode's lines, the episode the story scene plays, the
+// switch to the story, the ending or back to the main scene, the unlocks of a finished episode,
+// and the background pictures that story lines name (loaded once per run).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "game/progress/m_Singleton.h"
+#include "game/story/StoryData.h"
+
+namespace game {
+
+class BGMControl;
+class LocalDataManager;
+
+class StoryManager : public m_Singleton {
+public:
+    static constexpr int kEpisodeCount = 24;
+    static constexpr const char* kStoryRoot = "TextAsset/Story/";
+    static constexpr const char* kPictureFolder = "Image/Picture/";
+
+    // The sub-folder of the story root that the catalogue is built from when the manager starts.
+    std::string StoryFolder = "Main";
+
+    std::vector<engine::TextAsset> StoryJsonData_Arr;
+    // Position = episode index. A deque, so Current_Story stays valid while episodes are added.
+    std::deque<ChapterStory> ChapterStory_List;
+    // The episode the story scene plays: an entry of the catalogue, never null.
+    ChapterStory* Current_Story = &noStory_;
+
+    void SetData(const std::string& _str);
+    void GetCurrentStory();
+    void SetCurrentStory(int _StoryIndex, bool _IsSave);
+    void SetLookOver();
+    void SetNextCurrent();
+    engine::SpritePtr GetStoryBackground(const std::string& str);
+
+protected:
+    void Start() override;
+
+private:
+    // Diary pages, the first-status or story-index step and the chapter advance, all saved.
+    void RecordUnlocks(LocalDataManager& data);
+    void FillEpisode(size_t index, const engine::TextAsset& file, const std::string& folder);
+
+    // Stands in for Current_Story until the catalogue has the episode asked for.
+    ChapterStory noStory_;
+    std::vector<engine::SpritePtr> StoryBackground_List;
+    LocalDataManager* Local_Data = nullptr;
+    BGMControl* BGM_Control = nullptr;
+};
+
+}  // namespace game

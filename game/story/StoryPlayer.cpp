@@ -1,0 +1,192 @@
+#include "game/story/StoryPlayer.h"
+
+#include "engine/Runtime.h"
+#include "game/ads/AdManager.h"
+#include "game/audio/AudioControl.h"
+#include "game/audio/BGMControl.h"
+#include "game/progress/LocalDataManager.h"
+#include "game/story/DateMovie.h"
+#include "game/story/Dialog.h"
+#include "game/story/StoryManager.h"
+#include "game/story/TestStory.h"
+#include "game/story/Utf16Prefix.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTypingInterval = 0.05f;
+constexpr const char* kNone = "n";
+constexpr const char* kClear = "-1";
+constexpr const char* kBlankName = " ";
+
+std::string OrNothing(const std::string& value) { return value == kNone ? std::string() : value; }
+
+}  // namespace
+
+void StoryPlayer::Start() {
+    if (auto* ads = AdManager::instance(runtime())) ads->HideBanner();
+    if (Pic_Json) PicData_List = ReadPictureTitles(*Pic_Json, runtime().log());
+
+    m_Dialog = runtime().FindObjectOfType<Dialog>();
+    Story_Manager = runtime().FindObjectOfType<StoryManager>();
+    LocalData_Manager = runtime().FindObjectOfType<LocalDataManager>();
+    BGM_Control = runtime().FindObjectOfType<BGMControl>();
+    Audio_Control = runtime().FindObjectOfType<AudioControl>();
+    if (IsTest) {
+        Test_Story = runtime().FindObjectOfType<TestStory>();
+        if (Test_Story) TempStory_Data = &Test_Story->StoryData_List;
+    } else if (Story_Manager) {
+        TempStory_Data = &Story_Manager->Current_Story->StoryData_List;
+    }
+    if (const char* missing = MissingScenePart()) {
+        runtime().log().Error(std::string("StoryPlayer: the scene has no ") + missing + "; the story cannot play");
+        SetEnabled(false);
+        return;
+    }
+
+    Index = 0;
+    speed = kTypingInterval;
+    Target_Str.clear();
+    targetUnits_ = {0};
+    m_Dialog->SetName(kBlankName);
+    Currnet_Str.clear();
+    m_Dialog->SetDialog("");
+    Str_Index = 0;
+    GetNextStory();
+}
+
+void StoryPlayer::Update() {
+    timer += runtime().time().deltaTime();
+    if (timer >= speed) {
+        if (Str_Index < TargetLength()) {
+            const size_t from = targetUnits_[static_cast<size_t>(Str_Index)];
+            const size_t to = targetUnits_[static_cast<size_t>(Str_Index) + 1];
+            Currnet_Str.append(Target_Str, from, to - from);
+            m_Dialog->SetDialog(Currnet_Str);
+            timer = 0;
+            ++Str_Index;
+        } else {
+            NextPoint->SetActive(true);
+        }
+    }
+    if (runtime().input().GetKey(engine::Key::Space)) Skip();
+}
+
+void StoryPlayer::Skip() {
+    // Once the episode has ended its look-over is done and the main scene is on its way.
+    if (!enabled()) return;
+    if (Str_Index < TargetLength()) {
+        m_Dialog->SetDialog(Target_Str);
+        Str_Index = TargetLength();
+        NextPoint->SetActive(true);
+    } else {
+        ++Index;
+        StoryJumpTo(Index);
+    }
+}
+
+void StoryPlayer::StoryJumpTo(int _Index) {
+    if (!enabled()) return;
+    if (Audio_Control) Audio_Control->PlayAudio("se_next", 0.5f);
+    NextPoint->SetActive(false);
+    Str_Index = 0;
+    Index = _Index;
+    GetNextStory();
+}
+
+void StoryPlayer::GetNextStory() {
+    if (Index < 0 || static_cast<size_t>(Index) >= TempStory_Data->size()) {
+        EndEpisode();
+        return;
+    }
+    const StoryData& line = (*TempStory_Data)[static_cast<size_t>(Index)];
+    ApplyMusic(line.BGM);
+    if (line.SE != kNone && Audio_Control) Audio_Control->PlayAudio(line.SE);
+    ApplyDateCard(line);
+    if (line.time != kNone) m_Dialog->SetDate(line.time);
+    if (line.background != kNone) ApplyBackground(line.background);
+    ApplySpeaker(line.name);
+    ApplyText(line.text);
+}
+
+void StoryPlayer::ApplyMusic(const std::string& bgm) {
+    if (bgm == kNone || !BGM_Control) return;
+    if (bgm == kClear) {
+        BGM_Control->SetBGM("");
+        return;
+    }
+    const size_t comma = bgm.find(',');
+    if (comma == std::string::npos) {
+        BGM_Control->SetBGM(bgm);
+        return;
+    }
+    // Two channels: the first two comma-separated names; any further ones are ignored.
+    const size_t secondEnd = bgm.find(',', comma + 1);
+    BGM_Control->SetBGM(bgm.substr(0, comma), bgm.substr(comma + 1, secondEnd - (comma + 1)));
+}
+
+void StoryPlayer::ApplyDateCard(const StoryData& line) {
+    if (line.day == kNone) Date_Movie->gameObject().SetActive(false);
+    else Date_Movie->ShowDateMovie(OrNothing(line.year), OrNothing(line.month), line.day);
+}
+
+void StoryPlayer::ApplyBackground(const std::string& background) {
+    TempIndex_List.push_back(FindPictureIndex(PicData_List, background));
+    m_Dialog->SetView(Story_Manager ? Story_Manager->GetStoryBackground(background) : nullptr);
+}
+
+void StoryPlayer::ApplySpeaker(const std::string& name) {
+    if (name == kNone) return;
+    if (name == kClear) {
+        m_Dialog->SetName(kBlankName);
+        return;
+    }
+    // "@" and "#" stand for the player's and the pet's names.
+    const std::string shown = name == "@" || name == "#" ? WithNames(name) : name;
+    m_Dialog->SetName("【" + shown + "】");
+}
+
+void StoryPlayer::ApplyText(const std::string& text) {
+    if (text == kNone) {
+        // The previous text stays on screen, complete.
+        Str_Index = TargetLength();
+        return;
+    }
+    Currnet_Str.clear();
+    Target_Str = WithNames(text);
+    targetUnits_ = Utf16PrefixBytes(Target_Str);
+}
+
+std::string StoryPlayer::WithNames(const std::string& text) const {
+    const PlayerData* record = LocalData_Manager ? &LocalData_Manager->Player_Data : nullptr;
+    const std::string player = record ? record->PlayerName.value_or("") : "";
+    const std::string pet = record ? record->PetName.value_or("") : "";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '@') out += player;
+        else if (c == '#') out += pet;
+        else out += c;
+    }
+    return out;
+}
+
+void StoryPlayer::EndEpisode() {
+    runtime().log().Debug("劇情結束 進行跳轉");
+    if (auto* ads = AdManager::instance(runtime())) ads->ShowBanner();
+    if (Story_Manager) Story_Manager->SetLookOver();
+    for (int32_t picture : TempIndex_List)
+        runtime().prefs().SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
+    SetEnabled(false);
+}
+
+const char* StoryPlayer::MissingScenePart() const {
+    if (!m_Dialog) return "Dialog";
+    if (!Date_Movie) return "DateMovie";
+    if (!NextPoint) return "next marker";
+    if (!TempStory_Data) return IsTest ? "TestStory" : "StoryManager";
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// Plays one story episode line by line: music, sound, date card, date caption, background,
+// speaker and text, typed one UTF-16 unit every 0.05 s. A tap (or the space key) completes the
+// line, the next one advances. After the last line the episode is recorded as seen, the shown
+// background pictures are unlocked in the album and the player stops.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "game/album/PictureTitle.h"
+#include "game/story/StoryData.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class AudioControl;
+class BGMControl;
+class DateMovie;
+class Dialog;
+class LocalDataManager;
+class StoryManager;
+class TestStory;
+
+class StoryPlayer : public engine::Component {
+public:
+    // Plays the scene's TestStory instead of the current episode.
+    bool IsTest = false;
+    // The story picture list, the same one the album shows.
+    std::optional<engine::TextAsset> Pic_Json;
+    std::vector<PictureTitle> PicData_List;
+    DateMovie* Date_Movie = nullptr;
+    // Album indices of the backgrounds shown, one per line with a background, in play order.
+    std::vector<int32_t> TempIndex_List;
+    // The lines being played: the episode's own list.
+    const std::vector<StoryData>* TempStory_Data = nullptr;
+    float speed = 0.05f;  // seconds per typed unit
+    engine::GameObject* NextPoint = nullptr;
+
+    // Completes the line being typed, or moves on to the next one. Ignored once the episode ended.
+    void Skip();
+    // Plays "se_next", hides the marker and applies line _Index (past the last one ends the episode).
+    void StoryJumpTo(int _Index);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void GetNextStory();
+    void ApplyMusic(const std::string& bgm);
+    void ApplyDateCard(const StoryData& line);
+    void ApplyBackground(const std::string& background);
+    void ApplySpeaker(const std::string& name);
+    void ApplyText(const std::string& text);
+    void EndEpisode();
+    // The text with "@" as the player's name and "#" as the pet's name.
+    std::string WithNames(const std::string& text) const;
+    int32_t TargetLength() const { return static_cast<int32_t>(targetUnits_.size()) - 1; }
+    // What the scene fails to give the player, or nullptr when it can play.
+    const char* MissingScenePart() const;
+
+    LocalDataManager* LocalData_Manager = nullptr;
+    StoryManager* Story_Manager = nullptr;
+    TestStory* Test_Story = nullptr;
+    BGMControl* BGM_Control = nullptr;
+    AudioControl* Audio_Control = nullptr;
+    Dialog* m_Dialog = nullptr;
+
+    std::string Target_Str;
+    std::string Currnet_Str;
+    // Byte length of Target_Str's whole characters within its first k UTF-16 units.
+    std::vector<size_t> targetUnits_{0};
+    int32_t Str_Index = 0;  // UTF-16 units typed
+    int32_t Index = 0;
+    float timer = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "tests/game/story_fixture.h"
+
+namespace game {
+namespace {
+
+using headless::SoundEvent;
+using story_fixture::StoryWorld;
+
+constexpr float kStep = 0.05f;  // one typed unit per frame
+
+struct StoryPlayerTest : ::testing::Test {
+    StoryWorld w;
+
+    // Starts the managers and the story scene on episode 0; the player starts in the next frame.
+    void Play(const std::vector<nlohmann::json>& lines, nlohmann::json settings = nlohmann::json::object()) {
+        w.WriteEpisode(0, lines);
+        w.Start(1, std::move(settings));
+        w.LoadStory();
+    }
+    StoryPlayer& Player() { return *w.Object("StoryPlayer").GetComponent<StoryPlayer>(); }
+    std::string Text() { return w.Shown("DialogText"); }
+    std::string Name() { return w.Shown("Name"); }
+    std::vector<SoundEvent> TakeSounds() { return std::exchange(w.app().platform().sounds, {}); }
+};
+
+bool HasStart(const std::vector<SoundEvent>& sounds, const std::string& clip) {
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [&](const SoundEvent& e) { return e.kind == SoundEvent::Kind::Start && e.clip == clip; });
+}
+
+TEST_F(StoryPlayerTest, TypesOneUnitPerStepWithNamesAndNeverHalfACharacter) {
+    Play({{{"name", "@"}, {"text", "@ and # play"}}, {{"text", "🐰!"}}});
+    const std::string typed = "Ann and Bun play";
+    for (size_t k = 1; k <= typed.size(); ++k) {
+        w.app().Frame(kStep);
+        EXPECT_EQ(Text(), typed.substr(0, k));
+    }
+    EXPECT_EQ(Name(), "【Ann】");
+    EXPECT_FALSE(w.Active("NextMarker"));
+    w.app().Frame(kStep);
+    EXPECT_TRUE(w.Active("NextMarker")) << "the marker shows once a step finds the line complete";
+
+    w.Tap();  // advances; the release frame types the rabbit's first unit, which shows nothing yet
+    EXPECT_EQ(Text(), "");
+    EXPECT_FALSE(w.Active("NextMarker"));
+    w.app().Frame(kStep);
+    EXPECT_EQ(Text(), "🐰");
+    w.app().Frame(kStep);
+    EXPECT_EQ(Text(), "🐰!");
+}
+
+TEST_F(StoryPlayerTest, TapCompletesTheLineThenAdvancesWithTheNextSound) {
+    w.content.Write("Audio/SE/se_next.ogg");
+    w.content.Write("Audio/SE/se_door.ogg");
+    Play({{{"text", "hello world"}}, {{"SE", "se_door"}, {"text", "n"}}});
+    w.app().Frame(kStep);
+    EXPECT_EQ(Text(), "h");
+    TakeSounds();
+
+    w.Tap();
+    EXPECT_EQ(Text(), "hello world");
+    EXPECT_TRUE(w.Active("NextMarker"));
+    EXPECT_TRUE(TakeSounds().empty());
+
+    w.Tap();
+    auto sounds = TakeSounds();
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].clip, "se_next");
+    EXPECT_FLOAT_EQ(sounds[0].volume, 0.5f);
+    EXPECT_EQ(sounds[1].clip, "se_door");
+    EXPECT_FLOAT_EQ(sounds[1].volume, 1.0f);
+    EXPECT_EQ(Text(), "hello world") << "a line without text keeps the previous one on screen";
+    w.app().Frame(kStep);
+    EXPECT_TRUE(w.Active("NextMarker")) << "and counts as complete";
+}
+
+TEST_F(StoryPlayerTest, SpeakersAreFramedBlankedOrKept) {
+    Play({{{"name", "小雨"}, {"text", "n"}},
+          {{"name", "n"}, {"text", "n"}},
+          {{"name", "-1"}, {"text", "n"}},
+          {{"name", "#"}, {"text", "n"}},
+          {{"name", "@"}, {"text", "n"}}});
+    w.app().Frame(kStep);
+    for (const char* want : {"【小雨】", "【小雨】", " ", "【Bun】", "【Ann】"}) {
+        EXPECT_EQ(Name(), want);
+        w.Tap();
+    }
+}
+
+TEST_F(StoryPlayerTest, MusicCommandsReachTheChannels) {
+    for (const char* track : {"a", "b", "c"}) w.content.Write(std::string("Audio/BGM/") + track + ".ogg");
+    Play({{{"BGM", "a,b,c"}, {"text", "n"}}, {{"BGM", "-1"}, {"text", "n"}}, {{"BGM", "a"}, {"text", "n"}},
+          {{"BGM", "n"}, {"text", "n"}}});
+    w.app().RunSeconds(2);
+    auto sounds = TakeSounds();
+    EXPECT_TRUE(w.app().HasLogLine("撥放背景音樂：a與b"));
+    EXPECT_TRUE(HasStart(sounds, "a"));
+    EXPECT_TRUE(HasStart(sounds, "b"));
+    EXPECT_FALSE(HasStart(sounds, "c")) << "names after the second are ignored";
+
+    w.Tap();  // "-1": silence
+    w.app().RunSeconds(2);
+    sounds = TakeSounds();
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
+                            [](const SoundEvent& e) { return e.kind == SoundEvent::Kind::Stop && e.clip == "a"; }));
+
+    w.Tap();  // one track
+    w.app().RunSeconds(2);
+    EXPECT_TRUE(HasStart(TakeSounds(), "a"));
+
+    w.Tap();  // "n": nothing changes
+    w.app().RunSeconds(2);
+    sounds = TakeSounds();
+    EXPECT_TRUE(std::none_of(sounds.begin(), sounds.end(),
+                             [](const SoundEvent& e) { return e.clip != "se_next"; }));
+}
+
+TEST_F(StoryPlayerTest, NamesThatLeaveTheContentRootLoadNothing) {
+    // A picture and a track beside the content folder, where the escaping name leads.
+    const std::string beside = "../" + w.content.root().filename().string() + "_outside";
+    w.content.WritePng(beside + "/x.png", 720, 1280);
+    w.content.Write(beside + "/x.ogg");
+    w.content.Write("Audio/SE/se_next.ogg");
+    const std::string escaping = "../../" + beside + "/x";
+    Play({{{"background", escaping}, {"BGM", escaping}, {"SE", "../SE/se_next"}, {"text", "n"}}});
+    w.app().RunSeconds(1);
+    EXPECT_TRUE(w.app().HasLogLine("找不到圖片：" + escaping));
+    EXPECT_TRUE(w.app().HasLogLine("找不到背景音樂：" + escaping));
+    EXPECT_TRUE(w.app().HasLogLine("沒找到SE:../SE/se_next"));
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_EQ(w.Object("Background").GetComponent<engine::Image>()->sprite, nullptr);
+    std::filesystem::remove_all(w.content.root() / beside);
+}
+
+TEST_F(StoryPlayerTest, DateCardPausesTypingUntilTappedAndFaded) {
+    Play({{{"day", "5"}, {"year", "n"}, {"month", "3"}, {"text", "hello"}}});
+    w.app().Frame(kStep);
+    EXPECT_TRUE(w.Active("DateCard"));
+    EXPECT_FALSE(w.Active("StoryPlayer"));
+    EXPECT_EQ(w.Shown("Year"), "");
+    EXPECT_EQ(w.Shown("Month"), "3");
+    EXPECT_EQ(w.Shown("Day"), "5");
+    EXPECT_EQ(w.Object("Day").GetComponent<engine::Text>()->color, engine::Color::Black());
+    EXPECT_EQ(w.Object("DateCard").GetComponent<engine::Image>()->color, engine::Color::White());
+
+    w.app().RunSeconds(3, kStep);
+    EXPECT_TRUE(w.Active("DateCard")) << "without a tap the card stays";
+    EXPECT_EQ(Text(), "");
+
+    ASSERT_TRUE(w.app().PressButton(w.Object("DateCard")));
+    w.app().RunFrames(5, 0.1f);
+    const engine::Color half = w.Object("DateCard").GetComponent<engine::Image>()->color;
+    EXPECT_NEAR(half.r, 0.5f, 0.06f);
+    EXPECT_EQ(half.a, 1.0f);
+    EXPECT_NEAR(w.Object("Day").GetComponent<engine::Text>()->color.a, 0.5f, 0.06f);
+    int frames = 5;
+    while (w.Active("DateCard") && frames < 20) {
+        w.app().Frame(0.1f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 11) << "1 s of fading, hidden on the frame after";
+    EXPECT_TRUE(w.Active("StoryPlayer"));
+    EXPECT_EQ(Text(), "");
+    w.app().Frame(kStep);
+    EXPECT_EQ(Text(), "h") << "typing resumes where it stood";
+}
+
+TEST_F(StoryPlayerTest, BackgroundsFadeInAndCollectTheirAlbumIndex) {
+    w.content.Write("TextAsset/PictureTitle_Story.json",
+                    story_fixture::PictureList({"x", "room", "p2", "x", "p4", "p5", "p6", "x"}));
+    w.content.WritePng("Image/Picture/x.png", 720, 1280);
+    w.content.WritePng("Image/Picture/room.png", 720, 1280);
+    Play({{{"background", "x"}, {"text", "n"}},
+          {{"background", "room"}, {"text", "n"}},
+          {{"background", "room"}, {"text", "n"}},
+          {{"background", "nowhere"}, {"text", "n"}}});
+    auto& view = *w.Object("Background").GetComponent<engine::Image>();
+    w.app().Frame(0.4f);
+    ASSERT_TRUE(view.sprite);
+    EXPECT_EQ(view.sprite->name, "x");
+    EXPECT_NEAR(view.color.a, 0.5f, 1e-4f);
+    for (int i = 0; i < 3; ++i) w.Tap();
+    EXPECT_EQ(view.sprite, nullptr);
+    EXPECT_TRUE(w.app().HasLogLine("找不到圖片：nowhere"));
+    EXPECT_EQ(Player().TempIndex_List, (std::vector<int32_t>{7, 1, 1, 0}));
+
+    w.Tap();  // past the last line
+    for (int picture : {0, 1, 7}) EXPECT_EQ(w.prefs().GetInt("Picture_" + std::to_string(picture) + "_Status"), 1);
+    EXPECT_EQ(w.prefs().GetInt("Picture_2_Status"), 0);
+}
+
+TEST_F(StoryPlayerTest, HeldSpaceCompletesAndAdvancesOnAlternateFrames) {
+    Play({{{"text", "ab"}}, {{"text", "cd"}}, {{"text", "ef"}}});
+    w.app().KeyDown(engine::Key::Space);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 5; ++frame) {
+        w.app().Frame();
+        shown.push_back(Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"ab", "ab", "cd", "cd", "ef"}));
+    EXPECT_FALSE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    w.app().Frame();
+    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+}
+
+TEST_F(StoryPlayerTest, EndOfEpisodeRecordsItOnceAndStops) {
+    Play({{{"text", "hi"}}});
+    w.app().Frame(kStep);
+    EXPECT_EQ(w.sdk.calls, (std::vector<std::string>{"hide"}));
+
+    Player().Skip();  // completes
+    Player().Skip();  // past the last line
+    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_EQ(w.sdk.calls, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_EQ(w.data->Player_Data.FirstStatus, 2);
+    EXPECT_EQ(w.prefs().GetInt("Diary_Status_4"), 1);
+    EXPECT_FALSE(Player().enabled());
+
+    Player().Skip();  // before the switch to the main scene: ignored
+    Player().StoryJumpTo(1);
+    EXPECT_EQ(w.data->Player_Data.StoryIndex, 0) << "a second look-over would count the episode again";
+    EXPECT_EQ(w.sdk.calls.size(), 2u);
+    w.app().Frame();
+    EXPECT_EQ(w.app().sceneLoads().back(), "Main");
+}
+
+TEST_F(StoryPlayerTest, EpisodeWithoutLinesEndsAtOnce) {
+    Play({});
+    w.app().Frame();
+    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_EQ(w.sdk.calls, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_EQ(w.data->Player_Data.FirstStatus, 2);
+    w.app().Frame();
+    EXPECT_EQ(w.app().sceneLoads().back(), "Main");
+}
+
+TEST_F(StoryPlayerTest, TestModePlaysTheTestStory) {
+    w.content.Write("TextAsset/Story/Trial.json", story_fixture::StoryFile({{{"text", "trial"}}}));
+    Play({{{"text", "episode"}}}, {{"StoryPlayer", {{"IsTest", true}, {"TestText", "TextAsset/Story/Trial"}}}});
+    w.app().Frame(kStep);
+    w.Tap();
+    EXPECT_EQ(Text(), "trial");
+}
+
+}  // namespace
+}  // namespace game
