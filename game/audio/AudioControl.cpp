@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/MuteSwitch.h"
 
 namespace game {
 
@@ -23,11 +24,7 @@ void AudioControl::PlayAudio(const std::string& _str, float _value) {
     if (clip && Audio_Source) Audio_Source->PlayOneShot(clip, _value);
 }
 
-void AudioControl::MuteSetting(bool _bool) {
-    if (Audio_Source) Audio_Source->SetMute(!_bool);
-    Status = _bool ? 0 : 1;
-    runtime().prefs().SetInt(kStatusKey, Status);
-}
+void AudioControl::MuteSetting(bool _bool) { Status = ApplyMuteSwitch(Audio_Source, runtime().prefs(), kStatusKey, _bool); }
 
 void AudioControl::GetSEstuats() {
     int value = runtime().prefs().GetInt(kStatusKey);

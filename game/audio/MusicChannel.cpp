@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/MuteSwitch.h"
 
 namespace game {
 
@@ -11,11 +12,7 @@ void MusicChannel::Awake() { Audio_Source = gameObject().GetComponent<engine::Au
 
 void MusicChannel::Start() { GetBGMstuats(); }
 
-void MusicChannel::MuteSetting(bool _bool) {
-    if (Audio_Source) Audio_Source->SetMute(!_bool);
-    Status = _bool ? 0 : 1;
-    runtime().prefs().SetInt(kStatusKey, Status);
-}
+void MusicChannel::MuteSetting(bool _bool) { Status = ApplyMuteSwitch(Audio_Source, runtime().prefs(), kStatusKey, _bool); }
 
 void MusicChannel::GetBGMstuats() {
     int value = runtime().prefs().GetInt(kStatusKey);
