@@ -6,13 +6,10 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config git ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsqlite3-dev
+  nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-noto-cjk
 )
-if [ "${1:-}" = "--play" ]; then
-  packages+=(xvfb xauth)
-fi
 
 missing=()
 for package in "${packages[@]}"; do

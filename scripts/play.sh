@@ -4,12 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh --play
+bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target bunnytap
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: playing in a virtual X display (xvfb-run). Set DISPLAY to see the window."
-  exec xvfb-run -a -s "-screen 0 800x1400x24" ./build/app/bunnytap --content content "$@"
+  echo "No display found: playing 5 seconds offscreen; the last frame goes to build/play-offscreen.png."
+  echo "Run this again from a desktop session (or with DISPLAY set) to get the window."
+  exec ./build/app/bunnytap --content content --offscreen --data build/play-data \
+    --screenshot build/play-offscreen.png@300 "$@"
 fi
 exec ./build/app/bunnytap --content content "$@"

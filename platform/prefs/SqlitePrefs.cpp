@@ -126,7 +126,8 @@ PrefsEntries SqlitePrefs::Entries() {
     int code = sqlite3_prepare_v2(database, "SELECT key, value FROM prefs", -1, &raw, nullptr);
     const std::unique_ptr<sqlite3_stmt, SqliteCloser> statement(raw);
     PrefsEntries entries;
-    while (code == SQLITE_OK && (code = sqlite3_step(raw)) == SQLITE_ROW) {
+    if (code == SQLITE_OK) code = SQLITE_ROW;
+    while (code == SQLITE_ROW && (code = sqlite3_step(raw)) == SQLITE_ROW) {
         PrefsValue& value = entries[ColumnText(raw, 0)];
         if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER) value = sqlite3_column_int(raw, 1);
         else value = ColumnText(raw, 1);

@@ -1,0 +1,97 @@
+#include "app/GameRun.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/script/HeadlessTarget.h"
+#include "app/script/ScriptRunner.h"
+#include "game/GameApp.h"
+#include "platform/prefs/PrefsLocation.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+std::optional<std::vector<script::Step>> ReadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    if (!(text << in.rdbuf())) {
+        std::cerr << "bunnytap: cannot read the script \"" << file.string() << "\"\n";
+        return std::nullopt;
+    }
+    script::ParsedScript parsed = script::ParseScript(text.str());
+    if (parsed.error) {
+        std::cerr << "bunnytap: " << file.string() << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
+        return std::nullopt;
+    }
+    return std::move(parsed.steps);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    if (!std::filesystem::is_directory(options.content)) {
+        std::cerr << "bunnytap: --content: no content folder at \"" << options.content.string() << "\"\n\n" << HelpText();
+        return kUsageError;
+    }
+    std::optional<std::vector<script::Step>> steps;
+    if (!options.script.empty() && !(steps = ReadScript(options.script))) return kUsageError;
+
+    std::filesystem::path data = options.data.empty() ? platform::DefaultPrefsDirectory() : options.data;
+    if (data.empty()) {
+        std::cerr << "bunnytap: no data folder is known (HOME is not set); pass --data DIR\n";
+        return kUsageError;
+    }
+    LogSinks sinks;
+    engine::Log log;
+    sinks.Attach(log);
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    if (error) {
+        log.Error("Cannot create the data folder \"" + data.string() + "\": " + error.message());
+        return 1;
+    }
+    if (std::string problem; !sinks.OpenFile(data, problem)) log.Error(problem);
+    auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);
+    if (!prefs) return 1;
+    GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data};
+    return options.headless ? RunHeadless(run) : RunDesktop(run);
+}
+
+bool StartGame(const GameRun& run, engine::Runtime& runtime) {
+    run.sinks.Attach(runtime.log());
+    if (game::StartGame(runtime, run.options.scene)) return true;
+    std::cerr << "bunnytap: --scene: there is no scene \"" << run.options.scene << "\"\n\n" << HelpText();
+    return false;
+}
+
+int PlayScript(const GameRun& run, script::Target& target) {
+    script::ScriptRunner runner(target, [&run] { return run.prefs.Entries(); }, std::cout, std::cerr);
+    script::RunOutcome outcome = runner.Run(*run.steps);
+    if (outcome.exitStatus != 0)
+        std::cerr << "bunnytap: " << run.options.script.string() << ":" << outcome.line << ": " << outcome.message << "\n";
+    return outcome.exitStatus;
+}
+
+int RunHeadless(const GameRun& run) {
+    headless::HeadlessApp app(run.options.content, run.prefs);
+    if (!StartGame(run, app.runtime())) return kUsageError;
+    if (run.steps) {
+        script::HeadlessTarget target(app);
+        return PlayScript(run, target);
+    }
+    app.RunFrames(static_cast<int>(run.options.frames));
+    return 0;
+}
+
+#ifndef BUNNYTAP_HAS_SDL
+int RunDesktop(const GameRun&) {
+    std::cerr << "bunnytap: this build has no window (it was built without SDL); use --headless\n";
+    return kUsageError;
+}
+#endif
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "app/GameRun.h"
+#include "app/desktop/SdlTarget.h"
+#include "platform/sdl/FramePacer.h"
+
+namespace app {
+
+namespace {
+
+sdl::SdlAppOptions BackendOptions(const GameRun& run) {
+    const Options& options = run.options;
+    sdl::SdlAppOptions backend;
+    backend.window.offscreen = options.offscreen;
+    backend.window.fullscreen = options.fullscreen;
+    if (options.window) {
+        backend.window.width = options.window->width;
+        backend.window.height = options.window->height;
+    }
+    if (options.font) backend.font = sdl::FontFace{options.font->file, options.font->index};
+    backend.screenshotFolder = run.dataFolder;
+    return backend;
+}
+
+// Until the window closes, --frames have run, or (offscreen) the last screenshot is taken.
+void Play(const Options& options, sdl::SdlApp& backend, SdlTarget& target) {
+    sdl::FramePacer pacer;
+    while (!target.quitRequested()) {
+        // Offscreen frames are as long as a scripted run's, so they come out the same every time.
+        float seconds = options.offscreen ? script::kDefaultFrameTime : pacer.Wait(backend.targetFrameRate());
+        target.Frame(seconds);
+        if (options.frames > 0 && target.framesRun() >= options.frames) return;
+        if (options.offscreen && options.frames == 0 && target.screenshotsDone()) return;
+    }
+}
+
+}  // namespace
+
+int RunDesktop(const GameRun& run) {
+    auto backend = sdl::SdlApp::Open(BackendOptions(run), run.options.content, run.prefs, run.log);
+    if (!backend) return 1;
+    if (!StartGame(run, backend->runtime())) return 2;
+    SdlTarget target(*backend, run.options.screenshots, run.log);
+    if (run.steps) {
+        int status = PlayScript(run, target);
+        return status != 0 ? status : target.screenshotFailed() ? 1 : 0;
+    }
+    Play(run.options, *backend, target);
+    return target.screenshotFailed() ? 1 : 0;
+}
+
+}  // namespace app

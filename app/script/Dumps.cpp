@@ -1,0 +1,44 @@
+#include "app/script/Dumps.h"
+
+#include <cmath>
+#include <variant>
+
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace script {
+
+namespace {
+
+// Hundredths are plenty for canvas units and keep dumps readable.
+double Rounded(float value) { return std::round(static_cast<double>(value) * 100) / 100; }
+
+}  // namespace
+
+nlohmann::json StoreJson(const platform::PrefsEntries& entries) {
+    nlohmann::json store = nlohmann::json::object();
+    for (const auto& [key, value] : entries) std::visit([&](const auto& v) { store[key] = v; }, value);
+    return store;
+}
+
+nlohmann::json UiJson(engine::Runtime& runtime) {
+    engine::View view = engine::View::Of(runtime);
+    nlohmann::json objects = nlohmann::json::array();
+    for (engine::Renderer* renderer : engine::CollectRenderers(runtime)) {
+        const engine::GameObject& object = renderer->gameObject();
+        engine::Rect r = renderer->CanvasRect(view);
+        nlohmann::json entry = {{"name", object.name}, {"rect", {Rounded(r.x), Rounded(r.y), Rounded(r.w), Rounded(r.h)}}};
+        if (auto* text = dynamic_cast<engine::Text*>(renderer)) entry["text"] = text->text;
+        if (auto* button = object.GetComponent<engine::Button>())
+            entry["button"] = {{"interactable", button->interactable && button->enabled()}};
+        if (auto* field = object.GetComponent<engine::InputField>())
+            entry["inputField"] = {{"text", field->text}, {"focused", field->isFocused()}};
+        objects.push_back(std::move(entry));
+    }
+    return {{"scene", runtime.activeSceneName()}, {"frame", runtime.time().frameCount()}, {"objects", std::move(objects)}};
+}
+
+}  // namespace script

@@ -1,0 +1,30 @@
+// The headless backend as a script target: fixed text metrics, recorded sounds, no pictures.
+#pragma once
+
+#include "app/script/ScriptTarget.h"
+#include "platform/headless/HeadlessApp.h"
+
+namespace script {
+
+class HeadlessTarget final : public Target {
+public:
+    explicit HeadlessTarget(headless::HeadlessApp& app) : app_(app) {}
+
+    engine::Runtime& runtime() override { return app_.runtime(); }
+    void Frame(float seconds) override { app_.Frame(seconds); }
+    void PointerDown(engine::Vec2 point) override { app_.PointerDown(point); }
+    void PointerUp(engine::Vec2 point) override { app_.PointerUp(point); }
+    void KeyDown(engine::Key key) override { app_.KeyDown(key); }
+    void KeyUp(engine::Key key) override { app_.KeyUp(key); }
+    void Type(const std::string& text) override { app_.Type(text); }
+    bool drawsPictures() const override { return false; }
+    bool SaveScreenshot(const std::filesystem::path&, std::string& error) override {
+        error = "the headless backend draws no pictures";
+        return false;
+    }
+
+private:
+    headless::HeadlessApp& app_;
+};
+
+}  // namespace script

@@ -1,0 +1,52 @@
+// A game script: one step per line. Parsed whole before anything runs, so a bad line stops the
+// run before its first frame.
+//
+//   frames N [SECONDS]        run N frames, each SECONDS long (default 1/60)
+//   tap X Y                   press and release at a canvas point (two frames)
+//   press NAME                tap the centre of the named object's rectangle (two frames)
+//   type TEXT                 type TEXT into the focused input field (one frame)
+//   key NAME                  press and release a key (two frames)
+//   wait-scene NAME [FRAMES]  run frames until scene NAME is active, at most FRAMES (default 600)
+//   dump-store [FILE]         the whole preference store as JSON
+//   dump-ui [FILE]            the visible UI as JSON
+//   screenshot FILE           the last frame as a PNG
+//
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace script {
+
+inline constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+inline constexpr int kDefaultWaitFrames = 600;
+
+struct Step {
+    enum class Kind { Frames, TapPoint, PressObject, Type, Key, WaitScene, DumpStore, DumpUi, Screenshot };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    int frames = 0;  // Frames: how many; WaitScene: the limit
+    float frameTime = kDefaultFrameTime;
+    engine::Vec2 point;
+    engine::Key key = engine::Key::Unknown;
+    std::string text;  // object name, typed text, scene name or output file
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+struct ParsedScript {
+    std::vector<Step> steps;
+    std::optional<ScriptError> error;  // the first bad line; no steps when set
+};
+
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace script

@@ -1,0 +1,92 @@
+#include "app/script/ScriptRunner.h"
+
+#include <fstream>
+
+#include "app/script/Dumps.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace script {
+
+RunOutcome ScriptRunner::Run(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (std::string problem = RunStep(step); !problem.empty()) return {1, step.line, problem};
+        if (target_.quitRequested()) return {1, step.line, "the window was closed"};
+    }
+    return {};
+}
+
+std::string ScriptRunner::RunStep(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Frames:
+            for (int i = 0; i < step.frames && !target_.quitRequested(); ++i) target_.Frame(step.frameTime);
+            return {};
+        case Step::Kind::TapPoint: return Tap(step.point);
+        case Step::Kind::PressObject: return PressObject(step.text);
+        case Step::Kind::Type:
+            if (!target_.runtime().eventSystem().focused()) return "no input field has focus to type \"" + step.text + "\" into";
+            target_.Type(step.text);
+            target_.Frame(kDefaultFrameTime);
+            return {};
+        case Step::Kind::Key:
+            target_.KeyDown(step.key);
+            target_.Frame(kDefaultFrameTime);
+            target_.KeyUp(step.key);
+            target_.Frame(kDefaultFrameTime);
+            return {};
+        case Step::Kind::WaitScene: return WaitScene(step);
+        case Step::Kind::DumpStore: return Write(StoreJson(store_()), step.text);
+        case Step::Kind::DumpUi: return Write(UiJson(target_.runtime()), step.text);
+        case Step::Kind::Screenshot: {
+            if (!target_.drawsPictures()) {
+                notes_ << "line " << step.line << ": screenshot " << step.text << " skipped: this run draws no pictures\n";
+                return {};
+            }
+            std::string error;
+            return target_.SaveScreenshot(step.text, error) ? std::string() : error;
+        }
+    }
+    return {};
+}
+
+std::string ScriptRunner::Tap(engine::Vec2 point) {
+    target_.PointerDown(point);
+    target_.Frame(kDefaultFrameTime);
+    target_.PointerUp(point);
+    target_.Frame(kDefaultFrameTime);
+    return {};
+}
+
+std::string ScriptRunner::PressObject(const std::string& name) {
+    engine::Runtime& runtime = target_.runtime();
+    engine::GameObject* object = runtime.Find(name);
+    if (!object) return "no active object named \"" + name + "\" in scene \"" + runtime.activeSceneName() + "\"";
+    auto* renderer = object->GetComponent<engine::Renderer>();
+    if (!renderer) return "object \"" + name + "\" draws nothing that could be pressed";
+    engine::Canvas::SyncAll(runtime);
+    return Tap(renderer->CanvasRect(engine::View::Of(runtime)).Center());
+}
+
+std::string ScriptRunner::WaitScene(const Step& step) {
+    for (int i = 0; i < step.frames; ++i) {
+        if (target_.runtime().activeSceneName() == step.text) return {};
+        if (target_.quitRequested()) return {};
+        target_.Frame(kDefaultFrameTime);
+    }
+    if (target_.runtime().activeSceneName() == step.text) return {};
+    return "scene \"" + step.text + "\" did not start within " + std::to_string(step.frames) + " frames (the scene is \"" +
+           target_.runtime().activeSceneName() + "\")";
+}
+
+std::string ScriptRunner::Write(const nlohmann::json& json, const std::string& file) {
+    std::string text = json.dump() + "\n";
+    if (file.empty()) {
+        out_ << text << std::flush;
+        return {};
+    }
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << text)) return "cannot write \"" + file + "\"";
+    return {};
+}
+
+}  // namespace script

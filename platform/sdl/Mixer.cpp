@@ -1,0 +1,136 @@
+#include "platform/sdl/Mixer.h"
+
+#include <cmath>
+
+namespace sdl {
+
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kLoopChannels = 4;  // channels 0..3, never taken by one-shots
+constexpr int kOneShotGroup = 1;
+constexpr int kSampleRate = 44100;
+constexpr int kChunkFrames = 1024;
+
+int MixerVolume(float volume, bool muted) {
+    return muted ? 0 : static_cast<int>(std::lround(engine::Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+bool OpenDevice(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kChunkFrames) == 0)
+        return true;
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::Open(engine::Log& log) {
+    Mix_Init(MIX_INIT_OGG);
+    std::string error;
+    if (!OpenDevice(error)) {
+        log.Error("No sound device (" + error + "); the game plays silently");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!OpenDevice(error)) {
+            log.Error("Cannot start the sound mixer: " + error);
+            Mix_Quit();
+            return nullptr;
+        }
+    }
+    std::unique_ptr<Mixer> mixer(new Mixer(log));
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&mixer->sampleRate_, &format, &channels);
+    mixer->bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kLoopChannels);
+    Mix_GroupChannels(kLoopChannels, kChannels - 1, kOneShotGroup);
+    mixer->channelVoices_.assign(kChannels, 0);
+    return mixer;
+}
+
+Mixer::Mixer(engine::Log& log) : log_(log) {}
+
+Mixer::~Mixer() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : clips_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+engine::ClipInfo Mixer::LoadClip(const std::filesystem::path& file) {
+    // The file is closed here: SDL_mixer leaks it when it cannot decode it and is asked to close it.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return {};
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    if (!chunk) return {};
+    clips_.push_back(chunk);
+    float seconds = sampleRate_ > 0 && bytesPerFrame_ > 0
+                        ? static_cast<float>(chunk->alen) / static_cast<float>(sampleRate_ * bytesPerFrame_)
+                        : 0;
+    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds};
+}
+
+int Mixer::FreeLoopChannel() const {
+    for (int channel = 0; channel < kLoopChannels; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    return -1;
+}
+
+int Mixer::FreeOneShotChannel() const {
+    if (int channel = Mix_GroupAvailable(kOneShotGroup); channel >= 0) return channel;
+    // All busy: the one started first gives way (voice ids grow with every start).
+    int oldest = kLoopChannels;
+    for (int channel = kLoopChannels; channel < kChannels; ++channel)
+        if (channelVoices_[channel] < channelVoices_[oldest]) oldest = channel;
+    return oldest;
+}
+
+int Mixer::ChannelOf(engine::VoiceId voice) const {
+    if (voice == 0) return -1;
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (channelVoices_[channel] == voice) return channel;
+    return -1;
+}
+
+engine::VoiceId Mixer::Play(engine::ClipId clip, const engine::VoiceParams& params) {
+    if (clip == 0 || clip >= clips_.size()) return 0;
+    int channel = params.loop ? FreeLoopChannel() : FreeOneShotChannel();
+    if (channel < 0) {
+        log_.Error("No free sound channel for the looping clip \"" + params.clipName + "\" of " + params.sourceName);
+        return 0;
+    }
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixerVolume(params.volume, params.muted));
+    if (Mix_PlayChannel(channel, clips_[clip], params.loop ? -1 : 0) < 0) {
+        log_.Error("Cannot play \"" + params.clipName + "\": " + Mix_GetError());
+        channelVoices_[channel] = 0;
+        return 0;
+    }
+    engine::VoiceId voice = nextVoice_++;
+    channelVoices_[channel] = voice;
+    return voice;
+}
+
+void Mixer::SetVoice(engine::VoiceId voice, float volume, bool muted) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume, muted));
+}
+
+void Mixer::Stop(engine::VoiceId voice) {
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelVoices_[channel] = 0;
+    }
+}
+
+bool Mixer::IsPlaying(engine::VoiceId voice) {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel);
+}
+
+}  // namespace sdl

@@ -1,0 +1,152 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "platform/sdl/Screenshot.h"
+
+namespace sdl {
+
+namespace {
+
+void SetHints(bool offscreen) {
+    // Touches and clicks each arrive once, as what they are.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+}
+
+}  // namespace
+
+SdlApp::Libraries::~Libraries() {
+    if (!started) return;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::filesystem::path& contentRoot,
+                                     engine::IPrefs& prefs, engine::Log& log) {
+    std::unique_ptr<SdlApp> app(new SdlApp(options, log));
+    SetHints(options.window.offscreen);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.Error(std::string("Cannot start SDL: ") + SDL_GetError());
+        return nullptr;
+    }
+    app->libraries_.started = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) log.Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+
+    engine::Screen canvas;
+    app->window_ = Window::Open(options.window, {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}, log);
+    if (!app->window_) return nullptr;
+    SDL_Renderer* renderer = app->window_->renderer();
+    app->textures_ = std::make_unique<TextureStore>(renderer);
+    app->text_ = std::make_unique<TextCache>(renderer);
+    app->ChooseFont();
+    app->mixer_ = Mixer::Open(log);
+    if (!app->mixer_) return nullptr;
+    app->browser_ = std::make_unique<Browser>(log);
+    app->textInput_ = std::make_unique<TextInputSwitch>(app->mapping_, !app->window_->offscreen());
+    app->painter_ = std::make_unique<DrawListPainter>(renderer, *app->textures_, *app->text_);
+    engine::PlatformServices services{prefs, *app->text_, *app->textures_, *app->mixer_, *app->browser_, *app->textInput_};
+    app->runtime_ = std::make_unique<engine::Runtime>(services, contentRoot);
+    app->UpdateMapping();
+    return app;
+}
+
+SdlApp::~SdlApp() { runtime_.reset(); }
+
+void SdlApp::ChooseFont() {
+    std::string error;
+    auto use = [&](const FontFace& face) {
+        if (!text_->SetFace(face, error)) return false;
+        log_.Debug("Text font: \"" + face.file + "\" face " + std::to_string(face.index));
+        return true;
+    };
+    if (options_.font) {
+        if (use(*options_.font)) return;
+        log_.Error("The font setting does not work (" + error + "); looking for a font through fontconfig");
+    }
+    std::string searched;
+    auto found = FindTraditionalChineseFont(searched);
+    if (!found) {
+        log_.Error("No Traditional Chinese font found (searched " + searched +
+                   "); text is not drawn. Install fonts-noto-cjk or pass --font FILE[:INDEX]");
+        return;
+    }
+    if (!use(*found)) log_.Error("No usable Traditional Chinese font: " + error + "; text is not drawn");
+}
+
+void SdlApp::UpdateMapping() {
+    const engine::Screen& screen = runtime_->screen();
+    engine::Vec2 output = window_->OutputSize();
+    mapping_.fit = Fit::Of({static_cast<float>(screen.width), static_cast<float>(screen.height)}, output);
+    if (SDL_Window* window = window_->window()) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        mapping_.windowSize = {static_cast<float>(w), static_cast<float>(h)};
+    } else {
+        mapping_.windowSize = output;
+    }
+    if (mapping_.windowSize.x > 0 && mapping_.windowSize.y > 0)
+        mapping_.pixelsPerWindowUnit = {output.x / mapping_.windowSize.x, output.y / mapping_.windowSize.y};
+}
+
+void SdlApp::PollEvents() {
+    UpdateMapping();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quitRequested_ = true;
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            if (event.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
+            if (event.key.keysym.sym == SDLK_F12) SaveScreenshotOfKey();
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
+        input_.Handle(event, mapping_);
+    }
+}
+
+void SdlApp::Paint() {
+    UpdateMapping();
+    const engine::Screen& screen = runtime_->screen();
+    painter_->Paint(runtime_->drawList(), {static_cast<float>(screen.width), static_cast<float>(screen.height)},
+                    mapping_.fit);
+}
+
+void SdlApp::Frame(float seconds) {
+    PollEvents();
+    runtime_->Frame(seconds, input_.state());
+    input_.EndFrame();
+    Paint();
+    text_->EndFrame();
+    window_->Present();
+}
+
+bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    // The back buffer is undefined after a present, so the last frame is painted again first.
+    Paint();
+    return sdl::SaveScreenshot(window_->renderer(), file, error);
+}
+
+void SdlApp::SaveScreenshotOfKey() {
+    char name[48];
+    std::snprintf(name, sizeof name, "screenshot-%06lld.png", static_cast<long long>(runtime_->time().frameCount()));
+    std::filesystem::path file = options_.screenshotFolder / name;
+    std::string error;
+    if (SaveScreenshot(file, error))
+        log_.Debug("Saved " + file.string());
+    else
+        log_.Error(error);
+}
+
+}  // namespace sdl

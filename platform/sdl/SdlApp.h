@@ -1,0 +1,85 @@
+// The desktop backend: the window (or offscreen target), drawing, text, sound, input and the
+// browser behind one runtime, with all its state here. One call runs one frame, so the desktop
+// loop, a scripted run and a benchmark drive it the same way.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "platform/sdl/Browser.h"
+#include "platform/sdl/CanvasMapping.h"
+#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/Mixer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextInputSwitch.h"
+#include "platform/sdl/TextureStore.h"
+#include "platform/sdl/Window.h"
+
+namespace sdl {
+
+struct SdlAppOptions {
+    WindowOptions window;
+    std::optional<FontFace> font;           // unset: found through fontconfig
+    std::filesystem::path screenshotFolder;  // where F12 saves the frame
+};
+
+class SdlApp {
+public:
+    // Nullptr, with the reason logged, when SDL or the window cannot start. A missing font or
+    // sound device is logged and the game runs without it.
+    static std::unique_ptr<SdlApp> Open(const SdlAppOptions& options, const std::filesystem::path& contentRoot,
+                                        engine::IPrefs& prefs, engine::Log& log);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    // Window events and input, the runtime's frame, drawing and present.
+    void Frame(float seconds);
+    bool quitRequested() const { return quitRequested_; }
+    int targetFrameRate() const { return runtime_->screen().targetFrameRate; }
+
+    // Input for the next frame, in canvas units (scripted runs).
+    InputTranslator& input() { return input_; }
+    // The last frame as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+
+    Window& window() { return *window_; }
+    TextCache& text() { return *text_; }
+    const TextInputSwitch& textInput() const { return *textInput_; }
+
+private:
+    struct Libraries {
+        ~Libraries();
+        bool started = false;
+    };
+
+    SdlApp(const SdlAppOptions& options, engine::Log& log) : options_(options), log_(log) {}
+    void ChooseFont();
+    void PollEvents();
+    void UpdateMapping();
+    void Paint();
+    void SaveScreenshotOfKey();
+
+    SdlAppOptions options_;
+    engine::Log& log_;
+    Libraries libraries_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<TextureStore> textures_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Browser> browser_;
+    CanvasMapping mapping_;
+    std::unique_ptr<TextInputSwitch> textInput_;
+    InputTranslator input_;
+    std::unique_ptr<DrawListPainter> painter_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace sdl

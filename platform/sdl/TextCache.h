@@ -1,0 +1,69 @@
+// Text drawn and measured with one font face: lines are rendered to textures once per text, pixel
+// size and colour, and kept while they are drawn (SDL_ttf keeps the glyphs of each size). Lines
+// are rendered in their own colour, so drawing only blends them (tinting in software is slow). Layout
+// measures with the same face, so wrapping matches what is drawn. Without a face, text measures
+// with fixed advances (as the headless backend does) and draws nothing.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Platform.h"
+#include "platform/sdl/FontLocator.h"
+
+namespace sdl {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int64_t lastUsedFrame = 0;
+};
+
+class TextCache final : public engine::ITextMetrics {
+public:
+    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextCache() override;
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Uses the face from now on; false, keeping the previous one, when it cannot be opened.
+    bool SetFace(const FontFace& face, std::string& error);
+    const std::optional<FontFace>& face() const { return face_; }
+
+    float MeasureWidth(std::string_view utf8, float fontSize) override;
+    float LineHeight(float fontSize) override;
+
+    // One line rendered at a pixel size in an opaque colour (fade it with the texture's alpha);
+    // nullptr without a face or for an empty text.
+    const TextTexture* Render(const std::string& text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
+    // Ends a frame: textures not drawn for a while are freed.
+    void EndFrame();
+    size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+    using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
+
+    TTF_Font* FontAt(int pixelSize);
+    static int PixelSize(float fontSize);
+    static std::string KeyOf(std::string_view text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
+
+    SDL_Renderer* renderer_;
+    std::optional<FontFace> face_;
+    std::map<int, FontHandle> fonts_;
+    std::unordered_map<std::string, int> widths_;
+    std::unordered_map<std::string, TextTexture> textures_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace sdl

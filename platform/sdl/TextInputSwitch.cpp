@@ -1,0 +1,28 @@
+#include "platform/sdl/TextInputSwitch.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace sdl {
+
+TextInputSwitch::TextInputSwitch(const CanvasMapping& mapping, bool hasWindow) : mapping_(mapping), hasWindow_(hasWindow) {
+    // SDL starts with text input on; the game wants it only for a focused field.
+    if (hasWindow_) SDL_StopTextInput();
+}
+
+void TextInputSwitch::SetTextInputActive(bool active, engine::Rect canvasRect) {
+    active_ = active;
+    if (!hasWindow_) return;
+    if (!active) {
+        SDL_StopTextInput();
+        return;
+    }
+    engine::Rect r = mapping_.ToWindow(canvasRect);
+    SDL_Rect area{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                  static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+}  // namespace sdl

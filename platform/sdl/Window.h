@@ -1,0 +1,49 @@
+// Where frames go: a resizable desktop window with its renderer, or, offscreen, a software
+// renderer drawing into a memory surface of the same pixels (for machines without a display).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Math.h"
+
+namespace sdl {
+
+struct WindowOptions {
+    bool offscreen = false;
+    bool fullscreen = false;
+    int width = 0;   // 0: the canvas fitted to the display (offscreen: the canvas size)
+    int height = 0;
+    std::string title = "bunnytap";
+};
+
+class Window {
+public:
+    // Nullptr, with the reason logged, when SDL cannot give a window or renderer.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, engine::Vec2 canvasSize, engine::Log& log);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }  // nullptr offscreen
+    bool offscreen() const { return surface_ != nullptr; }
+
+    // In pixels; a window's size in window units (mouse, IME) differs on high-density displays.
+    engine::Vec2 OutputSize() const;
+
+    void ToggleFullscreen();
+    void Present();
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace sdl

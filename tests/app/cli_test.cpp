@@ -1,0 +1,100 @@
+// The program from the outside: its command line, its exit statuses, its log file and its
+// scripted runs, headless and offscreen.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+
+namespace {
+
+using app_test::RunProgram;
+
+const std::filesystem::path kProgram = BUNNYTAP_EXECUTABLE;
+
+class Program : public testing::Test {
+protected:
+    // Runs bunnytap on an empty content folder with its own data folder.
+    app_test::ProgramResult Run(std::vector<std::string> arguments) {
+        std::filesystem::create_directories(scratch_ / "content");
+        arguments.insert(arguments.begin(), {"--content", (scratch_ / "content").string(), "--data", (scratch_ / "data").string()});
+        return RunProgram(kProgram, arguments, scratch_);
+    }
+    std::string Script(const std::string& text) {
+        app_test::WriteFile(scratch_ / "game.txt", text);
+        return (scratch_ / "game.txt").string();
+    }
+
+    app_test::TempDirectory scratch_;
+};
+
+struct BadArguments {
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+TEST_F(Program, RejectsABadCommandLineWithTheUsageAndStatus2) {
+    const BadArguments cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"extra"}, "extra"},
+        {{"--window", "720by1280"}, "expected WxH"},
+        {{"--window", "0x10"}, "expected WxH"},
+        {{"--screenshot", "shot.png"}, "expected FILE@FRAME"},
+        {{"--screenshot", "shot.png@0"}, "expected FILE@FRAME"},
+        {{"--font", "noto.ttc:x"}, "expected FILE or FILE:INDEX"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--headless"}, "--headless needs --script FILE or --frames N"},
+        {{"--offscreen"}, "--offscreen needs"},
+        {{"--headless", "--offscreen", "--frames", "1"}, "excludes"},
+        {{"--headless", "--frames", "1", "--screenshot", "a.png@1"}, "--headless draws nothing"},
+        {{"--script", "missing.txt", "--headless"}, "missing.txt"},
+        {{"--headless", "--frames", "1", "--scene", "Nowhere"}, "there is no scene \"Nowhere\""},
+    };
+    for (const auto& c : cases) {
+        auto result = Run(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.arguments[0];
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Usage: bunnytap"), std::string::npos) << c.arguments[0];
+    }
+}
+
+TEST_F(Program, PrintsItsHelp) {
+    auto result = Run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    for (const char* option : {"--content", "--data", "--window", "--fullscreen", "--offscreen", "--headless", "--scene",
+                               "--screenshot", "--script", "--frames", "--font"})
+        EXPECT_NE(result.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(Program, ABadScriptLineStopsBeforeAnyFrameWithItsLineNumber) {
+    auto result = Run({"--headless", "--script", Script("frames 1\n\nfly away\n")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("game.txt:3: unknown step \"fly\""), std::string::npos) << result.err;
+}
+
+TEST_F(Program, AWaitThatTimesOutExitsWithStatus1) {
+    auto result = Run({"--headless", "--script", Script("wait-scene Nowhere 5\n")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("game.txt:1: scene \"Nowhere\" did not start within 5 frames"), std::string::npos) << result.err;
+}
+
+TEST_F(Program, WritesItsLinesToTheLogFileInTheDataFolderAndDumpsTheStore) {
+    auto result = Run({"--headless", "--script", Script("frames 2\ndump-store\n")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "{}\n");
+    std::string log = app_test::ReadFile(scratch_ / "data" / "bunnytap.log");
+    EXPECT_FALSE(log.empty());
+    // Every line on standard error is in the file too.
+    std::istringstream err(result.err);
+    for (std::string line; std::getline(err, line);) EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(Program, TheSameScriptRunsOffscreenAndSavesItsScreenshot) {
+    std::string script = Script("frames 3\nscreenshot " + (scratch_ / "shot.png").string() + "\ndump-ui\n");
+    auto headless = Run({"--headless", "--script", script});
+    auto offscreen = Run({"--offscreen", "--script", script});
+    EXPECT_EQ(headless.status, 0) << headless.err;
+    EXPECT_EQ(offscreen.status, 0) << offscreen.err;
+    EXPECT_EQ(offscreen.out, headless.out);
+    EXPECT_TRUE(std::filesystem::exists(scratch_ / "shot.png"));
+}
+
+}  // namespace

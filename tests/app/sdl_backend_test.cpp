@@ -1,0 +1,169 @@
+// The desktop backend, offscreen: the same drawing code as the window, into memory.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "PngPixels.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlApp.h"
+
+namespace {
+
+using app_test::PngPixels;
+using app_test::Rgb;
+
+constexpr engine::Rect kLineBox{60, 1020, 600, 120};  // canvas rectangle of the probe's text
+
+void WriteSolidPng(const std::filesystem::path& file, Uint8 r, Uint8 g, Uint8 b) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, g, b));
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+}
+
+// A full-canvas blue picture under one line of white Chinese text.
+void BuildProbeScene(engine::Runtime& runtime) {
+    auto& root = runtime.CreateObject("Canvas");
+    root.AddComponent<engine::Canvas>();
+    auto& picture = runtime.CreateObject("Picture", &root);
+    picture.AddComponent<engine::Image>().sprite = runtime.resources().LoadSprite("Image/blue");
+    picture.transform().size = {720, 1280};
+    auto& line = runtime.CreateObject("Line", &root);
+    auto& text = line.AddComponent<engine::Text>();
+    text.text = "你好，世界";
+    text.fontSize = 60;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    line.transform().size = {kLineBox.w, kLineBox.h};
+    line.transform().localPosition = {0, 640 - (kLineBox.y + kLineBox.h / 2)};
+}
+
+class OffscreenBackend : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteSolidPng(content_ / "Image/blue.png", 0, 0, 255);
+        sdl::SdlAppOptions options;
+        options.window.offscreen = true;
+        backend_ = sdl::SdlApp::Open(options, content_.path(), prefs_, log_);
+        ASSERT_TRUE(backend_);
+        backend_->runtime().RegisterScene("Probe", BuildProbeScene);
+        backend_->runtime().LoadScene("Probe");
+    }
+
+    app_test::TempDirectory content_;
+    platform::MemoryPrefs prefs_;
+    engine::Log log_;
+    std::unique_ptr<sdl::SdlApp> backend_;
+};
+
+bool IsBlue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+bool IsTextInk(Rgb c) { return c.r > 128 && c.g > 128; }
+
+TEST_F(OffscreenBackend, DrawsPicturesAndChineseTextIntoTheScreenshot) {
+    ASSERT_TRUE(backend_->text().face()) << "no Traditional Chinese font (install fonts-noto-cjk)";
+    for (int i = 0; i < 3; ++i) backend_->Frame(1.0f / 60);
+    std::string error;
+    ASSERT_TRUE(backend_->SaveScreenshot(content_ / "shot.png", error)) << error;
+
+    PngPixels shot(content_ / "shot.png");
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 720);
+    EXPECT_EQ(shot.height(), 1280);
+    EXPECT_TRUE(IsBlue(shot.At(5, 5)));
+    EXPECT_TRUE(IsBlue(shot.At(360, 500)));
+    int box = static_cast<int>(kLineBox.w * kLineBox.h);
+    int ink = shot.Count(60, 1020, 600, 120, IsTextInk);
+    EXPECT_GT(ink, box / 50) << "the text line holds hardly any drawn text";
+    EXPECT_LT(ink, box / 2);
+    EXPECT_EQ(shot.Count(0, 0, 720, 1000, IsTextInk), 0) << "ink outside the text's line";
+}
+
+TEST_F(OffscreenBackend, MeasuresTextWithTheFaceItDraws) {
+    ASSERT_TRUE(backend_->text().face());
+    sdl::TextCache& text = backend_->text();
+    for (const char* sample : {"你好，世界", "Bunny 兔子 42", "ABC"}) {
+        const sdl::TextTexture* line = text.Render(sample, 40);
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(text.MeasureWidth(sample, 40), line->width, 1.0) << sample;
+    }
+    EXPECT_NEAR(text.MeasureWidth("兔", 40), 40, 1.0) << "ideographs advance one em";
+}
+
+TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {
+    ASSERT_TRUE(backend_->text().face());
+    sdl::TextCache& text = backend_->text();
+    const sdl::TextTexture* first = text.Render("日記", 32);
+    text.EndFrame();
+    EXPECT_EQ(text.Render("日記", 32), first);
+    EXPECT_EQ(text.cachedTextures(), 1u);
+    for (int i = 0; i < 120; ++i) text.EndFrame();
+    EXPECT_EQ(text.cachedTextures(), 0u);
+}
+
+TEST_F(OffscreenBackend, LetterboxesAWideOutputAndDrawsTheSameCanvas) {
+    backend_.reset();
+    sdl::SdlAppOptions options;
+    options.window = {true, false, 1440, 1280};
+    backend_ = sdl::SdlApp::Open(options, content_.path(), prefs_, log_);
+    ASSERT_TRUE(backend_);
+    backend_->runtime().RegisterScene("Probe", BuildProbeScene);
+    backend_->runtime().LoadScene("Probe");
+    backend_->Frame(1.0f / 60);
+    std::string error;
+    ASSERT_TRUE(backend_->SaveScreenshot(content_ / "wide.png", error)) << error;
+    PngPixels shot(content_ / "wide.png");
+    Rgb bar = shot.At(100, 640);
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "the side bars are black";
+    EXPECT_TRUE(IsBlue(shot.At(365, 640)));
+    EXPECT_TRUE(IsBlue(shot.At(1075, 640)));
+    EXPECT_EQ(shot.At(1085, 640).b, 0);
+}
+
+TEST_F(OffscreenBackend, TurnsTextInputOnOnlyWhileAFieldHasFocus) {
+    auto& runtime = backend_->runtime();
+    runtime.RegisterScene("Field", [](engine::Runtime& r) {
+        auto& root = r.CreateObject("Canvas");
+        root.AddComponent<engine::Canvas>();
+        auto& field = r.CreateObject("NameField", &root);
+        field.AddComponent<engine::Image>();
+        field.AddComponent<engine::InputField>();
+        field.transform().size = {400, 100};
+    });
+    runtime.LoadScene("Field");
+    backend_->Frame(1.0f / 60);
+    EXPECT_FALSE(backend_->textInput().active());
+    auto tap = [&](engine::Vec2 point) {
+        backend_->input().PointerDown(point);
+        backend_->Frame(1.0f / 60);
+        backend_->input().PointerUp(point);
+        backend_->Frame(1.0f / 60);
+    };
+    tap({360, 640});
+    EXPECT_TRUE(backend_->textInput().active());
+    backend_->input().Type("小兔");
+    backend_->Frame(1.0f / 60);
+    EXPECT_EQ(runtime.Find("NameField")->GetComponent<engine::InputField>()->text, "小兔");
+    tap({360, 100});
+    EXPECT_FALSE(backend_->textInput().active());
+}
+
+TEST(FontLocator, FindsTheTraditionalChineseFaceInsideTheCollection) {
+    std::string searched;
+    auto face = sdl::FindTraditionalChineseFont(searched);
+    ASSERT_TRUE(face) << "searched " << searched;
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), 20, face->index);
+    ASSERT_NE(font, nullptr) << face->file << " face " << face->index;
+    EXPECT_STREQ(TTF_FontFaceFamilyName(font), sdl::kTraditionalChineseFamily);
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Sound through SDL_mixer on SDL's silent driver: the mixing runs, nothing is heard.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "platform/sdl/Mixer.h"
+
+namespace {
+
+// A mono 16-bit WAV of silence.
+void WriteWav(const std::filesystem::path& file, int sampleRate, float seconds) {
+    uint32_t samples = static_cast<uint32_t>(static_cast<float>(sampleRate) * seconds);
+    uint32_t dataBytes = samples * 2;
+    std::string wav;
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    wav += "RIFF";
+    put32(36 + dataBytes);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(static_cast<uint32_t>(sampleRate));
+    put32(static_cast<uint32_t>(sampleRate) * 2);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(dataBytes);
+    wav += std::string(dataBytes, '\0');
+    app_test::WriteFile(file, wav);
+}
+
+class SilentMixer : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        ASSERT_EQ(SDL_Init(0), 0);
+        mixer_ = sdl::Mixer::Open(log_);
+        ASSERT_TRUE(mixer_);
+        WriteWav(folder_ / "beep.wav", 44100, 2.0f);
+        clip_ = mixer_->LoadClip(folder_ / "beep.wav");
+        ASSERT_NE(clip_.id, 0u);
+    }
+    void TearDown() override {
+        mixer_.reset();
+        SDL_Quit();
+    }
+
+    engine::VoiceId Play(bool loop) { return mixer_->Play(clip_.id, {"beep", "Audio_Source", 1, loop, false}); }
+
+    app_test::TempDirectory folder_;
+    engine::Log log_;
+    std::unique_ptr<sdl::Mixer> mixer_;
+    engine::ClipInfo clip_;
+};
+
+TEST_F(SilentMixer, KnowsAClipsLengthAndRejectsWhatItCannotDecode) {
+    EXPECT_NEAR(clip_.lengthSeconds, 2.0f, 0.01f);
+    app_test::WriteFile(folder_ / "broken.ogg", "not a sound");
+    EXPECT_EQ(mixer_->LoadClip(folder_ / "broken.ogg").id, 0u);
+    EXPECT_EQ(mixer_->Play(0, {}), 0u);
+}
+
+TEST_F(SilentMixer, OneShotsOverlapAndTheOldestGivesWayWhenAllChannelsAreBusy) {
+    std::vector<engine::VoiceId> shots;
+    for (int i = 0; i < 28; ++i) shots.push_back(Play(false));
+    for (auto voice : shots) EXPECT_TRUE(mixer_->IsPlaying(voice));
+    engine::VoiceId extra = Play(false);
+    EXPECT_TRUE(mixer_->IsPlaying(extra));
+    EXPECT_FALSE(mixer_->IsPlaying(shots.front()));
+    EXPECT_TRUE(mixer_->IsPlaying(shots.back()));
+}
+
+TEST_F(SilentMixer, LoopsKeepReservedChannelsThatOneShotsNeverTake) {
+    engine::VoiceId music = Play(true);
+    engine::VoiceId second = Play(true);
+    for (int i = 0; i < 40; ++i) Play(false);
+    EXPECT_TRUE(mixer_->IsPlaying(music));
+    EXPECT_TRUE(mixer_->IsPlaying(second));
+    mixer_->SetVoice(music, 0.25f, true);
+    EXPECT_TRUE(mixer_->IsPlaying(music)) << "mute silences without stopping";
+    mixer_->Stop(music);
+    EXPECT_FALSE(mixer_->IsPlaying(music));
+    mixer_->Stop(music);
+    mixer_->SetVoice(music, 1, false);
+    EXPECT_TRUE(mixer_->IsPlaying(second));
+}
+
+}  // namespace
