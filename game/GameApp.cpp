@@ -40,19 +40,20 @@ std::string FirstScene(const engine::Runtime& runtime) {
 bool StartGame(engine::Runtime& runtime, const std::string& startScene) {
     auto settings = std::make_shared<const GameSettings>(GameSettings::Load(runtime.resources(), runtime.log()));
     RegisterScenes(runtime, settings);
-    if (startScene.empty() || startScene == kTitleScene) {
-        // The title scene holds the persistent root itself.
-        runtime.LoadScene(startScene.empty() ? FirstScene(runtime) : startScene);
-        return true;
-    }
-    if (!runtime.HasScene(startScene)) {
-        runtime.log().Error("Unknown scene \"" + startScene + "\"");
+    std::string scene = startScene.empty() ? FirstScene(runtime) : startScene;
+    if (!runtime.HasScene(scene)) {
+        runtime.log().Error("Unknown scene \"" + scene + "\"");
         return false;
+    }
+    // The splash leads to the title scene, which holds the persistent root itself.
+    if (scene == kSplashScene || scene == kTitleScene) {
+        runtime.LoadScene(scene);
+        return true;
     }
     engine::Runtime::BuildScope scope(runtime);
     BuildPersistentRoot(runtime, *settings);
     auto& jump = runtime.CreateObject("SceneJump");
-    jump.AddComponent<SceneJump>().scene = startScene;
+    jump.AddComponent<SceneJump>().scene = scene;
     runtime.DontDestroyOnLoad(jump);
     return true;
 }

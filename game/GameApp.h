@@ -10,9 +10,10 @@ namespace game {
 // The scene the game opens with when no start scene is given.
 std::string FirstScene(const engine::Runtime& runtime);
 
-// Registers every scene and stages the first one. With a start scene, the persistent root and its
-// managers are set up first (as the title scene would) and the scene loads once they have loaded.
-// Returns false, with an error logged, when the start scene is unknown.
+// Registers every scene and stages the start scene (the game's first scene when none is given).
+// A scene other than the splash or the title gets the persistent root and its managers first, as
+// the title scene would set them up, and loads once they have loaded. Returns false, with an
+// error logged, when the scene is unknown.
 bool StartGame(engine::Runtime& runtime, const std::string& startScene = "");
 
 }  // namespace game
