@@ -31,12 +31,11 @@ GameObject* EventSystem::RaycastTopmost(Runtime& runtime, Vec2 point) {
     return nullptr;
 }
 
-void EventSystem::Focus(Runtime& runtime, InputField* field) {
+void EventSystem::Focus(InputField* field) {
     if (focused_ == field) return;
     if (focused_) focused_->SetFocused(false);
     focused_ = field;
     if (focused_) focused_->SetFocused(true);
-    (void)runtime;
 }
 
 void EventSystem::Process(Runtime& runtime) {
@@ -46,7 +45,7 @@ void EventSystem::Process(Runtime& runtime) {
         pressed_ = FindUpwards<Button>(hit);
         if (pressed_ && !pressed_->interactable) pressed_ = nullptr;
         if (pressed_) pressed_->SetPressed(true);
-        Focus(runtime, FindUpwards<InputField>(hit));
+        Focus(FindUpwards<InputField>(hit));
     }
     if (input.pointerUp) {
         Button* released = FindUpwards<Button>(RaycastTopmost(runtime, input.pointerPosition));

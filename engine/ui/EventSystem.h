@@ -18,7 +18,7 @@ public:
     // The object under a canvas point that would take a press, or nullptr.
     GameObject* RaycastTopmost(Runtime& runtime, Vec2 canvasPoint);
     InputField* focused() const { return focused_; }
-    void Focus(Runtime& runtime, InputField* field);
+    void Focus(InputField* field);
     void Forget(const GameObject& object);
 
 private:

@@ -39,7 +39,7 @@ void InputField::SetFocused(bool focused) {
 }
 
 void InputField::OnDisable() {
-    if (runtime().eventSystem().focused() == this) runtime().eventSystem().Focus(runtime(), nullptr);
+    if (runtime().eventSystem().focused() == this) runtime().eventSystem().Focus(nullptr);
 }
 
 void InputField::Update() {
@@ -47,7 +47,7 @@ void InputField::Update() {
     if (focused_) {
         if (!input.textTyped.empty()) Insert(input.textTyped);
         if (input.GetKeyDown(Key::Backspace) && input.composition.empty()) Backspace();
-        if (input.GetKeyDown(Key::Return) && input.composition.empty()) runtime().eventSystem().Focus(runtime(), nullptr);
+        if (input.GetKeyDown(Key::Return) && input.composition.empty()) runtime().eventSystem().Focus(nullptr);
     }
     Refresh(focused_ ? input.composition : std::string());
 }
