@@ -29,6 +29,31 @@ std::string DescribeJsonError(const nlohmann::json::exception& exception) {
     return std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
 }
 
+std::string DescribeLossyRead(const nlohmann::json& inText, const nlohmann::json& asRead) {
+    if (inText.is_object() && asRead.is_object()) {
+        for (const auto& [name, value] : inText.items()) {
+            const auto read = asRead.find(name);
+            if (read == asRead.end()) continue;
+            if (std::string inner = DescribeLossyRead(value, *read); !inner.empty())
+                return "member \"" + name + "\": " + inner;
+        }
+        return {};
+    }
+    if (inText.is_array() && asRead.is_array() && inText.size() == asRead.size()) {
+        for (size_t index = 0; index < inText.size(); ++index) {
+            if (std::string inner = DescribeLossyRead(inText[index], asRead[index]); !inner.empty())
+                return "entry " + std::to_string(index) + ": " + inner;
+        }
+        return {};
+    }
+    if (!asRead.is_number()) return {};
+    if (!inText.is_number()) return std::string("type must be number, but is ") + inText.type_name();
+    if (asRead.is_number_float()) return {};
+    if (inText.is_number_float()) return "must be a whole number, but is " + inText.dump();
+    if (inText != asRead) return inText.dump() + " is out of range";
+    return {};
+}
+
 namespace {
 
 void AppendUnicodeEscape(std::string& out, char32_t codeUnit) {

@@ -36,6 +36,12 @@ bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann
 // The library's message without its "[json.exception...]" tag.
 std::string DescribeJsonError(const nlohmann::json::exception& exception);
 
+// The library converts where a reader must refuse: a boolean or a fraction read into a number
+// field, an integer too wide for its field. Compares the value in the text with the value read,
+// written back as JSON, and describes the first one that changed (with its member and entry), or
+// gives empty text when nothing did.
+std::string DescribeLossyRead(const nlohmann::json& inText, const nlohmann::json& asRead);
+
 namespace json_detail {
 
 // The library's conversion errors do not say where the bad value is: this finds the first member
@@ -64,6 +70,8 @@ bool ReadRecord(const nlohmann::json& json, T& out, std::string& error) {
     try {
         T value{};
         json.get_to(value);
+        error = DescribeLossyRead(json, nlohmann::json(value));
+        if (!error.empty()) return false;
         out = std::move(value);
         return true;
     } catch (const nlohmann::json::exception& exception) {

@@ -31,13 +31,16 @@ public:
     T Get(const std::string& section, const std::string& key, T fallback, engine::Log& log) const {
         const nlohmann::json* value = Find(section, key);
         if (!value) return fallback;
+        std::string error;
         try {
-            return value->get<T>();
+            T read = value->get<T>();
+            error = engine::DescribeLossyRead(*value, nlohmann::json(read));
+            if (error.empty()) return read;
         } catch (const nlohmann::json::exception& exception) {
-            log.Error(fileName_ + ": " + section + "." + key + " has the wrong type: " +
-                      engine::DescribeJsonError(exception));
-            return fallback;
+            error = engine::DescribeJsonError(exception);
         }
+        log.Error(fileName_ + ": " + section + "." + key + " has the wrong type: " + error);
+        return fallback;
     }
 
 private:

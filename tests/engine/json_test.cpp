@@ -158,7 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CounterAsText", R"({"XP":1,"Level":"3"})",
                   R"(member "Level": type must be number, but is string)"},
         ErrorCase{"NameAsNumber", R"({"PlayerName":5})",
-                  R"(member "PlayerName": type must be string, but is number)"}),
+                  R"(member "PlayerName": type must be string, but is number)"},
+        ErrorCase{"CounterAsBoolean", R"({"Level":true})",
+                  R"(member "Level": type must be number, but is boolean)"},
+        ErrorCase{"CounterWithAFraction", R"({"XP":1.5})",
+                  R"(member "XP": must be a whole number, but is 1.5)"},
+        ErrorCase{"CounterTooWide", R"({"XP":2147483648})",
+                  R"(member "XP": 2147483648 is out of range)"},
+        ErrorCase{"CounterTooNegative", R"({"XP":-2147483649})",
+                  R"(member "XP": -2147483649 is out of range)"}),
     CaseName<ErrorCase>);
 
 TEST(JsonReadArray, ReadsEveryRecordAndNamesTheBadEntry) {

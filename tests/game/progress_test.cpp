@@ -146,6 +146,28 @@ TEST(ProgressTables, BrokenTablesAreReportedByValueAndFallBack) {
     EXPECT_TRUE(has("content/settings.json: LocalDataManager.XP_Arr[1] = 605 is not a multiple of chapter 1's 6 episodes"));
 }
 
+TEST(ProgressTables, ValuesThatWouldBeConvertedAreRefusedByKey) {
+    engine::Log log;
+    std::vector<std::string> lines;
+    log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    auto settings = GameSettings::FromJson(
+        nlohmann::json::parse(R"({"LocalDataManager":{"Level_Arr":[1,2,3,4,6.5,8],)"
+                              R"("XP_Arr":[600,true,500,600,100],"IsTest":1}})"),
+        "content/settings.json");
+    auto tables = LoadProgressTables(settings, log);
+    const ProgressTables defaults;
+    EXPECT_EQ(tables.Level_Arr, defaults.Level_Arr);
+    EXPECT_EQ(tables.XP_Arr, defaults.XP_Arr);
+    EXPECT_EQ(tables.IsTest, defaults.IsTest);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "content/settings.json: LocalDataManager.Level_Arr has the wrong type: "
+                         "entry 4: must be a whole number, but is 6.5",
+                         "content/settings.json: LocalDataManager.XP_Arr has the wrong type: "
+                         "entry 1: type must be number, but is boolean",
+                         "content/settings.json: LocalDataManager.IsTest has the wrong type: "
+                         "type must be boolean, but is number"}));
+}
+
 struct Loader : m_Singleton {
     bool ready = false;
     bool started = false;
