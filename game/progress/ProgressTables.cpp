@@ -6,50 +6,75 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSection = "LocalDataManager";
-
-void CheckPositive(const std::vector<int>& values, size_t minimum, const std::string& name,
-                   std::vector<std::string>& problems) {
+// A table of positive values with at least `minimum` entries.
+std::vector<TableProblem> CheckPositive(const std::vector<int>& values, size_t minimum,
+                                        const std::string& key) {
+    std::vector<TableProblem> problems;
     if (values.size() < minimum)
-        problems.push_back(name + " has " + std::to_string(values.size()) + " entries; it needs at least " +
-                           std::to_string(minimum));
+        problems.push_back({key, "has " + std::to_string(values.size()) + " values; it needs at least " +
+                                     std::to_string(minimum)});
     for (size_t i = 0; i < values.size(); ++i)
         if (values[i] <= 0)
-            problems.push_back(name + "[" + std::to_string(i) + "] = " + std::to_string(values[i]) + " must be positive");
+            problems.push_back({key + "[" + std::to_string(i) + "]",
+                                std::to_string(values[i]) + " must be positive"});
+    return problems;
+}
+
+// Each chapter's XP total is shared out evenly over its episodes.
+std::vector<TableProblem> CheckXpTotals(const std::vector<int>& totals) {
+    std::vector<TableProblem> problems = CheckPositive(totals, kChapterEpisodes.size(), "XP_Arr");
+    for (size_t i = 0; i < kChapterEpisodes.size() && i < totals.size(); ++i)
+        if (totals[i] > 0 && totals[i] % kChapterEpisodes[i] != 0)
+            problems.push_back({"XP_Arr[" + std::to_string(i) + "]",
+                                std::to_string(totals[i]) + " is not a multiple of chapter " + std::to_string(i) +
+                                    "'s " + std::to_string(kChapterEpisodes[i]) + " episodes"});
+    return problems;
+}
+
+// Reads section.key into table when it is present, readable and passes check; otherwise the
+// table keeps its default and the problems are added.
+template <class T, class Check>
+void ReadTable(const GameSettings& settings, const std::string& key, T& table, Check check,
+               std::vector<TableProblem>& problems) {
+    if (!settings.Has(kProgressTablesSection, key)) {
+        problems.push_back({key, "is missing"});
+        return;
+    }
+    std::string error;
+    const std::optional<T> read = settings.Read<T>(kProgressTablesSection, key, error);
+    if (!read) {
+        problems.push_back({key, "has the wrong type: " + error});
+        return;
+    }
+    std::vector<TableProblem> broken = check(*read);
+    if (broken.empty()) table = *read;
+    problems.insert(problems.end(), broken.begin(), broken.end());
 }
 
 }  // namespace
 
-std::vector<std::string> CheckProgressTables(const ProgressTables& tables, const std::vector<int>& chapterEpisodes) {
-    std::vector<std::string> problems;
-    CheckPositive(tables.Level_Arr, 6, "Level_Arr", problems);
-    CheckPositive(tables.XP_Arr, chapterEpisodes.size(), "XP_Arr", problems);
-    for (size_t i = 0; i < chapterEpisodes.size() && i < tables.XP_Arr.size(); ++i)
-        if (tables.XP_Arr[i] > 0 && tables.XP_Arr[i] % chapterEpisodes[i] != 0)
-            problems.push_back("XP_Arr[" + std::to_string(i) + "] = " + std::to_string(tables.XP_Arr[i]) +
-                               " is not a multiple of chapter " + std::to_string(i) + "'s " +
-                               std::to_string(chapterEpisodes[i]) + " episodes");
-    return problems;
+ProgressTablesRead ReadProgressTables(const GameSettings& settings) {
+    ProgressTablesRead read;
+    ReadTable(settings, "Level_Arr", read.tables.Level_Arr,
+              [](const std::vector<int>& levels) { return CheckPositive(levels, 6, "Level_Arr"); }, read.problems);
+    ReadTable(settings, "XP_Arr", read.tables.XP_Arr, CheckXpTotals, read.problems);
+    if (settings.Has(kProgressTablesSection, "IsTest")) {
+        std::string error;
+        if (auto isTest = settings.Read<bool>(kProgressTablesSection, "IsTest", error))
+            read.tables.IsTest = *isTest;
+        else
+            read.problems.push_back({"IsTest", "has the wrong type: " + error});
+    }
+    return read;
 }
 
 ProgressTables LoadProgressTables(const GameSettings& settings, engine::Log& log) {
-    ProgressTables defaults;
-    ProgressTables tables;
-    tables.Level_Arr = settings.Get(kSection, "Level_Arr", defaults.Level_Arr, log);
-    tables.XP_Arr = settings.Get(kSection, "XP_Arr", defaults.XP_Arr, log);
-    tables.IsTest = settings.Get(kSection, "IsTest", defaults.IsTest, log);
-    for (const char* key : {"Level_Arr", "XP_Arr"})
-        if (!settings.Has(kSection, key))
-            log.Error(settings.fileName() + ": " + kSection + "." + key + " is missing; using the built-in table");
-
-    auto problems = CheckProgressTables(tables, kChapterEpisodes);
-    for (const auto& problem : problems) log.Error(settings.fileName() + ": " + kSection + "." + problem);
-    auto levelProblems = CheckProgressTables({tables.Level_Arr, defaults.XP_Arr, false}, kChapterEpisodes);
-    auto xpProblems = CheckProgressTables({defaults.Level_Arr, tables.XP_Arr, false}, kChapterEpisodes);
-    if (!levelProblems.empty()) tables.Level_Arr = defaults.Level_Arr;
-    if (!xpProblems.empty()) tables.XP_Arr = defaults.XP_Arr;
-    if (!problems.empty()) log.Error(settings.fileName() + ": using the built-in table for each broken one");
-    return tables;
+    ProgressTablesRead read = ReadProgressTables(settings);
+    for (const TableProblem& problem : read.problems)
+        log.Error(settings.fileName() + ": " + kProgressTablesSection + "." + problem.key + ": " + problem.what);
+    if (!read.problems.empty())
+        log.Error(settings.fileName() + ": using the built-in value for each broken or missing one");
+    return read.tables;
 }
 
 void ApplyProgressTables(LocalDataManager& manager, const ProgressTables& tables) {

@@ -1,5 +1,6 @@
 // The designer tables of the record manager, read from the content settings and checked, so a
-// broken table is reported by file and value instead of breaking the progress cycle.
+// broken table is reported by file and value instead of breaking the progress cycle. The content
+// validator reads them through the same function, so it agrees with the game.
 #pragma once
 
 #include <string>
@@ -12,17 +13,32 @@ namespace game {
 
 class LocalDataManager;
 
+inline constexpr const char* kProgressTablesSection = "LocalDataManager";
+
 struct ProgressTables {
     std::vector<int> Level_Arr{1, 2, 3, 5, 8, 13};
     std::vector<int> XP_Arr{300, 600, 1000, 1800, 200};
     bool IsTest = false;
 };
 
-// Problems with the tables, one line each, naming the setting and the value ("" when fine).
-std::vector<std::string> CheckProgressTables(const ProgressTables& tables, const std::vector<int>& chapterEpisodes);
+// One broken value: its key inside the section ("XP_Arr[1]") and what is wrong with it.
+struct TableProblem {
+    std::string key;
+    std::string what;
 
-// Reads section "LocalDataManager"; a table that is missing or breaks the rules is reported with
-// the file name and keeps its built-in default.
+    bool operator==(const TableProblem&) const = default;
+};
+
+struct ProgressTablesRead {
+    ProgressTables tables;
+    std::vector<TableProblem> problems;
+};
+
+// Reads the section's tables: one that is missing, of the wrong type or against the rules keeps
+// its built-in default and has its problems listed.
+ProgressTablesRead ReadProgressTables(const GameSettings& settings);
+
+// ReadProgressTables, with each problem logged under the settings file's name.
 ProgressTables LoadProgressTables(const GameSettings& settings, engine::Log& log);
 
 void ApplyProgressTables(LocalDataManager& manager, const ProgressTables& tables);

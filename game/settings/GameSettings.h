@@ -25,13 +25,12 @@ public:
     const std::string& fileName() const { return fileName_; }
     bool Has(const std::string& section, const std::string& key) const;
 
-    // The value of section.key, or the fallback when absent. A value of the wrong type is logged
-    // with the file and key and also gives the fallback.
+    // The value of section.key; nullopt when absent or not readable as T (a value of the wrong
+    // type, or one the conversion would change), with error saying why.
     template <class T>
-    T Get(const std::string& section, const std::string& key, T fallback, engine::Log& log) const {
+    std::optional<T> Read(const std::string& section, const std::string& key, std::string& error) const {
         const nlohmann::json* value = Find(section, key);
-        if (!value) return fallback;
-        std::string error;
+        if (!value) return std::nullopt;
         try {
             T read = value->get<T>();
             error = engine::DescribeLossyRead(*value, nlohmann::json(read));
@@ -39,7 +38,17 @@ public:
         } catch (const nlohmann::json::exception& exception) {
             error = engine::DescribeJsonError(exception);
         }
-        log.Error(fileName_ + ": " + section + "." + key + " has the wrong type: " + error);
+        return std::nullopt;
+    }
+
+    // The value of section.key, or the fallback when absent. A value of the wrong type is logged
+    // with the file and key and also gives the fallback.
+    template <class T>
+    T Get(const std::string& section, const std::string& key, T fallback, engine::Log& log) const {
+        std::string error;
+        if (std::optional<T> read = Read<T>(section, key, error)) return *std::move(read);
+        if (!error.empty())
+            log.Error(fileName_ + ": " + section + "." + key + " has the wrong type: " + error);
         return fallback;
     }
 

@@ -129,43 +129,46 @@ TEST_F(ProgressTest, DateStampsRoundTripInUtc) {
     EXPECT_EQ(LocalDataManagerTestAccess::StampToDateTime("12ab"), std::nullopt);
 }
 
-TEST(ProgressTables, BrokenTablesAreReportedByValueAndFallBack) {
-    engine::Log log;
-    std::vector<std::string> lines;
-    log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-    auto settings = GameSettings::FromJson(
-        nlohmann::json::parse(R"({"LocalDataManager":{"Level_Arr":[1,2,3,4,5,0],"XP_Arr":[600,605,500,600,100]}})"),
-        "content/settings.json");
-    auto tables = LoadProgressTables(settings, log);
-    EXPECT_EQ(tables.Level_Arr, ProgressTables{}.Level_Arr);
-    EXPECT_EQ(tables.XP_Arr, ProgressTables{}.XP_Arr);
-    auto has = [&](const std::string& text) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+// Each broken table keeps its built-in value, the others are taken; every problem names the file
+// and the key.
+TEST(ProgressTables, BrokenTablesAreReportedByKeyAndFallBack) {
+    struct Case {
+        const char* name;
+        const char* section;
+        ProgressTables expected;
+        std::vector<std::string> lines;
     };
-    EXPECT_TRUE(has("content/settings.json: LocalDataManager.Level_Arr[5] = 0 must be positive"));
-    EXPECT_TRUE(has("content/settings.json: LocalDataManager.XP_Arr[1] = 605 is not a multiple of chapter 1's 6 episodes"));
-}
-
-TEST(ProgressTables, ValuesThatWouldBeConvertedAreRefusedByKey) {
-    engine::Log log;
-    std::vector<std::string> lines;
-    log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-    auto settings = GameSettings::FromJson(
-        nlohmann::json::parse(R"({"LocalDataManager":{"Level_Arr":[1,2,3,4,6.5,8],)"
-                              R"("XP_Arr":[600,true,500,600,100],"IsTest":1}})"),
-        "content/settings.json");
-    auto tables = LoadProgressTables(settings, log);
     const ProgressTables defaults;
-    EXPECT_EQ(tables.Level_Arr, defaults.Level_Arr);
-    EXPECT_EQ(tables.XP_Arr, defaults.XP_Arr);
-    EXPECT_EQ(tables.IsTest, defaults.IsTest);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "content/settings.json: LocalDataManager.Level_Arr has the wrong type: "
-                         "entry 4: must be a whole number, but is 6.5",
-                         "content/settings.json: LocalDataManager.XP_Arr has the wrong type: "
-                         "entry 1: type must be number, but is boolean",
-                         "content/settings.json: LocalDataManager.IsTest has the wrong type: "
-                         "type must be boolean, but is number"}));
+    const Case cases[] = {
+        {"against the rules", R"({"Level_Arr":[1,2,3,4,5,0],"XP_Arr":[600,605,500,600,100]})",
+         defaults,
+         {"LocalDataManager.Level_Arr[5]: 0 must be positive",
+          "LocalDataManager.XP_Arr[1]: 605 is not a multiple of chapter 1's 6 episodes"}},
+        {"values the conversion would change",
+         R"({"Level_Arr":[1,2,3,4,6.5,8],"XP_Arr":[600,true,500,600,100],"IsTest":1})", defaults,
+         {"LocalDataManager.Level_Arr: has the wrong type: entry 4: must be a whole number, but is 6.5",
+          "LocalDataManager.XP_Arr: has the wrong type: entry 1: type must be number, but is boolean",
+          "LocalDataManager.IsTest: has the wrong type: type must be boolean, but is number"}},
+        {"one missing, one good", R"({"XP_Arr":[600,600,500,600,100],"IsTest":true})",
+         {defaults.Level_Arr, {600, 600, 500, 600, 100}, true},
+         {"LocalDataManager.Level_Arr: is missing"}},
+    };
+    for (const Case& c : cases) {
+        engine::Log log;
+        std::vector<std::string> lines;
+        log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+        auto settings = GameSettings::FromJson(
+            nlohmann::json::parse(std::string(R"({"LocalDataManager":)") + c.section + "}"),
+            "content/settings.json");
+        const ProgressTables tables = LoadProgressTables(settings, log);
+        EXPECT_EQ(tables.Level_Arr, c.expected.Level_Arr) << c.name;
+        EXPECT_EQ(tables.XP_Arr, c.expected.XP_Arr) << c.name;
+        EXPECT_EQ(tables.IsTest, c.expected.IsTest) << c.name;
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines) expected.push_back("content/settings.json: " + line);
+        expected.push_back("content/settings.json: using the built-in value for each broken or missing one");
+        EXPECT_EQ(lines, expected) << c.name;
+    }
 }
 
 struct Loader : m_Singleton {

@@ -141,15 +141,26 @@ const BrokenCase kBrokenCases[] = {
          settings["LocalDataManager"]["XP_Arr"][2] = 501;
          pack.WriteJson("settings.json", settings);
      },
-     {"settings.json: LocalDataManager.XP_Arr[2]: 501 is not a multiple of the chapter's 5 episodes"}},
+     {"settings.json: LocalDataManager.XP_Arr[2]: 501 is not a multiple of chapter 2's 5 episodes"}},
     {"turbo table too short and not positive",
      [](const auto& pack) {
          auto settings = pack.ReadJson("settings.json");
          settings["LocalDataManager"]["Level_Arr"] = {1, 2, 0, 4, 5};
          pack.WriteJson("settings.json", settings);
      },
-     {"settings.json: LocalDataManager.Level_Arr: needs at least 6 values, has 5",
-      "settings.json: LocalDataManager.Level_Arr[2]: must be a positive integer"}},
+     {"settings.json: LocalDataManager.Level_Arr: has 5 values; it needs at least 6",
+      "settings.json: LocalDataManager.Level_Arr[2]: 0 must be positive"}},
+    {"tables missing or of the wrong type",
+     [](const auto& pack) {
+         auto settings = pack.ReadJson("settings.json");
+         settings["LocalDataManager"].erase("Level_Arr");
+         settings["LocalDataManager"]["XP_Arr"][1] = 600.5;
+         settings["LocalDataManager"]["IsTest"] = 0;
+         pack.WriteJson("settings.json", settings);
+     },
+     {"settings.json: LocalDataManager.Level_Arr: is missing",
+      "settings.json: LocalDataManager.XP_Arr: has the wrong type: entry 1: must be a whole number, but is 600.5",
+      "settings.json: LocalDataManager.IsTest: has the wrong type: type must be boolean, but is number"}},
     {"story folder that does not exist",
      [](const auto& pack) {
          auto settings = pack.ReadJson("settings.json");

@@ -1,9 +1,6 @@
 #include "tools/content_check/SettingsCheck.h"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
+#include "game/progress/ProgressTables.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
 
@@ -12,58 +9,12 @@ namespace {
 
 using nlohmann::json;
 
-// Episodes per chapter; each chapter's XP total must split evenly over them.
-constexpr std::array<std::int64_t, 5> kChapterEpisodes{6, 6, 5, 6, 1};
-constexpr std::size_t kTurboLevels = 6;
-
-// Checks that `section.key` is an array of at least `minimum` positive 32-bit integers.
-bool CheckPositiveTable(const json& section, const std::string& key, std::size_t minimum,
-                        Problems& problems) {
-    const std::string entry = "LocalDataManager." + key;
-    const auto found = section.find(key);
-    if (found == section.end() || !found->is_array()) {
-        problems.push_back({kSettingsFile, entry, "must be an array of integers"});
-        return false;
-    }
-    bool valid = true;
-    if (found->size() < minimum) {
-        problems.push_back({kSettingsFile, entry,
-                            "needs at least " + std::to_string(minimum) + " values, has " +
-                                std::to_string(found->size())});
-        valid = false;
-    }
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        const json& value = (*found)[i];
-        if (!IsInt32(value) || value.get<std::int64_t>() <= 0) {
-            problems.push_back(
-                {kSettingsFile, entry + "[" + std::to_string(i) + "]", "must be a positive integer"});
-            valid = false;
-        }
-    }
-    return valid;
-}
-
+// The record manager's tables, read and checked exactly as the game reads them.
 void CheckRecordManager(const json& settings, Problems& problems) {
-    const auto section = settings.find("LocalDataManager");
-    if (section == settings.end() || !section->is_object()) {
-        problems.push_back({kSettingsFile, "LocalDataManager", "missing section"});
-        return;
-    }
-    CheckPositiveTable(*section, "Level_Arr", kTurboLevels, problems);
-    if (CheckPositiveTable(*section, "XP_Arr", kChapterEpisodes.size(), problems)) {
-        const json& totals = (*section)["XP_Arr"];
-        for (std::size_t i = 0; i < kChapterEpisodes.size(); ++i) {
-            const auto total = totals[i].get<std::int64_t>();
-            if (total % kChapterEpisodes[i] != 0) {
-                problems.push_back({kSettingsFile, "LocalDataManager.XP_Arr[" + std::to_string(i) + "]",
-                                    std::to_string(total) + " is not a multiple of the chapter's " +
-                                        std::to_string(kChapterEpisodes[i]) + " episodes"});
-            }
-        }
-    }
-    const auto isTest = section->find("IsTest");
-    if (isTest != section->end() && !isTest->is_boolean()) {
-        problems.push_back({kSettingsFile, "LocalDataManager.IsTest", "must be true or false"});
+    const auto read = game::ReadProgressTables(game::GameSettings::FromJson(settings, kSettingsFile));
+    for (const game::TableProblem& problem : read.problems) {
+        problems.push_back(
+            {kSettingsFile, std::string(game::kProgressTablesSection) + "." + problem.key, problem.what});
     }
 }
 
