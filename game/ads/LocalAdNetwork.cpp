@@ -59,19 +59,27 @@ void LocalAdNetwork::StepLoading(Inventory& inventory, SdkEvent<bool>& availabil
 
 std::string LocalAdNetwork::AdSceneName() const { return runtime().activeSceneName(); }
 
-void LocalAdNetwork::ShowRewardedVideo(const std::string&) {
+bool LocalAdNetwork::BeginShowing(Showing kind, Inventory& inventory, SdkEvent<std::string>& showFailed,
+                                  SdkEvent<bool>& availabilityChanged, const char* noneReady) {
     if (showing_ != Showing::None) {
-        events_.RewardedVideoAdShowFailed.Raise("another ad is on screen");
-        return;
+        showFailed.Raise("another ad is on screen");
+        return false;
     }
-    if (!rewarded_.ready) {
-        events_.RewardedVideoAdShowFailed.Raise("no rewarded video is ready");
-        return;
+    if (!inventory.ready) {
+        showFailed.Raise(noneReady);
+        return false;
     }
-    rewarded_.ready = false;
-    events_.RewardedVideoAvailabilityChanged.Raise(false);
-    showing_ = Showing::Rewarded;
+    inventory.ready = false;
+    availabilityChanged.Raise(false);
+    showing_ = kind;
     showingScene_ = AdSceneName();
+    return true;
+}
+
+void LocalAdNetwork::ShowRewardedVideo(const std::string&) {
+    if (!BeginShowing(Showing::Rewarded, rewarded_, events_.RewardedVideoAdShowFailed,
+                      events_.RewardedVideoAvailabilityChanged, "no rewarded video is ready"))
+        return;
     videoLeft_ = VideoSeconds;
     rewardGranted_ = false;
     views_.ShowAd("獎勵廣告", CountdownLine());
@@ -98,18 +106,9 @@ std::string LocalAdNetwork::CountdownLine() const {
 }
 
 void LocalAdNetwork::ShowInterstitial(const std::string&) {
-    if (showing_ != Showing::None) {
-        events_.InterstitialAdShowFailed.Raise("another ad is on screen");
+    if (!BeginShowing(Showing::Interstitial, interstitial_, events_.InterstitialAdShowFailed,
+                      events_.InterstitialAdAvailabilityChanged, "no interstitial is ready"))
         return;
-    }
-    if (!interstitial_.ready) {
-        events_.InterstitialAdShowFailed.Raise("no interstitial is ready");
-        return;
-    }
-    interstitial_.ready = false;
-    events_.InterstitialAdAvailabilityChanged.Raise(false);
-    showing_ = Showing::Interstitial;
-    showingScene_ = AdSceneName();
     views_.ShowAd("插頁廣告", "");
     events_.InterstitialAdShowed.Raise(showingScene_);
 }

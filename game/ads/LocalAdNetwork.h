@@ -57,6 +57,10 @@ private:
     };
 
     void StartLoading(Inventory& inventory);
+    // Puts the loaded ad of inventory on screen as kind; false, with showFailed raised, while
+    // another ad is showing or none is loaded.
+    bool BeginShowing(Showing kind, Inventory& inventory, SdkEvent<std::string>& showFailed,
+                      SdkEvent<bool>& availabilityChanged, const char* noneReady);
     void StepLoading(Inventory& inventory, SdkEvent<bool>& availabilityChanged, float seconds);
     void StepVideo(float seconds);
     void PressBody();
