@@ -7,7 +7,18 @@
 // A sequence stops when its object leaves the active hierarchy or is destroyed.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// Standard libraries that still ship coroutines under their technical-specification names.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <functional>
 #include <utility>
 

@@ -20,7 +20,7 @@ double Rounded(float value) { return std::round(static_cast<double>(value) * 100
 
 nlohmann::json StoreJson(const platform::PrefsEntries& entries) {
     nlohmann::json store = nlohmann::json::object();
-    for (const auto& [key, value] : entries) std::visit([&](const auto& v) { store[key] = v; }, value);
+    for (const auto& entry : entries) std::visit([&](const auto& v) { store[entry.first] = v; }, entry.second);
     return store;
 }
 
