@@ -9,6 +9,7 @@
 // The system dialog sits above everything on its own canvas.
 #include "game/scenes/MainScene.h"
 
+#include "engine/CanvasSize.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/MainBGMControl.h"
@@ -24,7 +25,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kScreen{720, 1280};
+constexpr Vec2 kScreen = engine::kCanvasSize;
 constexpr engine::Color kWall{0.86f, 0.94f, 0.9f, 1};
 constexpr engine::Color kFloor{0.98f, 0.85f, 0.78f, 1};
 constexpr Vec2 kTargetPosition{0, -230};
