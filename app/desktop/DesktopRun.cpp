@@ -41,11 +41,11 @@ int RunDesktop(const GameRun& run) {
     if (!StartGame(run, backend->runtime())) return kExitUsage;
     SdlTarget target(*backend, run.options.screenshots, run.log);
     if (run.steps) {
-        int status = PlayScript(run, target);
-        return status != kExitOk ? status : target.screenshotFailed() ? kExitFailure : kExitOk;
+        if (int status = PlayScript(run, target); status != kExitOk) return status;
+    } else {
+        Play(run.options, *backend, target);
     }
-    Play(run.options, *backend, target);
-    return target.screenshotFailed() ? kExitFailure : kExitOk;
+    return target.CheckScreenshots() ? kExitOk : kExitFailure;
 }
 
 }  // namespace app
