@@ -61,7 +61,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::fi
     app->window_ = Window::Open(options.window, {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}, log);
     if (!app->window_) return nullptr;
     SDL_Renderer* renderer = app->window_->renderer();
-    app->textures_ = std::make_unique<TextureStore>(renderer);
+    app->textures_ = std::make_unique<TextureStore>(renderer, log);
     app->text_ = std::make_unique<TextCache>(renderer);
     app->ChooseFont();
     app->mixer_ = Mixer::Open(log);
@@ -141,6 +141,7 @@ void SdlApp::Frame(float seconds) {
     input_.EndFrame();
     Paint();
     text_->EndFrame();
+    textures_->EndFrame();
     window_->Present();
 }
 
