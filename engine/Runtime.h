@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -50,6 +52,14 @@ public:
             if (object->activeInHierarchy())
                 if (auto* found = object->GetComponent<T>()) return found;
         return nullptr;
+    }
+    // The one component of type T, found on first use and kept for this runtime until its object
+    // is destroyed; nullptr while there is none.
+    template <class T>
+    T* FindInstance() {
+        Component*& cached = instances_[std::type_index(typeid(T))];
+        if (!cached) cached = FindObjectOfType<T>();
+        return static_cast<T*>(cached);
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
@@ -132,6 +142,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> pendingActivation_;
     std::vector<std::unique_ptr<Coroutine>> retiredCoroutines_;
+    std::unordered_map<std::type_index, Component*> instances_;
     int buildDepth_ = 0;
 
     std::map<std::string, SceneBuilder> scenes_;
