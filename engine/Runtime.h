@@ -102,7 +102,18 @@ public:
     // --- services
     Log& log() { return log_; }
     Time& time() { return time_; }
-    const InputState& input() const { return input_; }
+    // The frame's pointer and key input, empty while an overlay has captured it.
+    const InputState& input() const { return inputOwner_ ? noInput_ : input_; }
+    // The frame's input whoever holds it; the UI events use it, so a capturing overlay's own
+    // widgets still work.
+    const InputState& screenInput() const { return input_; }
+    // A full-screen overlay (an ad) takes the input until it releases it: the game beneath reads
+    // none. A later capture replaces an earlier one; releasing an owner that does not hold it
+    // does nothing.
+    void CaptureInput(const void* owner) { inputOwner_ = owner; }
+    void ReleaseInput(const void* owner) {
+        if (inputOwner_ == owner) inputOwner_ = nullptr;
+    }
     Screen& screen() { return screen_; }
     Resources& resources() { return resources_; }
     IPrefs& prefs() { return services_.prefs; }
@@ -132,6 +143,8 @@ private:
     Log log_;
     Time time_;
     InputState input_;
+    InputState noInput_;
+    const void* inputOwner_ = nullptr;
     Screen screen_;
     Resources resources_;
     EventSystem eventSystem_;
