@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/Utf8.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -18,9 +19,18 @@ double Rounded(float value) { return std::round(static_cast<double>(value) * 100
 
 }  // namespace
 
-nlohmann::json StoreJson(const platform::PrefsEntries& entries) {
+nlohmann::json StoreJson(const platform::PrefsEntries& entries, std::vector<std::string>* invalid) {
     nlohmann::json store = nlohmann::json::object();
-    for (const auto& [key, value] : entries) std::visit([&](const auto& v) { store[key] = v; }, value);
+    for (const auto& [key, value] : entries) {
+        const std::string* text = std::get_if<std::string>(&value);
+        bool valid = engine::IsValidUtf8(key) && (!text || engine::IsValidUtf8(*text));
+        std::string shownKey = valid ? key : engine::ValidUtf8(key);
+        if (!valid && invalid) invalid->push_back(shownKey);
+        if (text)
+            store[shownKey] = valid ? *text : engine::ValidUtf8(*text);
+        else
+            store[shownKey] = std::get<int32_t>(value);
+    }
     return store;
 }
 
