@@ -71,15 +71,15 @@ Mixer::~Mixer() {
 engine::ClipInfo Mixer::LoadClip(const std::filesystem::path& file) {
     // The file is closed here: SDL_mixer leaks it when it cannot decode it and is asked to close it.
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    if (!source) return {};
+    if (!source) return {0, 0, SDL_GetError()};
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
     SDL_RWclose(source);
-    if (!chunk) return {};
+    if (!chunk) return {0, 0, Mix_GetError()};
     clips_.push_back(chunk);
     float seconds = sampleRate_ > 0 && bytesPerFrame_ > 0
                         ? static_cast<float>(chunk->alen) / static_cast<float>(sampleRate_ * bytesPerFrame_)
                         : 0;
-    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds};
+    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
 }
 
 int Mixer::FreeLoopChannel() const {
