@@ -92,12 +92,17 @@ void LocalDataManager::GetData() {
 
 void LocalDataManager::KeepUnreadableRecord(const std::string& text, const std::string& error) {
     auto& prefs = runtime().prefs();
+    // One copy of each unreadable text: launching again before the first save finds it kept.
     std::string backup;
     for (int n = 1;; ++n) {
         backup = kUnreadableRecordKey + std::to_string(n);
-        if (prefs.GetString(backup).empty()) break;
+        std::string kept = prefs.GetString(backup);
+        if (kept == text) break;
+        if (kept.empty()) {
+            prefs.SetString(backup, text);
+            break;
+        }
     }
-    prefs.SetString(backup, text);
     runtime().log().Error(std::string("Stored \"") + kRecordKey + "\" cannot be read (" + error + "); kept it under \"" +
                           backup + "\" and started a new game");
 }
