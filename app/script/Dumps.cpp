@@ -17,6 +17,19 @@ namespace {
 // Hundredths are plenty for canvas units and keep dumps readable.
 double Rounded(float value) { return std::round(static_cast<double>(value) * 100) / 100; }
 
+nlohmann::json RectJson(engine::Rect r) { return {Rounded(r.x), Rounded(r.y), Rounded(r.w), Rounded(r.h)}; }
+
+// Controls of the immediate-mode GUI, drawn over the scene, named by their kind.
+void AddGuiItems(const engine::Gui& gui, nlohmann::json& objects) {
+    static constexpr const char* kKinds[] = {"GUI.Window", "GUI.Label", "GUI.ScrollView", "GUI.Button"};
+    for (const engine::GuiItem& item : gui.items()) {
+        nlohmann::json entry = {{"name", kKinds[static_cast<int>(item.kind)]}, {"rect", RectJson(item.rect)}};
+        if (item.kind != engine::GuiItem::Kind::ScrollView) entry["text"] = item.text;
+        if (item.kind == engine::GuiItem::Kind::Button) entry["button"] = {{"interactable", true}};
+        objects.push_back(std::move(entry));
+    }
+}
+
 }  // namespace
 
 nlohmann::json StoreJson(const platform::PrefsEntries& entries, std::vector<std::string>* invalid) {
@@ -40,7 +53,7 @@ nlohmann::json UiJson(engine::Runtime& runtime) {
     for (engine::Renderer* renderer : engine::CollectRenderers(runtime)) {
         const engine::GameObject& object = renderer->gameObject();
         engine::Rect r = renderer->CanvasRect(view);
-        nlohmann::json entry = {{"name", object.name}, {"rect", {Rounded(r.x), Rounded(r.y), Rounded(r.w), Rounded(r.h)}}};
+        nlohmann::json entry = {{"name", object.name}, {"rect", RectJson(r)}};
         if (auto* text = dynamic_cast<engine::Text*>(renderer)) entry["text"] = text->text;
         if (auto* button = object.GetComponent<engine::Button>())
             entry["button"] = {{"interactable", button->interactable && button->enabled()}};
@@ -48,6 +61,7 @@ nlohmann::json UiJson(engine::Runtime& runtime) {
             entry["inputField"] = {{"text", field->text}, {"focused", field->isFocused()}};
         objects.push_back(std::move(entry));
     }
+    AddGuiItems(runtime.gui(), objects);
     return {{"scene", runtime.activeSceneName()}, {"frame", runtime.time().frameCount()}, {"objects", std::move(objects)}};
 }
 
