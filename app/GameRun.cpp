@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/ExitStatus.h"
 #include "app/script/HeadlessTarget.h"
 #include "app/script/ScriptRunner.h"
 #include "game/GameApp.h"
@@ -12,8 +13,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 std::optional<std::vector<script::Step>> ReadScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -35,15 +34,15 @@ std::optional<std::vector<script::Step>> ReadScript(const std::filesystem::path&
 int Run(const Options& options) {
     if (!std::filesystem::is_directory(options.content)) {
         std::cerr << "bunnytap: --content: no content folder at \"" << options.content.string() << "\"\n\n" << HelpText();
-        return kUsageError;
+        return kExitUsage;
     }
     std::optional<std::vector<script::Step>> steps;
-    if (!options.script.empty() && !(steps = ReadScript(options.script))) return kUsageError;
+    if (!options.script.empty() && !(steps = ReadScript(options.script))) return kExitUsage;
 
     std::filesystem::path data = options.data.empty() ? platform::DefaultPrefsDirectory() : options.data;
     if (data.empty()) {
         std::cerr << "bunnytap: no data folder is known (HOME is not set); pass --data DIR\n";
-        return kUsageError;
+        return kExitUsage;
     }
     LogSinks sinks;
     engine::Log log;
@@ -52,11 +51,11 @@ int Run(const Options& options) {
     std::filesystem::create_directories(data, error);
     if (error) {
         log.Error("Cannot create the data folder \"" + data.string() + "\": " + error.message());
-        return 1;
+        return kExitFailure;
     }
     if (std::string problem; !sinks.OpenFile(data, problem)) log.Error(problem);
     auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);
-    if (!prefs) return 1;
+    if (!prefs) return kExitFailure;
     GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data};
     return options.headless ? RunHeadless(run) : RunDesktop(run);
 }
@@ -71,26 +70,26 @@ bool StartGame(const GameRun& run, engine::Runtime& runtime) {
 int PlayScript(const GameRun& run, script::Target& target) {
     script::ScriptRunner runner(target, [&run] { return run.prefs.Entries(); }, std::cout, std::cerr);
     script::RunOutcome outcome = runner.Run(*run.steps);
-    if (outcome.exitStatus != 0)
+    if (outcome.exitStatus != kExitOk)
         std::cerr << "bunnytap: " << run.options.script.string() << ":" << outcome.line << ": " << outcome.message << "\n";
     return outcome.exitStatus;
 }
 
 int RunHeadless(const GameRun& run) {
     headless::HeadlessApp app(run.options.content, run.prefs);
-    if (!StartGame(run, app.runtime())) return kUsageError;
+    if (!StartGame(run, app.runtime())) return kExitUsage;
     if (run.steps) {
         script::HeadlessTarget target(app);
         return PlayScript(run, target);
     }
     app.RunFrames(static_cast<int>(run.options.frames));
-    return 0;
+    return kExitOk;
 }
 
 #ifndef BUNNYTAP_HAS_SDL
 int RunDesktop(const GameRun&) {
     std::cerr << "bunnytap: this build has no window (it was built without SDL); use --headless\n";
-    return kUsageError;
+    return kExitUsage;
 }
 #endif
 

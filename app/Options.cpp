@@ -5,6 +5,8 @@
 #include <charconv>
 #include <ostream>
 
+#include "app/ExitStatus.h"
+
 namespace app {
 
 namespace {
@@ -142,19 +144,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         cli->parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << cli->help();
-        return {std::nullopt, 0};
+        return {std::nullopt, kExitOk};
     } catch (const CLI::ParseError& error) {
         err << "bunnytap: " << error.what() << "\n\n" << cli->help();
-        return {std::nullopt, 2};
+        return {std::nullopt, kExitUsage};
     }
     if (!raw.window.empty()) options.window = ParseWindowSize(raw.window);
     for (const auto& shot : raw.screenshots) options.screenshots.push_back(*ParseScreenshotAt(shot));
     if (!raw.font.empty()) options.font = ParseFontSetting(raw.font);
     if (std::string problem = CheckCombination(options); !problem.empty()) {
         err << "bunnytap: " << problem << "\n\n" << cli->help();
-        return {std::nullopt, 2};
+        return {std::nullopt, kExitUsage};
     }
-    return {std::move(options), 0};
+    return {std::move(options), kExitOk};
 }
 
 }  // namespace app

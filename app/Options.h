@@ -41,10 +41,10 @@ struct Options {
 
 struct ParsedCommandLine {
     std::optional<Options> options;  // unset: exit with exitStatus
-    int exitStatus = 0;
+    int exitStatus = 0;  // kExitOk after --help, kExitUsage for a bad command line
 };
 
-// Help goes to out; a bad argument's message and the usage go to err (exit status 2).
+// Help goes to out; a bad argument's message and the usage go to err.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 // The usage, for errors found after parsing (an unknown scene).
 std::string HelpText();

@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include <exception>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -16,6 +18,18 @@ void Component::SetEnabled(bool enabled) {
     if (!owner_->destroyed_ && !runtime().building()) owner_->RefreshComponent(*this, owner_->activeInHierarchy());
 }
 
+void Component::EnterEnabled() {
+    if (enableNotified_) return;
+    enableNotified_ = true;
+    OnEnable();
+}
+
+void Component::LeaveEnabled() {
+    if (!enableNotified_) return;
+    enableNotified_ = false;
+    OnDisable();
+}
+
 void Component::StartCoroutine(Task task) {
     if (!owner_->activeInHierarchy()) {
         runtime().log().Error("Cannot start a timed sequence on inactive object '" + owner_->name + "'");
@@ -23,7 +37,21 @@ void Component::StartCoroutine(Task task) {
     }
     coroutines_.push_back(std::make_unique<Coroutine>(std::move(task), runtime().clock()));
     // A sequence that finishes here is dropped by the next coroutine pass.
-    coroutines_.back()->Begin();
+    Coroutine& started = *coroutines_.back();
+    started.Begin();
+    ReportFailure(started);
+}
+
+void Component::ReportFailure(const Coroutine& coroutine) {
+    if (!coroutine.failure()) return;
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(coroutine.failure());
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+    }
+    runtime().log().Error("A timed sequence on '" + owner_->name + "' stopped: " + what);
 }
 
 void Component::StopAllCoroutines() {
@@ -37,6 +65,7 @@ void Component::StepCoroutines() {
         Coroutine* current = coroutines_[i].get();
         bool running = current->Step();
         if (i >= coroutines_.size() || coroutines_[i].get() != current) return;  // stopped meanwhile
+        ReportFailure(*current);
         if (running)
             ++i;
         else

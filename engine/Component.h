@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Coroutine.h"
@@ -53,6 +54,11 @@ private:
     friend class Runtime;
 
     void StepCoroutines();
+    // Logs the exception that ended a sequence, with the object's name.
+    void ReportFailure(const Coroutine& coroutine);
+    // The one place the enabled state is entered and left: OnEnable and OnDisable run in pairs.
+    void EnterEnabled();
+    void LeaveEnabled();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

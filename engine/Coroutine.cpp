@@ -44,6 +44,10 @@ void Coroutine::Resume(Handle handle) {
             inner.resume();
             continue;
         }
+        if (inner.done() && inner.promise().failure) {
+            failure_ = inner.promise().failure;
+            return;
+        }
         if (inner.done() && inner != root_) {
             auto parent = Handle::from_address(inner.promise().parent.address());
             inner.destroy();

@@ -4,10 +4,12 @@
 //   co_await WaitUntil{[&] { return ready; }};  // checked once per frame
 //   co_await NextFrame{};
 //   co_await OtherTask();            // runs a nested sequence to its end
-// A sequence stops when its object leaves the active hierarchy or is destroyed.
+// A sequence stops when its object leaves the active hierarchy or is destroyed, or when an
+// exception escapes it: the exception is kept for its component to report and goes no further.
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -43,6 +45,7 @@ struct PromiseBase {
     Wait wait;
     const Clock* clock = nullptr;
     std::coroutine_handle<> parent;
+    std::exception_ptr failure;  // what escaped the sequence's body; it ends there
 };
 
 }  // namespace detail
@@ -54,7 +57,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { throw; }
+        void unhandled_exception() { failure = std::current_exception(); }
 
         std::suspend_always await_transform(WaitForSeconds w) {
             wait = {detail::Wait::Kind::Seconds, clock->time + w.seconds, clock->frame, {}, {}};
@@ -100,7 +103,8 @@ private:
 class Coroutine {
 public:
     Coroutine(Task task, const detail::Clock& clock);
-    Coroutine(Coroutine&& other) noexcept : root_(std::exchange(other.root_, {})), clock_(other.clock_) {}
+    Coroutine(Coroutine&& other) noexcept
+        : root_(std::exchange(other.root_, {})), clock_(other.clock_), failure_(std::move(other.failure_)) {}
     Coroutine& operator=(Coroutine&&) = delete;
     ~Coroutine();
 
@@ -108,7 +112,9 @@ public:
     void Begin();
     // Resumes when the innermost wait is over. Returns false once the sequence has finished.
     bool Step();
-    bool done() const { return !root_ || root_.done(); }
+    bool done() const { return failure_ || !root_ || root_.done(); }
+    // The exception that ended the sequence, from whichever nested sequence threw it.
+    std::exception_ptr failure() const { return failure_; }
 
 private:
     void Resume(std::coroutine_handle<Task::promise_type> handle);
@@ -116,6 +122,7 @@ private:
 
     std::coroutine_handle<Task::promise_type> root_;
     const detail::Clock* clock_;
+    std::exception_ptr failure_;
 };
 
 }  // namespace engine

@@ -63,27 +63,20 @@ void GameObject::RefreshActivation() {
 }
 
 void GameObject::RefreshComponent(Component& component, bool active) {
-    if (active) {
-        if (!component.awoken_) {
-            component.awoken_ = true;
-            component.Awake();
-            if (!activeInHierarchy()) return;  // Awake deactivated its own object
-        }
-        if (component.enabled_ && !component.enableNotified_) {
-            component.enableNotified_ = true;
-            component.OnEnable();
-        }
-    } else {
-        if (component.enableNotified_) {
-            component.enableNotified_ = false;
-            component.OnDisable();
-        }
+    if (!active) {
+        component.LeaveEnabled();
         component.StopAllCoroutines();
+        return;
     }
-    if (active && !component.enabled_ && component.enableNotified_) {
-        component.enableNotified_ = false;
-        component.OnDisable();
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (!activeInHierarchy()) return;  // Awake deactivated its own object
     }
+    if (component.enabled_)
+        component.EnterEnabled();
+    else
+        component.LeaveEnabled();
 }
 
 }  // namespace engine

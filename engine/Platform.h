@@ -2,6 +2,7 @@
 // engine reaches them only through the runtime, never through globals.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,8 +26,11 @@ struct TextureInfo {
 class ITextureLoader {
 public:
     virtual ~ITextureLoader() = default;
-    // Decodes a picture file; id 0 when it cannot be read.
+    // Makes a picture file known by id, with its size; id 0 when it cannot be read. A backend
+    // may decode it later, when it is first drawn.
     virtual TextureInfo LoadTexture(const std::filesystem::path& file) = 0;
+    // How much memory decoded pictures may keep; a backend without a cache ignores it.
+    virtual void SetMemoryBudget(size_t bytes) { (void)bytes; }
 };
 
 // Font metrics for laying text out; every backend measures the same way it draws.

@@ -29,6 +29,8 @@ public:
 
     // Pictures are cached by path for the runtime's life; nullptr when missing.
     SpritePtr LoadSprite(std::string_view path);
+    // How much memory the backend may keep for decoded pictures.
+    void SetPictureBudget(size_t bytes) { textures_.SetMemoryBudget(bytes); }
 
     AudioClipPtr LoadClip(std::string_view path);
     std::vector<AudioClipPtr> LoadAllClips(std::string_view folder);

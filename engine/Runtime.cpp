@@ -13,11 +13,7 @@ Runtime::Runtime(PlatformServices services, const std::filesystem::path& content
 Runtime::~Runtime() {
     for (auto& object : objects_) object->destroyed_ = true;
     for (auto& object : objects_)
-        for (auto& component : object->components_)
-            if (component->enableNotified_) {
-                component->enableNotified_ = false;
-                component->OnDisable();
-            }
+        for (auto& component : object->components_) component->LeaveEnabled();
     for (auto& object : objects_)
         for (auto& component : object->components_)
             if (component->awoken_) component->OnDestroy();
@@ -117,10 +113,7 @@ void Runtime::DestroyNow(GameObject& root) {
     for (auto* object : subtree) {
         eventSystem_.Forget(*object);
         for (auto& component : object->components_) {
-            if (component->enableNotified_) {
-                component->enableNotified_ = false;
-                component->OnDisable();
-            }
+            component->LeaveEnabled();
             component->StopAllCoroutines();
         }
     }
@@ -129,6 +122,7 @@ void Runtime::DestroyNow(GameObject& root) {
             if (component->awoken_) component->OnDestroy();
     root.transform().SetParent(nullptr);
     retiredCoroutines_.clear();
+    std::erase_if(instances_, [](const auto& entry) { return entry.second && entry.second->gameObject().isDestroyed(); });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroyed_; });
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -51,6 +53,14 @@ public:
                 if (auto* found = object->GetComponent<T>()) return found;
         return nullptr;
     }
+    // The one component of type T, found on first use and kept for this runtime until its object
+    // is destroyed; nullptr while there is none.
+    template <class T>
+    T* FindInstance() {
+        Component*& cached = instances_[std::type_index(typeid(T))];
+        if (!cached) cached = FindObjectOfType<T>();
+        return static_cast<T*>(cached);
+    }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
@@ -92,7 +102,18 @@ public:
     // --- services
     Log& log() { return log_; }
     Time& time() { return time_; }
-    const InputState& input() const { return input_; }
+    // The frame's pointer and key input, empty while an overlay has captured it.
+    const InputState& input() const { return inputOwner_ ? noInput_ : input_; }
+    // The frame's input whoever holds it; the UI events use it, so a capturing overlay's own
+    // widgets still work.
+    const InputState& screenInput() const { return input_; }
+    // A full-screen overlay (an ad) takes the input until it releases it: the game beneath reads
+    // none. A later capture replaces an earlier one; releasing an owner that does not hold it
+    // does nothing.
+    void CaptureInput(const void* owner) { inputOwner_ = owner; }
+    void ReleaseInput(const void* owner) {
+        if (inputOwner_ == owner) inputOwner_ = nullptr;
+    }
     Screen& screen() { return screen_; }
     Resources& resources() { return resources_; }
     IPrefs& prefs() { return services_.prefs; }
@@ -122,6 +143,8 @@ private:
     Log log_;
     Time time_;
     InputState input_;
+    InputState noInput_;
+    const void* inputOwner_ = nullptr;
     Screen screen_;
     Resources resources_;
     EventSystem eventSystem_;
@@ -132,6 +155,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> pendingActivation_;
     std::vector<std::unique_ptr<Coroutine>> retiredCoroutines_;
+    std::unordered_map<std::type_index, Component*> instances_;
     int buildDepth_ = 0;
 
     std::map<std::string, SceneBuilder> scenes_;

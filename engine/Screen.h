@@ -1,6 +1,8 @@
 // Device-level screen settings.
 #pragma once
 
+#include "engine/CanvasSize.h"
+
 namespace engine {
 
 struct Screen {
@@ -8,8 +10,8 @@ struct Screen {
     static constexpr int SystemSetting = -2;
 
     // Size of the design canvas in pixels; the backend fits it into the window.
-    int width = 720;
-    int height = 1280;
+    int width = kCanvasWidth;
+    int height = kCanvasHeight;
     int sleepTimeout = SystemSetting;
     int targetFrameRate = -1;  // -1: the platform's default
 };

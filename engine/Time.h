@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// The frame of every run that must come out the same each time: tests, scripts, offscreen runs.
+inline constexpr float kFixedFrameTime = 1.0f / 60.0f;
+
 class Time {
 public:
     // Scaled seconds of the current frame.

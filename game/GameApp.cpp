@@ -29,6 +29,18 @@ private:
     }
 };
 
+// The backend's memory for decoded pictures ("Pictures.CacheMegabytes" in the settings).
+void SetPictureBudget(engine::Runtime& runtime, const GameSettings& settings) {
+    constexpr int kDefaultMegabytes = 48;
+    int megabytes = settings.Get<int>("Pictures", "CacheMegabytes", kDefaultMegabytes, runtime.log());
+    if (megabytes < 0) {
+        runtime.log().Error(settings.fileName() + ": Pictures.CacheMegabytes = " + std::to_string(megabytes) +
+                            " is below 0; using " + std::to_string(kDefaultMegabytes));
+        megabytes = kDefaultMegabytes;
+    }
+    runtime.resources().SetPictureBudget(static_cast<size_t>(megabytes) << 20);
+}
+
 }  // namespace
 
 std::string FirstScene(const engine::Runtime& runtime) {
@@ -40,6 +52,7 @@ std::string FirstScene(const engine::Runtime& runtime) {
 bool StartGame(engine::Runtime& runtime, const std::string& startScene) {
     auto settings = std::make_shared<const GameSettings>(GameSettings::Load(runtime.resources(), runtime.log()));
     RegisterScenes(runtime, settings);
+    SetPictureBudget(runtime, *settings);
     std::string scene = startScene.empty() ? FirstScene(runtime) : startScene;
     if (!runtime.HasScene(scene)) {
         runtime.log().Error("Unknown scene \"" + scene + "\"");

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kFrameTime = 1.0f / 60;
 constexpr int kFramesPerLine = 60;  // a tap every second: completes or advances the line being typed
 
 double PeakMegabytes() {
@@ -22,9 +21,9 @@ double PeakMegabytes() {
 
 void Tap(sdl::SdlApp& backend) {
     backend.input().PointerDown({360, 640});
-    backend.Frame(kFrameTime);
+    backend.Frame(engine::kFixedFrameTime);
     backend.input().PointerUp({360, 640});
-    backend.Frame(kFrameTime);
+    backend.Frame(engine::kFixedFrameTime);
 }
 
 void BM_StoryFrameWhileTyping(benchmark::State& state) {
@@ -36,13 +35,13 @@ void BM_StoryFrameWhileTyping(benchmark::State& state) {
     if (!backend) return state.SkipWithError("the offscreen backend did not open");
     engine::Runtime& runtime = backend->runtime();
     if (!game::StartGame(runtime, "Story")) return state.SkipWithError("no \"Story\" scene is registered");
-    for (int i = 0; i < 600 && runtime.activeSceneName() != "Story"; ++i) backend->Frame(kFrameTime);
+    for (int i = 0; i < 600 && runtime.activeSceneName() != "Story"; ++i) backend->Frame(engine::kFixedFrameTime);
     if (runtime.activeSceneName() != "Story") return state.SkipWithError("the story scene did not start");
-    backend->Frame(kFrameTime);
+    backend->Frame(engine::kFixedFrameTime);
     Tap(*backend);  // past the date card
     int frame = 0;
     for (auto _ : state) {
-        backend->Frame(kFrameTime);
+        backend->Frame(engine::kFixedFrameTime);
         if (++frame % kFramesPerLine != 0) continue;
         state.PauseTiming();
         if (runtime.activeSceneName() != "Story") runtime.LoadScene("Story");

@@ -1,3 +1,4 @@
+#include "app/ExitStatus.h"
 #include "app/GameRun.h"
 #include "app/desktop/SdlTarget.h"
 #include "platform/sdl/FramePacer.h"
@@ -25,7 +26,7 @@ void Play(const Options& options, sdl::SdlApp& backend, SdlTarget& target) {
     sdl::FramePacer pacer;
     while (!target.quitRequested()) {
         // Offscreen frames are as long as a scripted run's, so they come out the same every time.
-        float seconds = options.offscreen ? script::kDefaultFrameTime : pacer.Wait(backend.targetFrameRate());
+        float seconds = options.offscreen ? engine::kFixedFrameTime : pacer.Wait(backend.targetFrameRate());
         target.Frame(seconds);
         if (options.frames > 0 && target.framesRun() >= options.frames) return;
         if (options.offscreen && options.frames == 0 && target.screenshotsDone()) return;
@@ -36,15 +37,15 @@ void Play(const Options& options, sdl::SdlApp& backend, SdlTarget& target) {
 
 int RunDesktop(const GameRun& run) {
     auto backend = sdl::SdlApp::Open(BackendOptions(run), run.options.content, run.prefs, run.log);
-    if (!backend) return 1;
-    if (!StartGame(run, backend->runtime())) return 2;
+    if (!backend) return kExitFailure;
+    if (!StartGame(run, backend->runtime())) return kExitUsage;
     SdlTarget target(*backend, run.options.screenshots, run.log);
     if (run.steps) {
-        int status = PlayScript(run, target);
-        return status != 0 ? status : target.screenshotFailed() ? 1 : 0;
+        if (int status = PlayScript(run, target); status != kExitOk) return status;
+    } else {
+        Play(run.options, *backend, target);
     }
-    Play(run.options, *backend, target);
-    return target.screenshotFailed() ? 1 : 0;
+    return target.CheckScreenshots() ? kExitOk : kExitFailure;
 }
 
 }  // namespace app

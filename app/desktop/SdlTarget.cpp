@@ -23,4 +23,14 @@ bool SdlTarget::screenshotsDone() const {
     return std::all_of(screenshots_.begin(), screenshots_.end(), [this](const ScreenshotAt& shot) { return shot.frame <= frames_; });
 }
 
+bool SdlTarget::CheckScreenshots() {
+    for (const auto& shot : screenshots_)
+        if (shot.frame > frames_) {
+            log_.Error("--screenshot " + shot.file.string() + "@" + std::to_string(shot.frame) +
+                       " was not taken: the run ended after frame " + std::to_string(frames_));
+            screenshotFailed_ = true;
+        }
+    return !screenshotFailed_;
+}
+
 }  // namespace app

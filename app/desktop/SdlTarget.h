@@ -30,7 +30,9 @@ public:
 
     int64_t framesRun() const { return frames_; }
     bool screenshotsDone() const;
-    bool screenshotFailed() const { return screenshotFailed_; }
+    // At the end of the run: says which requested frames were never reached; true when every
+    // requested screenshot was saved.
+    bool CheckScreenshots();
 
 private:
     sdl::SdlApp& app_;

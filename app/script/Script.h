@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Time.h"
 
 namespace script {
 
-inline constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 inline constexpr int kDefaultWaitFrames = 600;
 
 struct Step {
@@ -31,7 +31,7 @@ struct Step {
     Kind kind = Kind::Frames;
     int line = 0;
     int frames = 0;  // Frames: how many; WaitScene: the limit
-    float frameTime = kDefaultFrameTime;
+    float frameTime = engine::kFixedFrameTime;
     engine::Vec2 point;
     engine::Key key = engine::Key::Unknown;
     std::string text;  // object name, typed text, scene name or output file

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/ExitStatus.h"
 #include "app/script/Dumps.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -10,8 +11,8 @@ namespace script {
 
 RunOutcome ScriptRunner::Run(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
-        if (std::string problem = RunStep(step); !problem.empty()) return {1, step.line, problem};
-        if (target_.quitRequested()) return {1, step.line, "the window was closed"};
+        if (std::string problem = RunStep(step); !problem.empty()) return {app::kExitFailure, step.line, problem};
+        if (target_.quitRequested()) return {app::kExitFailure, step.line, "the window was closed"};
     }
     return {};
 }
@@ -26,13 +27,13 @@ std::string ScriptRunner::RunStep(const Step& step) {
         case Step::Kind::Type:
             if (!target_.runtime().eventSystem().focused()) return "no input field has focus to type \"" + step.text + "\" into";
             target_.Type(step.text);
-            target_.Frame(kDefaultFrameTime);
+            target_.Frame(engine::kFixedFrameTime);
             return {};
         case Step::Kind::Key:
             target_.KeyDown(step.key);
-            target_.Frame(kDefaultFrameTime);
+            target_.Frame(engine::kFixedFrameTime);
             target_.KeyUp(step.key);
-            target_.Frame(kDefaultFrameTime);
+            target_.Frame(engine::kFixedFrameTime);
             return {};
         case Step::Kind::WaitScene: return WaitScene(step);
         case Step::Kind::DumpStore: return Write(StoreJson(store_()), step.text);
@@ -51,9 +52,9 @@ std::string ScriptRunner::RunStep(const Step& step) {
 
 std::string ScriptRunner::Tap(engine::Vec2 point) {
     target_.PointerDown(point);
-    target_.Frame(kDefaultFrameTime);
+    target_.Frame(engine::kFixedFrameTime);
     target_.PointerUp(point);
-    target_.Frame(kDefaultFrameTime);
+    target_.Frame(engine::kFixedFrameTime);
     return {};
 }
 
@@ -71,7 +72,7 @@ std::string ScriptRunner::WaitScene(const Step& step) {
     for (int i = 0; i < step.frames; ++i) {
         if (target_.runtime().activeSceneName() == step.text) return {};
         if (target_.quitRequested()) return {};
-        target_.Frame(kDefaultFrameTime);
+        target_.Frame(engine::kFixedFrameTime);
     }
     if (target_.runtime().activeSceneName() == step.text) return {};
     return "scene \"" + step.text + "\" did not start within " + std::to_string(step.frames) + " frames (the scene is \"" +

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ExitStatus.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptTarget.h"
 #include "platform/prefs/PrefsEntries.h"
@@ -16,7 +17,7 @@
 namespace script {
 
 struct RunOutcome {
-    int exitStatus = 0;  // 0: every step ran; 1: a step failed (a wait timed out, no such object...)
+    int exitStatus = app::kExitOk;  // or kExitFailure: a step failed (a wait timed out, no such object...)
     int line = 0;        // of the failed step
     std::string message;
 };

@@ -2,6 +2,7 @@
 // active camera is the main one; without any, a default camera of size 5 at the origin is used.
 #pragma once
 
+#include "engine/CanvasSize.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -19,8 +20,8 @@ public:
 struct View {
     Vec2 center;
     float orthographicSize = 5;
-    float canvasWidth = 720;
-    float canvasHeight = 1280;
+    float canvasWidth = kCanvasSize.x;
+    float canvasHeight = kCanvasSize.y;
 
     static View Of(Runtime& runtime);
     float pixelsPerUnit() const { return canvasHeight / (2 * orthographicSize); }

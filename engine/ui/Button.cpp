@@ -13,14 +13,18 @@ void Button::SetPressed(bool pressed) {
 void Button::Update() { ApplyTint(); }
 
 void Button::ApplyTint() {
-    auto* graphic = gameObject().GetComponent<Graphic>();
-    if (!graphic) return;
-    if (!interactable)
-        graphic->tint = {0.78f, 0.78f, 0.78f, 0.5f};
-    else if (pressed_)
-        graphic->tint = {0.78f, 0.78f, 0.78f, 1};
-    else
-        graphic->tint = Color::White();
+    Color tint = !interactable ? kDisabledTint : pressed_ ? kPressedTint : Color::White();
+    if (tinted_ && tint == appliedTint_) return;
+    tinted_ = true;
+    appliedTint_ = tint;
+    TintBelow(gameObject(), tint);
+}
+
+void Button::TintBelow(GameObject& object, Color tint) {
+    for (auto& component : object.components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->tint = tint;
+    for (auto* child : object.transform().children())
+        if (!child->gameObject().GetComponent<Button>()) TintBelow(child->gameObject(), tint);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void EventSystem::Focus(InputField* field) {
 }
 
 void EventSystem::Process(Runtime& runtime) {
-    const auto& input = runtime.input();
+    const auto& input = runtime.screenInput();
     if (input.pointerDown) {
         GameObject* hit = RaycastTopmost(runtime, input.pointerPosition);
         pressed_ = FindUpwards<Button>(hit);

@@ -11,23 +11,20 @@ std::string Describe(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-AdManager* AdManager::s_Instance = nullptr;
-
 AdManager::AdManager(AdSdk& sdk, AdConfig config) : IsTest(config.IsTest), sdk_(sdk), config_(std::move(config)) {
     AssignIds();
 }
 
 AdManager* AdManager::instance(engine::Runtime& runtime) {
-    if (!s_Instance || &s_Instance->runtime() != &runtime) {
-        s_Instance = runtime.FindObjectOfType<AdManager>();
-        if (!s_Instance)
-            runtime.log().Error("No AdManager object could be found; the scene must hold exactly one AdManager");
-    }
-    return s_Instance;
+    AdManager* found = runtime.FindInstance<AdManager>();
+    if (!found) runtime.log().Error("No AdManager object could be found; the scene must hold exactly one AdManager");
+    return found;
 }
 
 void AdManager::OnDestroy() {
-    if (s_Instance == this) s_Instance = nullptr;
+    // The SDK outlives the manager: none of its handlers may call into a destroyed one.
+    for (auto& unsubscribe : subscriptions_) unsubscribe();
+    subscriptions_.clear();
 }
 
 void AdManager::Start() {
@@ -44,8 +41,8 @@ void AdManager::AssignIds() {
 void AdManager::Init() {
     Interstitial_Num = runtime().prefs().GetInt(kInterstitialKey);
     auto& events = sdk_.events();
-    events.SdkInitSuccess.Subscribe([this] { SdkInitSuccessEvent(); });
-    events.SdkInitFailed.Subscribe([this](const std::string& error) { SdkInitFailedEvent(error); });
+    Listen(events.SdkInitSuccess, [this] { SdkInitSuccessEvent(); });
+    Listen(events.SdkInitFailed, [this](const std::string& error) { SdkInitFailedEvent(error); });
     sdk_.Init(config_.AppKey);
     AssignIds();
     sdk_.SetAgeRestricted(false);
@@ -59,19 +56,19 @@ void AdManager::Init() {
 
 void AdManager::SubscribeAdEvents() {
     auto& e = sdk_.events();
-    e.RewardedVideoAvailabilityChanged.Subscribe([this](bool v) { RewardedVideoAvailabilityChangedEvent(v); });
-    e.RewardedVideoAdShowed.Subscribe([this](const std::string& s) { RewardedVideoAdShowedEvent(s); });
-    e.RewardedVideoAdShowFailed.Subscribe([this](const std::string& s) { RewardedVideoAdShowFailedEvent(s); });
-    e.RewardedVideoAdStarted.Subscribe([this](const std::string& s) { RewardedVideoAdStartedEvent(s); });
-    e.RewardedVideoAdEnded.Subscribe([this](const std::string& s) { RewardedVideoAdEndedEvent(s); });
-    e.RewardedVideoAdClicked.Subscribe([this](const std::string& s) { RewardedVideoAdClickedEvent(s); });
-    e.RewardedVideoAdRewarded.Subscribe([this](const std::string& s) { RewardedVideoAdRewardedEvent(s); });
-    e.RewardedVideoAdClosed.Subscribe([this](const std::string& s) { RewardedVideoAdClosedEvent(s); });
-    e.InterstitialAdAvailabilityChanged.Subscribe([this](bool v) { InterstitialAdAvailabilityChangedEvent(v); });
-    e.InterstitialAdShowed.Subscribe([this](const std::string& s) { InterstitialAdShowedEvent(s); });
-    e.InterstitialAdShowFailed.Subscribe([this](const std::string& s) { InterstitialAdShowFailedEvent(s); });
-    e.InterstitialAdClicked.Subscribe([this](const std::string& s) { InterstitialAdClickedEvent(s); });
-    e.InterstitialAdClosed.Subscribe([this](const std::string& s) { InterstitialAdClosedEvent(s); });
+    Listen(e.RewardedVideoAvailabilityChanged, [this](bool v) { RewardedVideoAvailabilityChangedEvent(v); });
+    Listen(e.RewardedVideoAdShowed, [this](const std::string& s) { RewardedVideoAdShowedEvent(s); });
+    Listen(e.RewardedVideoAdShowFailed, [this](const std::string& s) { RewardedVideoAdShowFailedEvent(s); });
+    Listen(e.RewardedVideoAdStarted, [this](const std::string& s) { RewardedVideoAdStartedEvent(s); });
+    Listen(e.RewardedVideoAdEnded, [this](const std::string& s) { RewardedVideoAdEndedEvent(s); });
+    Listen(e.RewardedVideoAdClicked, [this](const std::string& s) { RewardedVideoAdClickedEvent(s); });
+    Listen(e.RewardedVideoAdRewarded, [this](const std::string& s) { RewardedVideoAdRewardedEvent(s); });
+    Listen(e.RewardedVideoAdClosed, [this](const std::string& s) { RewardedVideoAdClosedEvent(s); });
+    Listen(e.InterstitialAdAvailabilityChanged, [this](bool v) { InterstitialAdAvailabilityChangedEvent(v); });
+    Listen(e.InterstitialAdShowed, [this](const std::string& s) { InterstitialAdShowedEvent(s); });
+    Listen(e.InterstitialAdShowFailed, [this](const std::string& s) { InterstitialAdShowFailedEvent(s); });
+    Listen(e.InterstitialAdClicked, [this](const std::string& s) { InterstitialAdClickedEvent(s); });
+    Listen(e.InterstitialAdClosed, [this](const std::string& s) { InterstitialAdClosedEvent(s); });
 }
 
 bool AdManager::RewardCheck() { return sdk_.IsRewardedVideoReady() || IsTest; }

@@ -4,7 +4,9 @@
 // once without any video. It survives scene changes; other components reach it through instance().
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -56,6 +58,12 @@ protected:
 private:
     void AssignIds();
     void SubscribeAdEvents();
+    // Subscribes a handler and remembers how to take it off again.
+    template <class... Args, class Handler>
+    void Listen(SdkEvent<Args...>& event, Handler handler) {
+        int id = event.Subscribe(std::move(handler));
+        subscriptions_.push_back([&event, id] { event.Unsubscribe(id); });
+    }
     void Note(const std::string& event, const std::string& argument);
 
     void SdkInitSuccessEvent();
@@ -74,7 +82,6 @@ private:
     void InterstitialAdClickedEvent(const std::string& sceneName);
     void InterstitialAdClosedEvent(const std::string& sceneName);
 
-    static AdManager* s_Instance;
     int Interstitial_Num = 0;
     engine::Event m_Event;  // the pending reward action
     std::string RewardID;
@@ -84,6 +91,7 @@ private:
 
     AdSdk& sdk_;
     AdConfig config_;
+    std::vector<std::function<void()>> subscriptions_;
 };
 
 }  // namespace game

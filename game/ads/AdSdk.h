@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -14,15 +15,24 @@ class SdkEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
-    void Subscribe(Handler handler) { handlers_.push_back(std::move(handler)); }
-    // Iterates a copy, so a handler may subscribe more.
+    // Returns an id for Unsubscribe.
+    int Subscribe(Handler handler) {
+        handlers_.emplace_back(nextId_, std::move(handler));
+        return nextId_++;
+    }
+    void Unsubscribe(int id) {
+        std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    }
+    // Iterates a copy, so a handler may subscribe or unsubscribe.
     void Raise(const Args&... args) const {
         auto handlers = handlers_;
-        for (auto& handler : handlers) handler(args...);
+        for (auto& [id, handler] : handlers) handler(args...);
     }
+    size_t HandlerCount() const { return handlers_.size(); }
 
 private:
-    std::vector<Handler> handlers_;
+    std::vector<std::pair<int, Handler>> handlers_;
+    int nextId_ = 1;
 };
 
 struct AdSdkEvents {

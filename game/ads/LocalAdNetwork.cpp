@@ -16,6 +16,8 @@ void LocalAdNetwork::Awake() {
     views_ = LocalAdViews::Build(runtime(), gameObject(), [this] { PressBody(); }, [this] { PressClose(); });
 }
 
+void LocalAdNetwork::OnDestroy() { runtime().ReleaseInput(this); }
+
 void LocalAdNetwork::Init(const std::string& appKey) {
     if (appKey.empty()) {
         events_.SdkInitFailed.Raise("no application key");
@@ -73,6 +75,8 @@ bool LocalAdNetwork::BeginShowing(Showing kind, Inventory& inventory, SdkEvent<s
     availabilityChanged.Raise(false);
     showing_ = kind;
     showingScene_ = AdSceneName();
+    // As a real network's ad does, the overlay takes over the screen: the game gets no input.
+    runtime().CaptureInput(this);
     return true;
 }
 
@@ -121,6 +125,7 @@ void LocalAdNetwork::PressBody() {
 void LocalAdNetwork::PressClose() {
     Showing closed = std::exchange(showing_, Showing::None);
     views_.HideAd();
+    runtime().ReleaseInput(this);
     if (closed == Showing::Rewarded) {
         StartLoading(rewarded_);
         events_.RewardedVideoAdClosed.Raise(showingScene_);

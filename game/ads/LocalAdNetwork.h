@@ -4,7 +4,8 @@
 // fills every load, 0.5 every second one, 0 none; a load that does not fill is tried again after
 // the delay). A rewarded video is a full-screen overlay counting VideoSeconds down; the reward is
 // reported when it ends, and closing before that grants nothing. The banner is drawn at the
-// bottom while displayed. Its views sit on a canvas of its own object, above every scene.
+// bottom while displayed. Its views sit on a canvas of its own object, above every scene. While a
+// full-screen ad shows, the game beneath reads no pointer or key input.
 #pragma once
 
 #include <string>
@@ -44,6 +45,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class Showing { None, Rewarded, Interstitial };

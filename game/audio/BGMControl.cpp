@@ -38,6 +38,11 @@ void BGMControl::FadeOut() {
     FadeStatus = kFadingOut;
 }
 
+void BGMControl::MuteSetting(bool _bool) {
+    MusicChannel::MuteSetting(_bool);
+    if (_Child) _Child->MuteSetting(_bool);
+}
+
 void BGMControl::ResetBGM() {
     const auto& scene = runtime().activeSceneName();
     if (scene == "Work" || scene == "Main") SetBGM("BGM00");

@@ -29,6 +29,9 @@ public:
     void FadeOut();
     // "BGM00" when the active scene is "Work" or "Main".
     void ResetBGM();
+    // Both channels follow the switch at once: they live for the whole run, so a layer that kept
+    // the state it read when it started would go on sounding after music is turned off.
+    void MuteSetting(bool _bool) override;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
     int Status = 0;
 
     // _bool true = audible.
-    void MuteSetting(bool _bool);
+    virtual void MuteSetting(bool _bool);
     // Applies the stored mute state; any stored value other than 0 counts as muted.
     void GetBGMstuats();
 

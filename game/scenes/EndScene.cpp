@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/CanvasSize.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -30,7 +31,7 @@ constexpr int kBandOrder = 2;
 constexpr int kCaptionOrder = 3;
 // A soft dark band under the caption keeps it readable on the light pictures.
 constexpr Vec2 kBandPosition{0, -430};
-constexpr Vec2 kBandSize{720, 300};
+constexpr Vec2 kBandSize{engine::kCanvasWidth, 300};
 constexpr engine::Color kBandColor{0.08f, 0.06f, 0.10f, 0.45f};
 constexpr int kUiOrder = 10;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/CanvasSize.h"
 #include "engine/ui/InputField.h"
 #include "game/flow/CreatName.h"
 #include "game/scenes/SceneKit.h"
@@ -41,7 +42,7 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
 void BuildNameScene(engine::Runtime& runtime) {
     engine::Runtime::BuildScope scope(runtime);
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kBlush);
-    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, {720, 1280}), "Image/Title/title_bg",
+    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",
                         kBlush)
         .raycastTarget = false;
     auto& panel = ui::CreateUiObject(runtime, "Panel", canvas, {0, 40}, {640, 960});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/CanvasSize.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/Follow.h"
 #include "game/flow/LogoControl.h"
@@ -78,7 +79,7 @@ void BuildSplashScene(engine::Runtime& runtime) {
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kCream);
     camera.gameObject().AddComponent<fix_camera>().camera = &camera;
 
-    auto& background = ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, {720, 1280});
+    auto& background = ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize);
     background.AddComponent<engine::Image>().color = kCream;
     BuildEggs(runtime, canvas);
 

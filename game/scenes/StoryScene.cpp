@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/CanvasSize.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/story/DateMovie.h"
@@ -21,7 +22,7 @@ using engine::Vec2;
 
 // Layout on the 720 x 1280 canvas (origin at the centre, y up): the dialogue box sits in the
 // bottom third, clear of the pictures' focus above it.
-constexpr Vec2 kScreen{720, 1280};
+constexpr Vec2 kScreen = engine::kCanvasSize;
 constexpr Vec2 kBoxPosition{0, -455};
 constexpr Vec2 kBoxSize{700, 330};
 constexpr engine::Color kTransparent{1, 1, 1, 0};

@@ -1,5 +1,6 @@
 #include "game/scenes/TitleScene.h"
 
+#include "engine/CanvasSize.h"
 #include "game/audio/AudioControl.h"
 #include "game/flow/FadeManager.h"
 #include "game/flow/LogoManager.h"
@@ -47,7 +48,7 @@ void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {
     if (!root) root = &BuildPersistentRoot(runtime, settings);
 
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kSky);
-    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, {720, 1280}), "Image/Title/title_bg",
+    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",
                         kSky)
         .raycastTarget = false;
 

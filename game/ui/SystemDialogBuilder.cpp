@@ -1,5 +1,6 @@
 #include "game/ui/SystemDialogBuilder.h"
 
+#include "engine/CanvasSize.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/PopupEffect.h"
 #include "game/ui/SystemDialog.h"
@@ -20,7 +21,7 @@ const ui::ButtonStyle kCloseStyle{"Image/UI/btn_cancel", ui::kStone, {34, ui::kI
 
 SystemDialog& BuildSystemDialog(engine::Runtime& runtime, engine::GameObject& canvas) {
     engine::Runtime::BuildScope scope(runtime);
-    auto& root = ui::CreateUiObject(runtime, "SystemDialog", canvas, {0, 0}, {720, 1280});
+    auto& root = ui::CreateUiObject(runtime, "SystemDialog", canvas, {0, 0}, engine::kCanvasSize);
     root.AddComponent<engine::Canvas>().sortingOrder = kDialogSortingOrder;
     auto& dialog = root.AddComponent<SystemDialog>();
 

@@ -20,7 +20,7 @@ struct LogLine {
 
 class HeadlessApp {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = engine::kFixedFrameTime;
 
     HeadlessApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs);
     ~HeadlessApp();

@@ -1,13 +1,14 @@
 // Between the window's units (mouse, touch, IME) and canvas units, through the letterbox fit.
 #pragma once
 
+#include "engine/CanvasSize.h"
 #include "engine/Math.h"
 #include "platform/sdl/Fit.h"
 
 namespace sdl {
 
 struct CanvasMapping {
-    engine::Vec2 windowSize{720, 1280};
+    engine::Vec2 windowSize = engine::kCanvasSize;
     engine::Vec2 pixelsPerWindowUnit{1, 1};
     Fit fit;
 

@@ -12,8 +12,12 @@ constexpr int kOneShotGroup = 1;
 constexpr int kSampleRate = 44100;
 constexpr int kChunkFrames = 1024;
 
+// The loudest voice the game asks for: a one-shot at volume scale 2 on a full output. Volume 1
+// sits that far below the mixer's maximum, so louder voices keep their ratio to the rest.
+constexpr float kHeadroom = 2;
+
 int MixerVolume(float volume, bool muted) {
-    return muted ? 0 : static_cast<int>(std::lround(engine::Clamp01(volume) * MIX_MAX_VOLUME));
+    return muted ? 0 : static_cast<int>(std::lround(engine::Clamp01(volume / kHeadroom) * MIX_MAX_VOLUME));
 }
 
 bool OpenDevice(std::string& error) {
@@ -32,7 +36,9 @@ std::unique_ptr<Mixer> Mixer::Open(engine::Log& log) {
     std::string error;
     if (!OpenDevice(error)) {
         log.Error("No sound device (" + error + "); the game plays silently");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Over the environment too: SDL_AUDIODRIVER naming a driver that does not work is the
+        // likeliest reason to be here.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice(error)) {
             log.Error("Cannot start the sound mixer: " + error);
             Mix_Quit();

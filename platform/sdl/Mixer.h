@@ -1,7 +1,7 @@
 // Sound through SDL_mixer. Clips are decoded whole; one-shots overlap on a group of channels
 // (the oldest gives way when all are busy); each looping voice, as a music channel is, has a
-// reserved channel of its own whose volume follows every SetVoice. Mute silences a voice
-// without stopping it. Nothing runs in the mixer's callbacks: voices are matched to channels
+// reserved channel of its own whose volume follows every SetVoice. Volumes up to 2 keep their
+// ratios (volume 1 is half the mixer's maximum). Mute silences a voice without stopping it. Nothing runs in the mixer's callbacks: voices are matched to channels
 // on the main thread.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/Screenshot.h"
 
@@ -24,6 +25,13 @@ void SetHints(bool offscreen) {
     }
 }
 
+// Without a display SDL falls back to a video driver that shows nothing; a window there would
+// run unseen until killed.
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 SdlApp::Libraries::~Libraries() {
@@ -42,6 +50,10 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::fi
         return nullptr;
     }
     app->libraries_.started = true;
+    if (!options.window.offscreen && !HasDisplay()) {
+        log.Error("No display to open the game window on; run it from a desktop session, or use --offscreen or --headless");
+        return nullptr;
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) log.Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
 
@@ -49,7 +61,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::fi
     app->window_ = Window::Open(options.window, {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}, log);
     if (!app->window_) return nullptr;
     SDL_Renderer* renderer = app->window_->renderer();
-    app->textures_ = std::make_unique<TextureStore>(renderer);
+    app->textures_ = std::make_unique<TextureStore>(renderer, log);
     app->text_ = std::make_unique<TextCache>(renderer);
     app->ChooseFont();
     app->mixer_ = Mixer::Open(log);
@@ -129,6 +141,7 @@ void SdlApp::Frame(float seconds) {
     input_.EndFrame();
     Paint();
     text_->EndFrame();
+    textures_->EndFrame();
     window_->Present();
 }
 

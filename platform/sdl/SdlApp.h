@@ -51,6 +51,7 @@ public:
 
     Window& window() { return *window_; }
     TextCache& text() { return *text_; }
+    TextureStore& textures() { return *textures_; }
     const TextInputSwitch& textInput() const { return *textInput_; }
 
 private:

@@ -27,15 +27,18 @@ TextCache::~TextCache() {
 }
 
 bool TextCache::SetFace(const FontFace& face, std::string& error) {
-    FontHandle probe(TTF_OpenFontIndex(face.file.c_str(), 32, face.index));
-    if (!probe) {
+    constexpr int kOpeningSize = 32;
+    FontHandle opened(TTF_OpenFontIndex(face.file.c_str(), kOpeningSize, face.index));
+    if (!opened) {
         error = "cannot open font \"" + face.file + "\" face " + std::to_string(face.index) + ": " + TTF_GetError();
         return false;
     }
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     widths_.clear();
-    fonts_.clear();
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    font_ = std::move(opened);
+    fontSize_ = kOpeningSize;
     face_ = face;
     return true;
 }
@@ -52,13 +55,12 @@ std::string TextCache::KeyOf(std::string_view text, int pixelSize, SDL_Color col
 }
 
 TTF_Font* TextCache::FontAt(int pixelSize) {
-    if (!face_) return nullptr;
-    auto& font = fonts_[pixelSize];
-    if (!font) {
-        font.reset(TTF_OpenFontIndex(face_->file.c_str(), pixelSize, face_->index));
-        if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (!font_) return nullptr;
+    if (pixelSize != fontSize_) {
+        if (TTF_SetFontSize(font_.get(), pixelSize) != 0) return nullptr;
+        fontSize_ = pixelSize;
     }
-    return font.get();
+    return font_.get();
 }
 
 float TextCache::MeasureWidth(std::string_view utf8, float fontSize) {

@@ -1,5 +1,6 @@
-// Text drawn and measured with one font face: lines are rendered to textures once per text, pixel
-// size and colour, and kept while they are drawn (SDL_ttf keeps the glyphs of each size). Lines
+// Text drawn and measured with one font face, opened once and set to each pixel size as it is
+// needed: lines are rendered to textures once per text, pixel size and colour, and kept while
+// they are drawn; widths are measured once per text and size. Lines
 // are rendered in their own colour, so drawing only blends them (tinting in software is slow). Layout
 // measures with the same face, so wrapping matches what is drawn. Without a face, text measures
 // with fixed advances (as the headless backend does) and draws nothing.
@@ -9,7 +10,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,13 +54,16 @@ private:
     };
     using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
 
+    // The face at a pixel size (switching sizes empties SDL_ttf's glyph cache, so the size stays
+    // until another is asked for).
     TTF_Font* FontAt(int pixelSize);
     static int PixelSize(float fontSize);
     static std::string KeyOf(std::string_view text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
 
     SDL_Renderer* renderer_;
     std::optional<FontFace> face_;
-    std::map<int, FontHandle> fonts_;
+    FontHandle font_;
+    int fontSize_ = 0;
     std::unordered_map<std::string, int> widths_;
     std::unordered_map<std::string, TextTexture> textures_;
     int64_t frame_ = 0;

@@ -1,12 +1,20 @@
-// Pictures decoded by SDL_image into textures of the renderer, known by id. Each is converted to
-// the renderer's 32-bit format on loading, so drawing never converts pixels; pictures without
-// transparency are remembered as opaque and drawn without blending while they are not faded.
+// Pictures known by id, decoded by SDL_image into textures of the renderer on first use. Loading
+// reads only the picture's size from its header, so pictures that are never shown cost nothing.
+// Each picture is converted once, on decoding, to the renderer's 32-bit layout: pictures without
+// transparency keep no alpha channel (fading them blends by the texture's alpha alone, the fast
+// path of the software renderer) and are drawn without blending while they are not faded.
+// Decoded textures stay within a memory budget: past it, the ones drawn longest ago are
+// dropped at the end of a frame and decoded again when next drawn.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Platform.h"
 
 namespace sdl {
@@ -18,18 +26,46 @@ struct LoadedTexture {
 
 class TextureStore final : public engine::ITextureLoader {
 public:
-    explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+    static constexpr size_t kDefaultBudgetBytes = size_t{48} << 20;
+
+    TextureStore(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
     ~TextureStore() override;
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
-    // An empty entry for id 0 or an unknown id.
-    LoadedTexture Get(engine::TextureId id) const;
+    void SetMemoryBudget(size_t bytes) override { budget_ = bytes; }
+
+    // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
+    // unknown id or a picture that cannot be decoded (logged once).
+    LoadedTexture Get(engine::TextureId id);
+    // Ends a frame: drops the textures drawn longest ago while over the budget, never one drawn
+    // in this frame.
+    void EndFrame();
+
+    size_t residentBytes() const { return residentBytes_; }
+    size_t decodeCount() const { return decodes_; }
 
 private:
+    struct Entry {
+        std::filesystem::path file;
+        int width = 0;
+        int height = 0;
+        LoadedTexture loaded;
+        bool failed = false;
+        int64_t lastDrawnFrame = -1;
+    };
+
+    bool Decode(Entry& entry);
+    void Drop(Entry& entry);
+
     SDL_Renderer* renderer_;
-    std::vector<LoadedTexture> textures_{LoadedTexture{}};
+    engine::Log& log_;
+    std::vector<Entry> entries_{Entry{}};
+    size_t budget_ = kDefaultBudgetBytes;
+    size_t residentBytes_ = 0;
+    size_t decodes_ = 0;
+    int64_t frame_ = 0;
 };
 
 }  // namespace sdl

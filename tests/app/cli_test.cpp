@@ -98,4 +98,25 @@ TEST_F(Program, TheSameScriptRunsOffscreenAndSavesItsScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(scratch_ / "shot.png"));
 }
 
+TEST_F(Program, AScreenshotPastTheLastFrameIsAFailure) {
+    const std::vector<std::string> cases[] = {
+        {"--offscreen", "--frames", "3", "--screenshot", (scratch_ / "late.png").string() + "@10"},
+        {"--offscreen", "--script", Script("frames 2\n"), "--screenshot", (scratch_ / "late.png").string() + "@10"},
+    };
+    for (const auto& arguments : cases) {
+        auto result = Run(arguments);
+        EXPECT_EQ(result.status, 1) << arguments[1];
+        EXPECT_NE(result.err.find("late.png@10 was not taken"), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch_ / "late.png"));
+    }
+}
+
+TEST_F(Program, TheWindowWithoutADisplayIsAFailure) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto result = Run({"--frames", "3"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("No display to open the game window on"), std::string::npos) << result.err;
+}
+
 }  // namespace

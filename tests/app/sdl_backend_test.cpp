@@ -68,7 +68,7 @@ bool IsTextInk(Rgb c) { return c.r > 128 && c.g > 128; }
 
 TEST_F(OffscreenBackend, DrawsPicturesAndChineseTextIntoTheScreenshot) {
     ASSERT_TRUE(backend_->text().face()) << "no Traditional Chinese font (install fonts-noto-cjk)";
-    for (int i = 0; i < 3; ++i) backend_->Frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i) backend_->Frame(engine::kFixedFrameTime);
     std::string error;
     ASSERT_TRUE(backend_->SaveScreenshot(content_ / "shot.png", error)) << error;
 
@@ -115,7 +115,7 @@ TEST_F(OffscreenBackend, LetterboxesAWideOutputAndDrawsTheSameCanvas) {
     ASSERT_TRUE(backend_);
     backend_->runtime().RegisterScene("Probe", BuildProbeScene);
     backend_->runtime().LoadScene("Probe");
-    backend_->Frame(1.0f / 60);
+    backend_->Frame(engine::kFixedFrameTime);
     std::string error;
     ASSERT_TRUE(backend_->SaveScreenshot(content_ / "wide.png", error)) << error;
     PngPixels shot(content_ / "wide.png");
@@ -137,18 +137,18 @@ TEST_F(OffscreenBackend, TurnsTextInputOnOnlyWhileAFieldHasFocus) {
         field.transform().size = {400, 100};
     });
     runtime.LoadScene("Field");
-    backend_->Frame(1.0f / 60);
+    backend_->Frame(engine::kFixedFrameTime);
     EXPECT_FALSE(backend_->textInput().active());
     auto tap = [&](engine::Vec2 point) {
         backend_->input().PointerDown(point);
-        backend_->Frame(1.0f / 60);
+        backend_->Frame(engine::kFixedFrameTime);
         backend_->input().PointerUp(point);
-        backend_->Frame(1.0f / 60);
+        backend_->Frame(engine::kFixedFrameTime);
     };
     tap({360, 640});
     EXPECT_TRUE(backend_->textInput().active());
     backend_->input().Type("小兔");
-    backend_->Frame(1.0f / 60);
+    backend_->Frame(engine::kFixedFrameTime);
     EXPECT_EQ(runtime.Find("NameField")->GetComponent<engine::InputField>()->text, "小兔");
     tap({360, 100});
     EXPECT_FALSE(backend_->textInput().active());

@@ -2,12 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/CanvasSize.h"
 #include "platform/sdl/Fit.h"
 #include "platform/sdl/InputTranslator.h"
 
 namespace {
 
-constexpr engine::Vec2 kCanvas{720, 1280};
+constexpr engine::Vec2 kCanvas = engine::kCanvasSize;
 
 struct FitCase {
     engine::Vec2 output;

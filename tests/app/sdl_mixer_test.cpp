@@ -1,8 +1,12 @@
 // Sound through SDL_mixer on SDL's silent driver: the mixing runs, nothing is heard.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -87,6 +91,37 @@ TEST_F(SilentMixer, LoopsKeepReservedChannelsThatOneShotsNeverTake) {
     mixer_->Stop(music);
     mixer_->SetVoice(music, 1, false);
     EXPECT_TRUE(mixer_->IsPlaying(second));
+}
+
+TEST_F(SilentMixer, VolumesAboveOneKeepTheirRatioToTheOthers) {
+    mixer_->Play(clip_.id, {"beep", "AudioControl", 1, false, false});
+    mixer_->Play(clip_.id, {"beep", "AudioControl", 2, false, false});
+    mixer_->Play(clip_.id, {"beep", "AudioControl", 0.5f, false, false});
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+    std::sort(volumes.begin(), volumes.end());
+    ASSERT_EQ(volumes.size(), 3u);
+    EXPECT_EQ(volumes[2], MIX_MAX_VOLUME);
+    EXPECT_EQ(volumes[1], MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(volumes[0], MIX_MAX_VOLUME / 4);
+}
+
+TEST(MixerOpen, AnUnavailableDriverPlaysSilentlyWithOneErrorLine) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "bogus", 1), 0);
+    ASSERT_EQ(SDL_Init(0), 0);
+    engine::Log log;
+    std::vector<std::string> errors;
+    log.AddHandler([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    auto mixer = sdl::Mixer::Open(log);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(mixer);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the game plays silently"), std::string::npos) << errors[0];
+    mixer.reset();
+    SDL_Quit();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "tests/support/TestApp.h"
 
 using engine::NextFrame;
@@ -38,9 +41,9 @@ struct CoroutineTest : ::testing::Test {
 TEST_F(CoroutineTest, WaitsForSecondsConditionAndNestedSequence) {
     seq.StartCoroutine(seq.Outer());
     EXPECT_EQ(seq.steps, (std::vector<std::string>{"begin"})) << "runs to its first wait at once";
-    t.app.RunFrames(29, 1.0f / 60);
+    t.app.RunFrames(29);
     EXPECT_EQ(seq.steps.size(), 1u);
-    t.app.RunFrames(2, 1.0f / 60);
+    t.app.RunFrames(2);
     EXPECT_EQ(seq.steps.back(), "after-wait");
     t.app.RunFrames(3);
     EXPECT_EQ(seq.steps.back(), "after-wait");
@@ -54,9 +57,9 @@ TEST_F(CoroutineTest, WaitsForSecondsConditionAndNestedSequence) {
 TEST_F(CoroutineTest, TimeScaleSlowsWaits) {
     t.runtime().time().timeScale = 0.5f;
     seq.StartCoroutine(seq.Outer());
-    t.app.RunFrames(40, 1.0f / 60);
+    t.app.RunFrames(40);
     EXPECT_EQ(seq.steps.size(), 1u);
-    t.app.RunFrames(30, 1.0f / 60);
+    t.app.RunFrames(30);
     EXPECT_EQ(seq.steps.back(), "after-wait");
 }
 
@@ -88,6 +91,36 @@ TEST_F(CoroutineTest, SequenceMayStopItselfAndStartAnother) {
     r.StartCoroutine(r.Run());
     t.app.RunFrames(5);
     EXPECT_EQ(r.runs, 3);
+}
+
+TEST_F(CoroutineTest, ExceptionStopsOnlyItsSequenceAndIsLoggedWithTheObjectName) {
+    struct Thrower : engine::Component {
+        std::vector<std::string> steps;
+        Task Fails(bool atOnce) {
+            if (atOnce) throw std::runtime_error("at once");
+            co_await NextFrame{};
+            throw std::runtime_error("later");
+        }
+        Task Outer() {
+            co_await Fails(false);
+            steps.push_back("after the failed child");
+        }
+        Task Ticks() {
+            for (;;) {
+                steps.push_back("tick");
+                co_await NextFrame{};
+            }
+        }
+    };
+    auto& thrower = t.runtime().CreateObject("Thrower_Obj").AddComponent<Thrower>();
+    EXPECT_NO_THROW(thrower.StartCoroutine(thrower.Fails(true)));
+    EXPECT_TRUE(t.app.HasLogLine("A timed sequence on 'Thrower_Obj' stopped: at once"));
+    thrower.StartCoroutine(thrower.Outer());
+    thrower.StartCoroutine(thrower.Ticks());
+    EXPECT_NO_THROW(t.app.RunFrames(3));
+    EXPECT_TRUE(t.app.HasLogLine("A timed sequence on 'Thrower_Obj' stopped: later"));
+    EXPECT_EQ(std::count(thrower.steps.begin(), thrower.steps.end(), "after the failed child"), 0);
+    EXPECT_EQ(std::count(thrower.steps.begin(), thrower.steps.end(), "tick"), 4) << "the other sequence goes on";
 }
 
 }  // namespace

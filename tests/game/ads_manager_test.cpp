@@ -183,5 +183,16 @@ TEST_F(AdManagerTest, InstanceFindsTheOneManagerOfItsRuntime) {
     EXPECT_EQ(AdManager::instance(t.runtime()), nullptr);
 }
 
+TEST_F(AdManagerTest, DestroyedManagerLeavesNoHandlerOnTheSdk) {
+    auto& manager = Start();
+    manager.ShowReward([this] { ++rewards; });
+    t.runtime().Destroy(manager.gameObject());
+    t.app.Frame();
+    EXPECT_EQ(sdk.sdkEvents.RewardedVideoAdRewarded.HandlerCount(), 0u);
+    EXPECT_EQ(sdk.sdkEvents.SdkInitSuccess.HandlerCount(), 0u);
+    sdk.sdkEvents.RewardedVideoAdRewarded.Raise("Main");
+    EXPECT_EQ(rewards, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -163,7 +163,7 @@ TEST_F(MusicTest, UnknownTrackLogsThenTheChannelStaysSilent) {
     EXPECT_TRUE(t.app.HasLogLine("找不到背景音樂：../SE/se_button")) << "names never leave the folder";
 }
 
-TEST_F(MusicTest, StoredMuteStateReachesBothChannelsButOnlyTheMainOneFollowsTheSwitch) {
+TEST_F(MusicTest, StoredMuteStateAndTheSwitchReachBothChannels) {
     for (int stored : {1, 4}) {
         testing_support::TestApp local(content.root());
         local.prefs.SetInt("BGM_Stuats", stored);
@@ -182,7 +182,11 @@ TEST_F(MusicTest, StoredMuteStateReachesBothChannelsButOnlyTheMainOneFollowsTheS
         EXPECT_EQ(main->Status, 0);
         EXPECT_EQ(local.prefs.GetInt("BGM_Stuats"), 0);
         EXPECT_FALSE(Out(*main).mute());
-        EXPECT_TRUE(Out(*second).mute()) << "the layer keeps what it read when it started";
+        EXPECT_FALSE(Out(*second).mute()) << "the layer sounds again at once";
+        EXPECT_EQ(second->Status, 0);
+        main->MuteSetting(false);
+        EXPECT_TRUE(Out(*main).mute() && Out(*second).mute()) << "music off silences the layer too";
+        EXPECT_EQ(local.prefs.GetInt("BGM_Stuats"), 1);
     }
 }
 

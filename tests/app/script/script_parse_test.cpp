@@ -28,7 +28,7 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
     ASSERT_EQ(s.size(), 11u);
     EXPECT_EQ(s[0].kind, Step::Kind::Frames);
     EXPECT_EQ(s[0].frames, 30);
-    EXPECT_FLOAT_EQ(s[0].frameTime, script::kDefaultFrameTime);
+    EXPECT_FLOAT_EQ(s[0].frameTime, engine::kFixedFrameTime);
     EXPECT_EQ(s[0].line, 2);
     EXPECT_FLOAT_EQ(s[1].frameTime, 0.5f);
     EXPECT_EQ(s[2].kind, Step::Kind::TapPoint);

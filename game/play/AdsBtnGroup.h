@@ -1,0 +1,38 @@
+// The two boost buttons and the row of pips that shows the turbo level.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class LocalDataManager;
+
+class AdsBtnGroup : public engine::Component {
+public:
+    static constexpr int kTopTurboLevel = 5;
+
+    engine::Button* Auto_btn = nullptr;
+    engine::Button* Turbo_btn = nullptr;
+    // Pip i shows while the turbo level is above i.
+    std::vector<engine::GameObject*> Turbo_Level;
+
+    // Pips for the record's turbo level; at the top level the turbo button becomes unpressable
+    // (a lower level never makes it pressable again).
+    void SetTurboDisplay();
+    void SetAutoDisplay();
+
+protected:
+    void Start() override;
+
+private:
+    LocalDataManager* LocalData_Manager = nullptr;
+};
+
+}  // namespace game

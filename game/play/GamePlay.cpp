@@ -1,0 +1,173 @@
+#include "game/play/GamePlay.h"
+
+#include "engine/Runtime.h"
+#include "game/ads/AdManager.h"
+#include "game/audio/AudioControl.h"
+#include "game/audio/BGMControl.h"
+#include "game/play/AdsBtnGroup.h"
+#include "game/play/NumPool.h"
+#include "game/play/ProgressBarControl.h"
+#include "game/progress/LocalDataManager.h"
+#include "game/story/StoryManager.h"
+#include "game/ui/SystemDialog.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kAutoQuestion = "是否觀看影片進入自動模式";
+constexpr const char* kTurboQuestion = "是否觀看影片升級加速模式";
+constexpr const char* kNoVideo = "目前無法調用廣告";
+
+// Entry i of a progress table; 0 with an error line when the table does not reach it.
+int TableEntry(const std::vector<int>& table, int i, const char* name, engine::Log& log) {
+    if (i >= 0 && static_cast<size_t>(i) < table.size()) return table[static_cast<size_t>(i)];
+    log.Error(std::string("GamePlay: ") + name + " has no entry " + std::to_string(i));
+    return 0;
+}
+
+}  // namespace
+
+void GamePlay::Start() {
+    auto& rt = runtime();
+    LocalData_Manager = rt.FindObjectOfType<LocalDataManager>();
+    BGM_Control = rt.FindObjectOfType<BGMControl>();
+    SE_Control = rt.FindObjectOfType<AudioControl>();
+    Story_Manager = rt.FindObjectOfType<StoryManager>();
+    System_Dialog = rt.FindObjectOfType<SystemDialog>();
+    if (!LocalData_Manager) {
+        rt.log().Error("GamePlay: no LocalDataManager; taps are not counted");
+        IsClick = false;
+        return;
+    }
+    const auto& record = LocalData_Manager->Player_Data;
+    if (ProgressBar_Control)
+        ProgressBar_Control->SetValue(static_cast<float>(record.XP),
+                                      static_cast<float>(TableEntry(LocalData_Manager->XP_Arr, record.Chapter, "XP_Arr", rt.log())));
+    Value = LocalData_Manager->GetProgress();
+    if (Value >= 1) ShowContinue();
+    if (Target) gameObject().SetParent(Target);
+    IsTest = LocalData_Manager->IsTest;
+}
+
+void GamePlay::Update() {
+    if (IsAuto) {
+        timer += runtime().time().deltaTime();
+        if (timer > kAutoTapSeconds) {
+            Click();
+            timer = 0;
+        }
+    }
+    const auto& input = runtime().input();
+    if (input.pointerDown) Click();
+    if (IsTest) {
+        if (input.GetKey(engine::Key::Space)) Click();
+        if (input.GetKeyDown(engine::Key::Up)) TestTurbo();
+    }
+}
+
+void GamePlay::Click() {
+    if (!IsClick || !LocalData_Manager) return;
+    auto& log = runtime().log();
+    auto& data = *LocalData_Manager;
+    const int gain = TableEntry(data.Level_Arr, data.Player_Data.Level, "Level_Arr", log);
+    data.AddXP(gain);
+    Value = data.GetProgress();
+    auto& record = data.Player_Data;
+    if (ProgressBar_Control)
+        ProgressBar_Control->SetValue(static_cast<float>(record.XP),
+                                      static_cast<float>(TableEntry(data.XP_Arr, record.Chapter, "XP_Arr", log)));
+    if (Num_Pool) Num_Pool->GetNum(gain, Target ? Target->transform().position() : transform().position());
+    const int threshold = TableEntry(data.ChapterXP_Arr, record.StoryIndex, "ChapterXP_Arr", log);
+    if (record.XP >= threshold) {
+        if (Value >= 1) {
+            record.XP = threshold;
+            ShowContinue();
+            data.ResetTurboLevel();
+        } else {
+            PlayStory();
+        }
+        IsClick = false;
+        IsAuto = false;
+    }
+    data.SaveData();
+}
+
+void GamePlay::ShowContinue() {
+    if (AD_BtnGroup) AD_BtnGroup->SetActive(false);
+    if (ContinueBtn) ContinueBtn->SetActive(true);
+}
+
+void GamePlay::PlayStory() {
+    if (Story_Manager && LocalData_Manager)
+        Story_Manager->SetCurrentStory(LocalData_Manager->Player_Data.StoryIndex + 1, true);
+    else
+        runtime().log().Error("GamePlay: no StoryManager or LocalDataManager; the next episode cannot be requested");
+    PlaySound("se_enter");
+    if (auto* ads = AdManager::instance(runtime())) ads->HideBanner();
+}
+
+void GamePlay::TestTurbo() {
+    if (LocalData_Manager) LocalData_Manager->TurboLevelUp();
+    if (AdsBtn_Group) AdsBtn_Group->SetTurboDisplay();
+    PlaySound("se_ok");
+}
+
+void GamePlay::AutoBtnClick() { AskForVideo(kAutoQuestion, &GamePlay::ShowAutoAds); }
+
+void GamePlay::ShowAutoAds() { ShowVideo(&GamePlay::SetAuto); }
+
+void GamePlay::SetAuto() {
+    IsAuto = true;
+    if (AdsBtn_Group) AdsBtn_Group->SetAutoDisplay();
+    EndBoost();
+}
+
+void GamePlay::TurboBtnClick() { AskForVideo(kTurboQuestion, &GamePlay::ShowTurboAds); }
+
+void GamePlay::ShowTurboAds() { ShowVideo(&GamePlay::SetTurbo); }
+
+void GamePlay::SetTurbo() {
+    if (LocalData_Manager) LocalData_Manager->TurboLevelUp();
+    if (AdsBtn_Group) AdsBtn_Group->SetTurboDisplay();
+    EndBoost();
+}
+
+void GamePlay::AskForVideo(const char* question, Operation confirm) {
+    auto* ads = AdManager::instance(runtime());
+    if (!ads || !ads->RewardCheck()) {
+        NoAds();
+        return;
+    }
+    if (System_Dialog) System_Dialog->SetMessage("", question, 0, Bound(confirm));
+    PlaySound("se_button");
+}
+
+void GamePlay::ShowVideo(Operation reward) {
+    if (auto* ads = AdManager::instance(runtime())) ads->ShowReward(Bound(reward));
+}
+
+void GamePlay::EndBoost() {
+    if (System_Dialog) System_Dialog->Close();
+    PlaySound("se_ok");
+}
+
+void GamePlay::NoAds() {
+    if (System_Dialog) System_Dialog->SetMessage("", kNoVideo, 1, Bound(&GamePlay::CloseDialog));
+}
+
+void GamePlay::CloseDialog() {
+    if (System_Dialog) System_Dialog->Close();
+}
+
+engine::Action GamePlay::Bound(Operation operation) {
+    return [alive = std::weak_ptr<GamePlay*>(self_), operation] {
+        if (auto self = alive.lock()) ((*self)->*operation)();
+    };
+}
+
+void GamePlay::PlaySound(const char* name) {
+    if (SE_Control) SE_Control->PlayAudio(name);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/play/NumPool.h"
+
+#include "engine/Runtime.h"
+#include "game/play/Num.h"
+
+namespace game {
+
+void NumPool::GetNum(int _Value, engine::Vec2 _Pos) {
+    const engine::Vec2 start{_Pos.x, _Pos.y + kStartHeight};
+    // The last idle number in list order is the one reused.
+    Num* chosen = nullptr;
+    for (Num* num : Num_Pool)
+        if (!num->enabled()) chosen = num;
+    if (!chosen) {
+        if (!NumObj) {
+            runtime().log().Error("NumPool: no NumObj template to copy");
+            return;
+        }
+        auto& copy = engine::Instantiate(NumObj, runtime(), transform().position(), gameObject());
+        chosen = copy.GetComponent<Num>();
+        if (!chosen) {
+            runtime().log().Error("NumPool: the NumObj template carries no Num");
+            return;
+        }
+        Num_Pool.push_back(chosen);
+    }
+    chosen->SetValue(_Value, start);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// Hands out floating gain numbers, reusing idle ones (their component disabled) and copying the
+// template only while every number is in flight.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
+
+namespace game {
+
+class Num;
+
+class NumPool : public engine::Component {
+public:
+    // Height above the given position at which a number starts, in world units.
+    static constexpr float kStartHeight = 1.5f;
+
+    // Makes one floating number (an object carrying a Num with its text).
+    engine::Template NumObj;
+    // Every number handed out, in creation order.
+    std::vector<Num*> Num_Pool;
+
+    // Shows "+_Value" rising from kStartHeight above the world position _Pos.
+    void GetNum(int _Value, engine::Vec2 _Pos);
+};
+
+}  // namespace game

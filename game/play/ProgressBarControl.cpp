@@ -1,0 +1,66 @@
+#include "game/play/ProgressBarControl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vec2 kFiveEpisodeFillPosition{-30, 14};
+
+// Entry `skin` of a sprite array; an error line and no sprite when the array is short.
+engine::SpritePtr SkinSprite(const std::vector<engine::SpritePtr>& sprites, int skin, const char* array,
+                             engine::Log& log) {
+    if (skin >= 0 && static_cast<size_t>(skin) < sprites.size()) return sprites[static_cast<size_t>(skin)];
+    log.Error(std::string("ProgressBarControl: ") + array + " has no skin " + std::to_string(skin));
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ProgressBarControl::FormatNumber(float _Value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(_Value));
+    std::string text = buffer;
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+}
+
+void ProgressBarControl::SetValue(float _ValueA, float _ValueB) {
+    if (txt) txt->text = FormatNumber(_ValueA) + "/" + FormatNumber(_ValueB);
+    float fill = _ValueA / _ValueB;
+    if (Bar) Bar->SetValue(fill);
+    if (fill >= 1 && OverPoint) OverPoint->SetActive(true);
+}
+
+void ProgressBarControl::SetProgresBar(int _Index) {
+    int skin = _Index;
+    if (_Index == 6) {
+        skin = 2;
+    } else if (_Index == 5) {
+        skin = 1;
+        if (Fill_Area) Fill_Area->transform().localPosition = kFiveEpisodeFillPosition;
+    } else if (_Index == 1) {
+        skin = 0;
+    }
+    auto& log = runtime().log();
+    if (Bg) Bg->sprite = SkinSprite(Background_Arr, skin, "Background_Arr", log);
+    if (Mask) Mask->sprite = SkinSprite(Mask_Arr, skin, "Mask_Arr", log);
+    if (OutLine) OutLine->sprite = SkinSprite(OutLine_Arr, skin, "OutLine_Arr", log);
+}
+
+void ProgressBarControl::Update() {
+    if (!OverPoint || !OverPoint->activeSelf()) return;
+    timer += kMarkerGrowRate * runtime().time().deltaTime();
+    float scale = std::min(timer, 1.0f);
+    OverPoint->transform().localScale = {scale, scale};
+}
+
+}  // namespace game

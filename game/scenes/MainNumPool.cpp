@@ -1,0 +1,28 @@
+#include "game/play/Num.h"
+#include "game/play/NumPool.h"
+#include "game/scenes/MainSceneParts.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kGainInk{0.93f, 0.42f, 0.5f, 1};
+
+// One floating number: a bold rose "+N" that does not take presses.
+engine::GameObject& MakeNum(engine::Runtime& runtime, engine::GameObject& parent) {
+    auto& text = ui::CreateText(runtime, "Num", parent, {0, 0}, {240, 64}, {52, kGainInk});
+    auto& num = text.gameObject().AddComponent<Num>();
+    num.Txt = &text;
+    return text.gameObject();
+}
+
+}  // namespace
+
+NumPool& BuildNumPool(engine::Runtime& runtime, engine::GameObject& canvas) {
+    auto& pool = ui::CreateUiObject(runtime, "Num_Pool", canvas, {0, 0}, {0, 0}).AddComponent<NumPool>();
+    pool.NumObj = MakeNum;
+    return pool;
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// Layout on the 720 x 1280 canvas (origin at the centre, y up; rectangles as centre and size):
+//   StatusPanel   (0, 490)  680 x 270   chapter caption, XP bar with its text and full-bar marker
+//   AD_BtnGroup   (0, 250)  720 x 200   Auto_btn, turbo pips, Turbo_btn; ContinueBtn in its place
+//   RabbitArea    (0, -150) 720 x 560   empty parent for the pet; Target, where gains appear, in it
+//   PageBtns      (0, -480) 720 x 120   empty parent for the page buttons
+//   BannerSpace   (0, -590) 720 x 100   kept clear for the ad banner
+//   Pages         (0, 50)   720 x 1180  empty parent for the full-screen pages, above the play area
+//                                       and below the banner space
+// The system dialog sits above everything on its own canvas.
+#include "game/scenes/MainScene.h"
+
+#include "engine/CanvasSize.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/audio/MainBGMControl.h"
+#include "game/play/AdsBtnGroup.h"
+#include "game/play/GamePlay.h"
+#include "game/scenes/MainSceneParts.h"
+#include "game/ui/SystemDialogBuilder.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kScreen = engine::kCanvasSize;
+constexpr engine::Color kWall{0.86f, 0.94f, 0.9f, 1};
+constexpr engine::Color kFloor{0.98f, 0.85f, 0.78f, 1};
+constexpr Vec2 kTargetPosition{0, -230};
+
+engine::GameObject& BuildCanvas(engine::Runtime& runtime) {
+    runtime.CreateObject("Main Camera").AddComponent<engine::Camera>().backgroundColor = kWall;
+    auto& canvas = runtime.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& floor = ui::CreateUiObject(runtime, "Floor", canvas, {0, -300}, {kScreen.x, 680});
+    auto& floorImage = floor.AddComponent<engine::Image>();
+    floorImage.color = kFloor;
+    floorImage.raycastTarget = false;
+    return canvas;
+}
+
+engine::GameObject& EmptyParent(engine::Runtime& runtime, const char* name, engine::GameObject& canvas, Vec2 position,
+                                Vec2 size) {
+    return ui::CreateUiObject(runtime, name, canvas, position, size);
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
+    engine::Runtime::BuildScope scope(runtime);
+    auto& canvas = BuildCanvas(runtime);
+
+    auto& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
+    play.ProgressBar_Control = &BuildStatusPanel(runtime, canvas);
+    auto boosts = BuildBoostButtons(runtime, canvas, play);
+    play.AD_BtnGroup = &boosts.group;
+    play.AdsBtn_Group = &boosts.display;
+    play.ContinueBtn = &BuildContinueButton(runtime, canvas, play);
+
+    auto& rabbitArea = EmptyParent(runtime, "RabbitArea", canvas, {0, -150}, {kScreen.x, 560});
+    play.Target = &EmptyParent(runtime, "Target", rabbitArea, kTargetPosition - Vec2{0, -150}, {0, 0});
+    EmptyParent(runtime, "PageBtns", canvas, {0, -480}, {kScreen.x, 120});
+    EmptyParent(runtime, "BannerSpace", canvas, {0, -590}, {kScreen.x, 100});
+    play.Num_Pool = &BuildNumPool(runtime, canvas);
+    EmptyParent(runtime, "Pages", canvas, {0, 50}, {kScreen.x, 1180});
+
+    auto& dialog = BuildSystemDialog(runtime, canvas);
+    runtime.CreateObject("MainBGMControl").AddComponent<MainBGMControl>().System_Dialog = &dialog;
+}
+
+}  // namespace game

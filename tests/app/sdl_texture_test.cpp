@@ -1,0 +1,134 @@
+// Pictures on the desktop backend: sizes from headers, decoding on first draw, the memory budget.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "engine/Log.h"
+#include "platform/sdl/PictureHeader.h"
+#include "platform/sdl/TextureStore.h"
+
+namespace {
+
+void WritePicture(const std::filesystem::path& file, int w, int h, bool transparent) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, w, h, transparent ? 32 : 24, transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 30, transparent ? 128 : 255));
+    if (file.extension() == ".jpg")
+        IMG_SaveJPG(surface, file.c_str(), 90);
+    else
+        IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+}
+
+TEST(PictureHeader, ReadsTheSizeOfPngAndJpegWithoutDecoding) {
+    app_test::TempDirectory folder;
+    WritePicture(folder / "wide.png", 48, 20, true);
+    WritePicture(folder / "tall.jpg", 24, 72, false);
+    app_test::WriteFile(folder / "broken.png", "\x89PNG\r\n\x1a\nnot a header");
+    app_test::WriteFile(folder / "text.jpg", "hello");
+
+    auto png = sdl::ReadPictureSize(folder / "wide.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 48);
+    EXPECT_EQ(png->height, 20);
+    auto jpeg = sdl::ReadPictureSize(folder / "tall.jpg");
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->width, 24);
+    EXPECT_EQ(jpeg->height, 72);
+    for (const char* name : {"broken.png", "text.jpg", "missing.png"})
+        EXPECT_FALSE(sdl::ReadPictureSize(folder / name)) << name;
+}
+
+class Textures : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_TRUE(renderer_);
+    }
+    void TearDown() override {
+        store_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+        SDL_Quit();
+    }
+    sdl::TextureStore& Store() {
+        if (!store_) store_ = std::make_unique<sdl::TextureStore>(renderer_, log_);
+        return *store_;
+    }
+
+    app_test::TempDirectory folder_;
+    engine::Log log_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::TextureStore> store_;
+};
+
+TEST_F(Textures, DecodesOnFirstDrawAndKeepsOpaquePicturesWithoutAlpha) {
+    WritePicture(folder_ / "opaque.png", 16, 16, false);
+    WritePicture(folder_ / "clear.png", 16, 16, true);
+    auto opaque = Store().LoadTexture(folder_ / "opaque.png");
+    auto clear = Store().LoadTexture(folder_ / "clear.png");
+    EXPECT_EQ(opaque.width, 16);
+    EXPECT_EQ(Store().decodeCount(), 0u);
+
+    sdl::LoadedTexture drawn = Store().Get(opaque.id);
+    ASSERT_TRUE(drawn.texture);
+    EXPECT_TRUE(drawn.opaque);
+    Uint32 format = 0;
+    SDL_QueryTexture(drawn.texture, &format, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(format));
+    EXPECT_FALSE(Store().Get(clear.id).opaque);
+    EXPECT_EQ(Store().decodeCount(), 2u);
+    Store().Get(opaque.id);
+    EXPECT_EQ(Store().decodeCount(), 2u);
+}
+
+TEST_F(Textures, PictureThatCannotBeDecodedDrawsNothingAndIsReportedOnce) {
+    auto file = folder_ / "cut.png";
+    WritePicture(file, 16, 16, false);
+    std::filesystem::resize_file(file, 40);  // the header survives, the pixels do not
+    int errors = 0;
+    log_.AddHandler([&](engine::LogLevel, const std::string& line) {
+        errors += line.find("Cannot decode the picture \"" + file.string() + "\"") != std::string::npos;
+    });
+    auto cut = Store().LoadTexture(file);
+    ASSERT_NE(cut.id, 0u);
+    EXPECT_FALSE(Store().Get(cut.id).texture);
+    EXPECT_FALSE(Store().Get(cut.id).texture);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(Textures, DropsTheLeastRecentlyDrawnPastTheBudgetAndDecodesItAgainWhenDrawn) {
+    std::vector<engine::TextureId> ids;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        WritePicture(folder_ / name, 32, 32, false);
+        ids.push_back(Store().LoadTexture(folder_ / name).id);
+    }
+    constexpr size_t kPicture = 32 * 32 * 4;
+    Store().SetMemoryBudget(2 * kPicture);
+    for (engine::TextureId id : ids) {  // one picture a frame
+        Store().Get(id);
+        Store().EndFrame();
+    }
+    EXPECT_EQ(Store().residentBytes(), 2 * kPicture);
+    EXPECT_EQ(Store().decodeCount(), 3u);
+    Store().Get(ids[1]);  // still resident
+    EXPECT_EQ(Store().decodeCount(), 3u);
+    EXPECT_TRUE(Store().Get(ids[0]).texture);  // dropped, decoded again
+    EXPECT_EQ(Store().decodeCount(), 4u);
+
+    // What is drawn in a frame stays, even over the budget.
+    Store().SetMemoryBudget(0);
+    for (engine::TextureId id : ids) Store().Get(id);
+    Store().EndFrame();
+    EXPECT_EQ(Store().residentBytes(), 3 * kPicture);
+    Store().EndFrame();
+    EXPECT_EQ(Store().residentBytes(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The tap loop in the "Main" scene: counted taps, the bar, gain numbers, story thresholds, the
+// clamp at a chapter's last threshold with the continue button, the automatic mode and test keys.
+#include <algorithm>
+
+#include "engine/ui/Slider.h"
+#include "game/play/Num.h"
+#include "game/play/NumPool.h"
+#include "game/story/StoryManager.h"
+#include "tests/game/main_scene_fixture.h"
+
+namespace main_scene {
+namespace {
+
+TEST_F(MainSceneTest, TapsAddXpShowItAndPlayTheEpisodeAtTheThreshold) {
+    Open(Record(0, 0, 0));
+    EXPECT_EQ(TextOf("txt"), "0/1800");
+    EXPECT_EQ(TextOf("Chapter_txt"), "第一章");
+
+    TapPlayArea(299);
+    EXPECT_EQ(TextOf("txt"), "299/1800");
+    EXPECT_NEAR(Object("Bar").GetComponent<engine::Slider>()->value(), 299.0f / 1800, 1e-6);
+    EXPECT_NE(Stored().find(R"("XP":299)"), std::string::npos);
+    EXPECT_TRUE(Play().IsClick);
+
+    TapPlayArea();
+    EXPECT_EQ(t.app.sceneLoads().back(), "Story");
+    EXPECT_EQ(t.runtime().FindObjectOfType<game::StoryManager>()->Current_Story->StoryIndex, 1);
+    EXPECT_NE(Stored().find(R"("XP":300)"), std::string::npos);
+}
+
+TEST_F(MainSceneTest, ATapCrossingTwoThresholdsPlaysOnlyTheFirstAndKeepsTheExcess) {
+    // Turbo level 5 gives 8 XP a tap: 296 -> 304 crosses 300 only; 596 is below the next.
+    Open(Record(0, 0, 296, 5));
+    TapPlayArea();
+    EXPECT_EQ(t.app.sceneLoads().back(), "Story");
+    EXPECT_NE(Stored().find(R"("XP":304)"), std::string::npos);
+}
+
+TEST_F(MainSceneTest, TheChapterTotalClampsXpResetsTurboAndOffersContinue) {
+    Open(Record(0, 5, 1790, 4));  // 6 XP a tap; the last threshold is 1800
+    EXPECT_TRUE(Shown("AD_BtnGroup"));
+    EXPECT_FALSE(Shown("ContinueBtn"));
+    TapPlayArea(2);
+    EXPECT_EQ(TextOf("txt"), "1802/1800") << "the bar keeps the unclamped XP";
+    EXPECT_EQ(Data().XP, 1800);
+    EXPECT_EQ(Data().Level, 0);
+    EXPECT_NE(Stored().find(R"("Level":0,"FirstStatus":2,"Chapter":0,"StoryIndex":5,"XP":1800)"), std::string::npos);
+    EXPECT_FALSE(Shown("AD_BtnGroup"));
+    EXPECT_TRUE(Shown("ContinueBtn"));
+    EXPECT_FLOAT_EQ(Object("Bar").GetComponent<engine::Slider>()->value(), 1);
+
+    // The marker pops in over 0.2 s.
+    auto& marker = Object("OverPoint");
+    t.app.RunSeconds(0.1f);
+    EXPECT_GT(marker.transform().localScale.x, 0.3f);
+    EXPECT_LT(marker.transform().localScale.x, 1);
+    t.app.RunSeconds(0.2f);
+    EXPECT_EQ(marker.transform().localScale, (engine::Vec2{1, 1}));
+
+    // Taps change nothing now; the continue button requests the next episode.
+    TapPlayArea(3);
+    EXPECT_EQ(Data().XP, 1800);
+    EXPECT_EQ(t.app.sceneLoads().back(), "Main");
+    t.app.PressButton(Object("ContinueBtn"));
+    EXPECT_EQ(t.app.sceneLoads().back(), "Story");
+    EXPECT_EQ(t.runtime().FindObjectOfType<game::StoryManager>()->Current_Story->StoryIndex, 6);
+}
+
+TEST_F(MainSceneTest, ASceneStartedAtTheChapterTotalShowsContinueAndClampsItsFirstTap) {
+    Open(Record(0, 5, 1800));
+    EXPECT_TRUE(Shown("ContinueBtn"));
+    EXPECT_FALSE(Shown("AD_BtnGroup"));
+    EXPECT_TRUE(Shown("OverPoint"));
+    TapPlayArea();
+    EXPECT_EQ(TextOf("txt"), "1801/1800");
+    EXPECT_EQ(Data().XP, 1800);
+    EXPECT_FALSE(Play().IsClick);
+}
+
+TEST_F(MainSceneTest, AutoModeTapsWhenItsTimerIsStrictlyPastHalfASecond) {
+    Open(Record(0, 0, 0));
+    const struct {
+        float frame;
+        int frames;
+        int taps;
+    } cases[] = {{0.3f, 4, 2}, {0.25f, 2, 0}, {0.25f, 3, 1}, {0.2f, 6, 2}};
+    for (const auto& c : cases) {
+        Reload();
+        Play().IsAuto = true;
+        const int before = Data().XP;
+        t.app.RunFrames(c.frames, c.frame);
+        EXPECT_EQ(Data().XP - before, c.taps) << c.frames << " frames of " << c.frame << " s";
+    }
+    // A press on the frame of an automatic tap gives two.
+    Reload();
+    Play().IsAuto = true;
+    t.app.Frame(0.5f);
+    const int before = Data().XP;
+    t.app.PointerDown({360, 900});
+    t.app.Frame(0.01f);
+    EXPECT_EQ(Data().XP - before, 2);
+}
+
+TEST_F(MainSceneTest, TestKeysWorkOnlyInTestMode) {
+    Open(Record(0, 0, 0));
+    t.app.KeyDown(engine::Key::Space);
+    t.app.KeyDown(engine::Key::Up);
+    t.app.RunFrames(3);
+    EXPECT_EQ(Data().XP, 0);
+    EXPECT_EQ(Data().Level, 0);
+    t.app.KeyUp(engine::Key::Space);
+    t.app.KeyUp(engine::Key::Up);
+    t.app.Frame();
+
+    t.runtime().FindObjectOfType<game::LocalDataManager>()->IsTest = true;
+    Reload();
+    t.app.KeyDown(engine::Key::Space);
+    t.app.RunFrames(3);  // held: one tap a frame
+    EXPECT_EQ(Data().XP, 3);
+    t.app.KeyUp(engine::Key::Space);
+    t.app.PressKey(engine::Key::Up);
+    EXPECT_EQ(Data().Level, 1);
+    EXPECT_TRUE(Shown("Turbo_Level_0"));
+    EXPECT_FALSE(Shown("Turbo_Level_1"));
+}
+
+TEST_F(MainSceneTest, GainNumbersRiseFadeAndAreReused) {
+    Open(Record(0, 0, 0, 2));
+    auto& pool = *t.runtime().FindObjectOfType<game::NumPool>();
+    const engine::Vec2 target = Object("Target").transform().position();
+    TapPlayArea();
+    ASSERT_EQ(pool.Num_Pool.size(), 1u);
+    game::Num& first = *pool.Num_Pool[0];
+    EXPECT_EQ(first.Txt->text, "+3");
+    EXPECT_EQ(first.StartPos, (engine::Vec2{target.x, target.y + 1.5f}));
+    EXPECT_EQ(first.EndPos, (engine::Vec2{target.x, target.y + 2.5f}));
+    t.app.RunSeconds(0.2f);
+    TapPlayArea();
+    EXPECT_EQ(pool.Num_Pool.size(), 2u) << "a number still in flight is not reused";
+
+    t.app.RunSeconds(1.1f);
+    EXPECT_FALSE(first.enabled());
+    EXPECT_EQ(first.Txt->color.a, 0);
+    EXPECT_EQ(first.transform().position(), first.EndPos);
+    TapPlayArea();
+    EXPECT_EQ(pool.Num_Pool.size(), 2u);
+    EXPECT_TRUE(pool.Num_Pool[1]->enabled()) << "the last idle number is reused";
+    EXPECT_FALSE(pool.Num_Pool[0]->enabled());
+}
+
+}  // namespace
+}  // namespace main_scene
+
+namespace main_scene {
+namespace {
+
+TEST_F(MainSceneTest, AnEpisodeReachedByTappingReturnsToMainWithTheStoryIndexRaised) {
+    Open(Record(0, 0, 299));
+    TapPlayArea();
+    ASSERT_TRUE(t.app.RunUntilScene("Story", 5));
+    for (int tap = 0; tap < 200 && t.runtime().activeSceneName() != "Main"; ++tap) {
+        auto* card = t.runtime().Find("DateCard");
+        t.app.PressButton(card ? *card : Object("StoryPlayer"));
+        if (card) t.app.RunSeconds(1.2f);
+    }
+    ASSERT_EQ(t.runtime().activeSceneName(), "Main");
+    t.app.Frame();
+    EXPECT_EQ(Data().StoryIndex, 1);
+    EXPECT_EQ(TextOf("txt"), "300/1800");
+    EXPECT_TRUE(Play().IsClick);
+}
+
+}  // namespace
+}  // namespace main_scene
