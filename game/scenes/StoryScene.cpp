@@ -10,6 +10,7 @@
 #include "game/story/Dialog.h"
 #include "game/story/NamePlate.h"
 #include "game/story/NextPointAnimation.h"
+#include "game/story/StoryLayout.h"
 #include "game/story/StoryPlayer.h"
 #include "game/story/TestStory.h"
 #include "game/ui/UiKit.h"
@@ -74,15 +75,15 @@ engine::GameObject& BuildDialogBox(engine::Runtime& runtime, engine::GameObject&
 
     auto& dialog = box.AddComponent<Dialog>();
     dialog.View = &view;
-    dialog.Name_Txt = &ui::CreateText(runtime, "Name", plate, {0, 2}, {260, 60},
-                                      {36, engine::Color::White(), engine::TextAnchor::MiddleCenter}, " ");
+    dialog.Name_Txt = &ui::CreateTextInBox(runtime, "Name", plate, story_layout::kSpeakerName,
+                                      {0, engine::Color::White(), engine::TextAnchor::MiddleCenter}, " ");
     auto& nameView = plate.AddComponent<NamePlate>();
     nameView.Plate = &plateImage;
     nameView.Name_Txt = dialog.Name_Txt;
-    dialog.Dialog_Txt = &ui::CreateText(runtime, "DialogText", box, {0, -12}, {620, 230},
-                                        {34, ui::kInk, engine::TextAnchor::UpperLeft});
-    dialog.Date_Text = &ui::CreateText(runtime, "DateCaption", box, {160, 126}, {300, 44},
-                                       {26, kCaptionInk, engine::TextAnchor::MiddleRight});
+    dialog.Dialog_Txt = &ui::CreateTextInBox(runtime, "DialogText", box, story_layout::kDialogText,
+                                        {0, ui::kInk, engine::TextAnchor::UpperLeft});
+    dialog.Date_Text = &ui::CreateTextInBox(runtime, "DateCaption", box, story_layout::kDateCaption,
+                                       {0, kCaptionInk, engine::TextAnchor::MiddleRight});
 
     auto& marker = ui::CreateUiObject(runtime, "NextMarker", box, {300, -122}, {56, 48});
     ui::AddSkinnedImage(marker, "Image/UI/next_marker", ui::kRose).raycastTarget = false;
@@ -98,14 +99,11 @@ DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
     movie.Img = &ui::AddSkinnedImage(card, "Image/UI/date_card", ui::kPaper);
     struct Field {
         const char* name;
-        Vec2 position;
-        Vec2 size;
-        float fontSize;
+        const ui::TextBox& box;
     };
-    for (const Field& field : {Field{"Year", {0, 220}, {300, 80}, 44}, Field{"Month", {0, 0}, {360, 150}, 80},
-                               Field{"Day", {0, -220}, {300, 150}, 88}})
-        movie.txt_List.push_back(&ui::CreateText(runtime, field.name, card, field.position, field.size,
-                                                 {field.fontSize, engine::Color::Black()}));
+    for (const Field& field : {Field{"Year", story_layout::kDateCardYear}, Field{"Month", story_layout::kDateCardMonth},
+                               Field{"Day", story_layout::kDateCardDay}})
+        movie.txt_List.push_back(&ui::CreateTextInBox(runtime, field.name, card, field.box, {0, engine::Color::Black()}));
     card.AddComponent<engine::Button>().onClick.AddSceneListener([&movie] { movie.Click(); });
     card.SetActive(false);
     return movie;

@@ -27,6 +27,12 @@ engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::Gam
     return widget;
 }
 
+engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent, const TextBox& box,
+                              TextStyle style, std::string text) {
+    style.fontSize = box.fontSize;
+    return CreateText(runtime, std::move(name), parent, box.position, box.size, style, std::move(text));
+}
+
 engine::Button& CreateButton(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
                              engine::Vec2 position, engine::Vec2 size, const ButtonStyle& style, std::string label) {
     auto& object = CreateUiObject(runtime, name, parent, position, size);

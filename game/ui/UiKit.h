@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/TextBox.h"
 
 namespace game::ui {
 
@@ -31,6 +32,10 @@ struct TextStyle {
 
 engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::GameObject& parent, engine::Vec2 position,
                          engine::Vec2 size, const TextStyle& style, std::string text = "");
+
+// A text laid out in a shared box; the box's font size replaces the style's.
+engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent, const TextBox& box,
+                              TextStyle style, std::string text = "");
 
 struct ButtonStyle {
     std::string_view sprite;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/headless/HeadlessPlatform.h"
 #include "tools/content_check/DiaryCheck.h"
 #include "tools/content_check/PictureListCheck.h"
 #include "tools/content_check/RabbitCheck.h"
@@ -9,10 +10,11 @@
 #include "tools/content_check/ResourceRoot.h"
 #include "tools/content_check/SettingsCheck.h"
 #include "tools/content_check/StoryCheck.h"
+#include "tools/content_check/TextFitCheck.h"
 
 namespace content_check {
 
-Problems ContentCheck(const std::filesystem::path& dir) {
+Problems ContentCheck(const std::filesystem::path& dir, engine::ITextMetrics& metrics) {
     Problems problems;
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
@@ -31,7 +33,13 @@ Problems ContentCheck(const std::filesystem::path& dir) {
     CheckDiary(root, layout.diaryFile + ".json", problems);
     CheckRabbitAnimation(root, problems);
     CheckRequiredAudio(root, problems);
+    CheckTextFit(root, layout, metrics, problems);
     return problems;
+}
+
+Problems ContentCheck(const std::filesystem::path& dir) {
+    headless::HeadlessPlatform fixedAdvances;
+    return ContentCheck(dir, fixedAdvances);
 }
 
 }  // namespace content_check

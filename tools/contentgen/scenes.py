@@ -10,7 +10,7 @@ from contextlib import contextmanager
 import draw
 import rabbit
 import scenery as s
-from draw import paint, rounded, ellipse, circle, rect, polygon, line, linear, radial, smooth
+from draw import paint, rounded, ellipse, circle, rect, polygon, line, curve, linear, radial, smooth
 from palette import (OUTLINE, OUTLINE_SOFT, WHITE, CREAM, PAPER, PEACH, PINK, ROSE, CORAL, BUTTER,
                      HONEY, MINT, SAGE, LEAF, FOREST, SKY, BLUE, DUSK, NIGHT, MIDNIGHT, LAVENDER,
                      LILAC, WOOD, WOOD_DARK, CARAMEL, STONE, GREY, INK, mix, lighter, darker)
@@ -327,18 +327,15 @@ def summer_room(ctx, rng):
         s.sun(c, 440, 110, 46)
     room(ctx, lighter(BUTTER, 0.4), stripes=lighter(SKY, 0.3))
     s.window(ctx, 120, 120, 480, 330, summer, curtains=lighter(SKY, 0.2))
-    # electric fan
-    line(ctx, [(600, 860), (600, 700)], STONE, 10)
-    ellipse(ctx, 600, 860, 50, 12)
-    paint(ctx, STONE)
-    circle(ctx, 600, 660, 72)
-    paint(ctx, lighter(SKY, 0.4))
+    # air conditioner on the wall, blowing cool air
+    rounded(ctx, 420, 520, 270, 96, 22)
+    paint(ctx, WHITE)
+    line(ctx, [(440, 590), (670, 590)], STONE, 4)
+    circle(ctx, 660, 548, 6)
+    paint(ctx, MINT, stroke=None)
     for i in range(3):
-        a = i * 2 * math.pi / 3
-        ellipse(ctx, 600 + 34 * math.cos(a), 660 + 34 * math.sin(a), 34, 16, a)
-        paint(ctx, WHITE, width=2)
-    circle(ctx, 600, 660, 10)
-    paint(ctx, BLUE)
+        x = 470 + i * 80
+        curve(ctx, (x, 630), (x - 20, 670), (x + 20, 700), (x, 740), lighter(SKY, 0.1), 5, 0.7)
     # cool tile and watermelon
     with raised(ctx, 110, 1.2, 360, 1010):
         rect(ctx, 170, 960, 260, 80)
@@ -841,7 +838,7 @@ def sunset_sky(ctx, rng):
 
 # title -> (drawing, description), in list order
 PICTURES = [
-    ("friend_room", friend_room, "小雨的房間：一窩剛出生的小兔子"),
+    ("friend_room", friend_room, "小雨家的客廳：兩個月大的兔寶寶"),
     ("spring_street", spring_street, "櫻花飄落的回家路"),
     ("living_room", living_room, "小小公寓的客廳"),
     ("under_sofa", under_sofa, "沙發底下的一雙眼睛"),
@@ -853,14 +850,14 @@ PICTURES = [
     ("balcony_garden", balcony_garden, "陽台上的小花園"),
     ("vet_waiting", vet_waiting, "動物醫院的候診室"),
     ("vet_exam", vet_exam, "診療台上的勇敢兔子"),
-    ("summer_room", summer_room, "有電風扇和西瓜的夏天"),
+    ("summer_room", summer_room, "吹著冷氣吃西瓜的夏天"),
     ("balcony_fireworks", balcony_fireworks, "陽台上看煙火"),
     ("park_lawn", park_lawn, "公園的大草地"),
     ("community_garden", community_garden, "阿伯的菜園"),
     ("autumn_park", autumn_park, "落葉堆裡的秋天"),
-    ("birthday_party", birthday_party, "一週年的生日派對"),
     ("winter_window", winter_window, "窗外的第一場雪"),
     ("snowy_street", snowy_street, "雪地裡的兩隻兔子"),
+    ("birthday_party", birthday_party, "一週年的生日派對"),
     ("moving_day", moving_day, "搬家的那一天"),
     ("new_garden", new_garden, "新家的院子"),
     ("rainy_reading", rainy_reading, "下雨天的閱讀角落"),

@@ -1,0 +1,54 @@
+// The shipped pack's texts measured with the game's own font, on a copy of its text files.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDirectory.h"
+#include "tools/content_check/GameTextMetrics.h"
+#include "tools/content_check/SettingsCheck.h"
+#include "tools/content_check/TextFitCheck.h"
+
+namespace content_check {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+Problems FitProblems(const fs::path& dir, engine::ITextMetrics& metrics) {
+    const ResourceRoot root(dir);
+    Problems ignored;
+    const ContentLayout layout = CheckSettings(root, ignored);
+    Problems problems;
+    CheckTextFit(root, layout, metrics, problems);
+    return problems;
+}
+
+TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReported) {
+    std::string note;
+    const auto metrics = OpenGameTextMetrics(note);
+    ASSERT_EQ(note, "") << "the check must measure with the game's font";
+
+    const testing_support::TempDirectory copy;
+    const fs::path shipped = fs::path(BUNNYTAP_SOURCE_DIR) / "content";
+    fs::copy(shipped / "TextAsset", copy / "TextAsset", fs::copy_options::recursive);
+    fs::copy(shipped / "settings.json", copy / "settings.json");
+    EXPECT_THAT(FitProblems(copy.path(), *metrics), IsEmpty());
+
+    const std::string story = "TextAsset/Story/Main/Story_05.json";
+    nlohmann::json lines = nlohmann::json::parse(std::ifstream(copy / story));
+    std::string overlong;
+    for (int i = 0; i < 60; ++i) overlong += "好";
+    lines[3]["text"] = overlong;
+    std::ofstream(copy / story) << lines.dump();
+
+    EXPECT_THAT(FitProblems(copy.path(), *metrics),
+                ElementsAre(Problem{story, "line 3", "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
+}
+
+}  // namespace
+}  // namespace content_check

@@ -1,0 +1,67 @@
+#include "tools/content_check/StoryTextFit.h"
+
+#include "game/story/StoryLayout.h"
+#include "tools/content_check/JsonFile.h"
+#include "tools/content_check/TextFit.h"
+
+namespace content_check {
+namespace {
+
+namespace layout = game::story_layout;
+
+// The field's text as the scene shows it, or nothing when the line leaves the box alone.
+using Shown = std::optional<std::string>;
+
+Shown Field(const nlohmann::json& line, const char* key) {
+    const auto found = line.find(key);
+    if (found == line.end() || !found->is_string() || *found == "n") return std::nullopt;
+    return found->get<std::string>();
+}
+
+Shown SpeakerShown(const nlohmann::json& line) {
+    const Shown name = Field(line, "name");
+    if (!name || *name == "-1") return std::nullopt;
+    return "【" + (*name == "@" || *name == "#" ? WithLongestNames(*name) : *name) + "】";
+}
+
+struct FieldBox {
+    const char* what;
+    const game::ui::TextBox& box;
+    Shown (*shown)(const nlohmann::json& line);
+};
+
+const FieldBox kFieldBoxes[] = {
+    {"speaker name", layout::kSpeakerName, SpeakerShown},
+    {"text", layout::kDialogText,
+     [](const nlohmann::json& line) -> Shown {
+         if (const Shown text = Field(line, "text")) return WithLongestNames(*text);
+         return std::nullopt;
+     }},
+    {"date caption", layout::kDateCaption, [](const nlohmann::json& line) { return Field(line, "time"); }},
+    {"date card year", layout::kDateCardYear, [](const nlohmann::json& line) { return Field(line, "year"); }},
+    {"date card month", layout::kDateCardMonth, [](const nlohmann::json& line) { return Field(line, "month"); }},
+    {"date card day", layout::kDateCardDay, [](const nlohmann::json& line) { return Field(line, "day"); }},
+};
+
+}  // namespace
+
+void CheckStoryTextFit(const ResourceRoot& root, const std::string& folder, engine::ITextMetrics& metrics,
+                       Problems& problems) {
+    for (const std::string& file : root.ListText(folder)) {
+        Problems unreadable;
+        const auto lines = ReadJsonArray(root, file, unreadable);
+        if (!lines) continue;
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            const auto& line = (*lines)[i];
+            if (!line.is_object()) continue;
+            for (const FieldBox& field : kFieldBoxes) {
+                const Shown shown = field.shown(line);
+                if (!shown) continue;
+                if (const auto overflow = Overflow(metrics, *shown, field.box))
+                    problems.push_back({file, "line " + std::to_string(i), field.what + std::string(" does not fit: ") + *overflow});
+            }
+        }
+    }
+}
+
+}  // namespace content_check

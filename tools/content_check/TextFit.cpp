@@ -1,0 +1,41 @@
+#include "tools/content_check/TextFit.h"
+
+#include <algorithm>
+
+#include "engine/Utf8.h"
+#include "engine/ui/TextLayout.h"
+
+namespace content_check {
+
+std::string WithLongestNames(std::string_view text) {
+    std::string longest;
+    for (int i = 0; i < kNameAllowance; ++i) longest += "名";
+    std::string out;
+    for (char c : text) {
+        if (c == '@' || c == '#') out += longest;
+        else out += c;
+    }
+    return out;
+}
+
+int LinesHeld(engine::ITextMetrics& metrics, const game::ui::TextBox& box) {
+    if (box.maxLines > 0) return box.maxLines;
+    const float lineHeight = metrics.LineHeight(box.fontSize);
+    const int byHeight = lineHeight > 0 ? static_cast<int>(box.size.y / lineHeight) : 1;
+    return std::max(1, byHeight);
+}
+
+std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_view text,
+                                    const game::ui::TextBox& box) {
+    const auto lines = engine::WrapText(metrics, text, box.fontSize, box.size.x);
+    const std::size_t held = static_cast<std::size_t>(LinesHeld(metrics, box));
+    // Wrapping breaks anywhere when it must, so every line keeps to the width: only the count can overflow.
+    if (lines.size() <= held) return std::nullopt;
+    std::size_t extra = 0;
+    for (std::size_t i = held; i < lines.size(); ++i) extra += engine::DecodeUtf8(lines[i].text).size();
+    std::string counts = std::to_string(lines.size()) + " lines, the box holds " + std::to_string(held);
+    if (extra == 0) return counts;
+    return std::to_string(extra) + (extra == 1 ? " character" : " characters") + " too long (" + counts + ")";
+}
+
+}  // namespace content_check

@@ -1,0 +1,12 @@
+#include "tools/content_check/TextFitCheck.h"
+
+#include "tools/content_check/StoryTextFit.h"
+
+namespace content_check {
+
+void CheckTextFit(const ResourceRoot& root, const ContentLayout& layout, engine::ITextMetrics& metrics,
+                  Problems& problems) {
+    CheckStoryTextFit(root, StoryFolderPath(layout), metrics, problems);
+}
+
+}  // namespace content_check
