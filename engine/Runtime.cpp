@@ -170,6 +170,7 @@ void Runtime::Frame(float deltaSeconds, const InputState& input) {
     eventSystem_.Process(*this);
     RunUpdates();
     RunCoroutines();
+    gui_.BeginFrame(input_, services_.text, {static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
     RunOnGUI();
     ApplyStaged();
     BuildDrawList(*this, drawList_);

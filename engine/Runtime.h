@@ -1,6 +1,6 @@
 // The runtime owns every object, the scene registry, the services a backend provides and the
 // frame loop. Frame order: input -> time -> pending Starts -> UI events -> Updates -> timed
-// sequences -> OnGUI -> staged destroys and scene load -> draw list.
+// sequences -> OnGUI (immediate-mode GUI) -> staged destroys and scene load -> draw list.
 #pragma once
 
 #include <filesystem>
@@ -17,9 +17,11 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/gui/Gui.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/EventSystem.h"
 
@@ -122,6 +124,9 @@ public:
     ITextMetrics& textMetrics() { return services_.text; }
     ITextInput& textInput() { return services_.textInput; }
     EventSystem& eventSystem() { return eventSystem_; }
+    Random& random() { return random_; }
+    // The immediate-mode GUI that OnGUI draws with.
+    Gui& gui() { return gui_; }
     const detail::Clock& clock() const { return clock_; }
 
 private:
@@ -148,6 +153,8 @@ private:
     Screen screen_;
     Resources resources_;
     EventSystem eventSystem_;
+    Random random_;
+    Gui gui_;
     detail::Clock clock_;
     DrawList drawList_;
 

@@ -48,6 +48,18 @@ size_t Utf8SequenceLength(std::string_view text, size_t i) {
     return DecodeOne(text, i, cp);
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp;
+        size_t length = DecodeOne(text, i, cp);
+        if (cp == 0xFFFD && length == 1) return false;  // a real U+FFFD is three bytes long
+        i += length;
+    }
+    return true;
+}
+
+std::string ValidUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)); }
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

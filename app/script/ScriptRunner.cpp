@@ -36,7 +36,7 @@ std::string ScriptRunner::RunStep(const Step& step) {
             target_.Frame(engine::kFixedFrameTime);
             return {};
         case Step::Kind::WaitScene: return WaitScene(step);
-        case Step::Kind::DumpStore: return Write(StoreJson(store_()), step.text);
+        case Step::Kind::DumpStore: return DumpStore(step);
         case Step::Kind::DumpUi: return Write(UiJson(target_.runtime()), step.text);
         case Step::Kind::Screenshot: {
             if (!target_.drawsPictures()) {
@@ -79,8 +79,18 @@ std::string ScriptRunner::WaitScene(const Step& step) {
            target_.runtime().activeSceneName() + "\")";
 }
 
+std::string ScriptRunner::DumpStore(const Step& step) {
+    std::vector<std::string> invalid;
+    nlohmann::json store = StoreJson(store_(), &invalid);
+    for (const auto& key : invalid)
+        notes_ << "line " << step.line << ": dump-store: \"" << key
+               << "\" is not valid UTF-8; its invalid bytes are shown as U+FFFD\n";
+    return Write(store, step.text);
+}
+
 std::string ScriptRunner::Write(const nlohmann::json& json, const std::string& file) {
-    std::string text = json.dump() + "\n";
+    // Replacing rather than throwing: a dump never stops the run, whatever a text holds.
+    std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (file.empty()) {
         out_ << text << std::flush;
         return {};

@@ -37,6 +37,7 @@ private:
     std::string Tap(engine::Vec2 point);
     std::string PressObject(const std::string& name);
     std::string WaitScene(const Step& step);
+    std::string DumpStore(const Step& step);
     std::string Write(const nlohmann::json& json, const std::string& file);
 
     Target& target_;

@@ -49,6 +49,9 @@ void BuildDrawList(Runtime& runtime, DrawList& out) {
     out.clearColor = Color::Black();
     if (auto* camera = runtime.FindObjectOfType<Camera>()) out.clearColor = camera->backgroundColor;
     for (auto* renderer : renderers) renderer->Draw(context);
+    // The immediate-mode GUI draws over the scene.
+    const auto& gui = runtime.gui().commands();
+    out.commands.insert(out.commands.end(), gui.begin(), gui.end());
 }
 
 }  // namespace engine

@@ -59,6 +59,8 @@ void HeadlessApp::PointerUp(engine::Vec2 point) {
     next_.pointerPosition = point;
 }
 
+void HeadlessApp::PointerMove(engine::Vec2 point) { next_.pointerPosition = point; }
+
 void HeadlessApp::Tap(engine::Vec2 point) {
     PointerDown(point);
     Frame();

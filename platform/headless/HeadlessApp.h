@@ -38,6 +38,8 @@ public:
     // Input for the next frame.
     void PointerDown(engine::Vec2 canvasPoint, int touches = 1);
     void PointerUp(engine::Vec2 canvasPoint);
+    // Moves a held pointer (a drag).
+    void PointerMove(engine::Vec2 canvasPoint);
     // Press in one frame, release in the next (two frames run).
     void Tap(engine::Vec2 canvasPoint);
     // Taps the centre of the object's rectangle; false when it draws nothing that can be pressed.

@@ -6,14 +6,14 @@
 
 namespace sdl {
 
-TextInputSwitch::TextInputSwitch(const CanvasMapping& mapping, bool hasWindow) : mapping_(mapping), hasWindow_(hasWindow) {
+TextInputSwitch::TextInputSwitch(const CanvasMapping& mapping, InputTranslator& input) : mapping_(mapping), input_(input) {
     // SDL starts with text input on; the game wants it only for a focused field.
-    if (hasWindow_) SDL_StopTextInput();
+    SDL_StopTextInput();
 }
 
 void TextInputSwitch::SetTextInputActive(bool active, engine::Rect canvasRect) {
     active_ = active;
-    if (!hasWindow_) return;
+    input_.ClearComposition();
     if (!active) {
         SDL_StopTextInput();
         return;

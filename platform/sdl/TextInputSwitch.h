@@ -1,22 +1,24 @@
 // SDL's text input (and with it the IME and its candidate window) on only while a field has
-// focus, placed at the field.
+// focus, placed at the field. Each switch drops the text being composed, so what was composed
+// for one field never shows in the next.
 #pragma once
 
 #include "engine/Platform.h"
 #include "platform/sdl/CanvasMapping.h"
+#include "platform/sdl/InputTranslator.h"
 
 namespace sdl {
 
 class TextInputSwitch final : public engine::ITextInput {
 public:
     // The mapping is read when the field takes focus; the owner keeps it current.
-    explicit TextInputSwitch(const CanvasMapping& mapping, bool hasWindow);
+    TextInputSwitch(const CanvasMapping& mapping, InputTranslator& input);
     void SetTextInputActive(bool active, engine::Rect canvasRect) override;
     bool active() const { return active_; }
 
 private:
     const CanvasMapping& mapping_;
-    bool hasWindow_;
+    InputTranslator& input_;
     bool active_ = false;
 };
 

@@ -126,32 +126,72 @@ TEST_F(OffscreenBackend, LetterboxesAWideOutputAndDrawsTheSameCanvas) {
     EXPECT_EQ(shot.At(1085, 640).b, 0);
 }
 
-TEST_F(OffscreenBackend, TurnsTextInputOnOnlyWhileAFieldHasFocus) {
-    auto& runtime = backend_->runtime();
-    runtime.RegisterScene("Field", [](engine::Runtime& r) {
-        auto& root = r.CreateObject("Canvas");
-        root.AddComponent<engine::Canvas>();
-        auto& field = r.CreateObject("NameField", &root);
-        field.AddComponent<engine::Image>();
-        field.AddComponent<engine::InputField>();
-        field.transform().size = {400, 100};
-    });
-    runtime.LoadScene("Field");
-    backend_->Frame(engine::kFixedFrameTime);
-    EXPECT_FALSE(backend_->textInput().active());
-    auto tap = [&](engine::Vec2 point) {
+// Two name fields, one above the other, each showing its text in a child Text.
+class FieldsBackend : public OffscreenBackend {
+protected:
+    void SetUp() override {
+        OffscreenBackend::SetUp();
+        if (HasFatalFailure()) return;
+        auto& runtime = backend_->runtime();
+        runtime.RegisterScene("Fields", [](engine::Runtime& r) {
+            auto& root = r.CreateObject("Canvas");
+            root.AddComponent<engine::Canvas>();
+            for (auto [name, y] : {std::pair{"UpperField", 200.0f}, std::pair{"LowerField", -200.0f}}) {
+                auto& object = r.CreateObject(name, &root);
+                object.AddComponent<engine::Image>();
+                object.transform().size = {400, 100};
+                object.transform().localPosition = {0, y};
+                auto& label = r.CreateObject(std::string(name) + "Text", &object);
+                label.transform().size = {400, 100};
+                object.AddComponent<engine::InputField>().textComponent = &label.AddComponent<engine::Text>();
+            }
+        });
+        runtime.LoadScene("Fields");
+        backend_->Frame(engine::kFixedFrameTime);
+    }
+    void Tap(engine::Vec2 point) {
         backend_->input().PointerDown(point);
         backend_->Frame(engine::kFixedFrameTime);
         backend_->input().PointerUp(point);
         backend_->Frame(engine::kFixedFrameTime);
-    };
-    tap({360, 640});
-    EXPECT_TRUE(backend_->textInput().active());
+    }
+    void Compose(const char* text) {
+        SDL_Event editing{};
+        editing.type = SDL_TEXTEDITING;
+        SDL_strlcpy(editing.edit.text, text, sizeof editing.edit.text);
+        backend_->input().Handle(editing, sdl::CanvasMapping{});
+        backend_->Frame(engine::kFixedFrameTime);
+    }
+    engine::InputField& Field(const char* name) {
+        return *backend_->runtime().Find(name)->GetComponent<engine::InputField>();
+    }
+    static constexpr engine::Vec2 kUpper{360, 440};
+    static constexpr engine::Vec2 kLower{360, 840};
+};
+
+TEST_F(FieldsBackend, TurnsSdlTextInputOnOnlyWhileAFieldHasFocus) {
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Tap(kUpper);
+    EXPECT_TRUE(SDL_IsTextInputActive());
     backend_->input().Type("小兔");
     backend_->Frame(engine::kFixedFrameTime);
-    EXPECT_EQ(runtime.Find("NameField")->GetComponent<engine::InputField>()->text, "小兔");
-    tap({360, 100});
+    EXPECT_EQ(Field("UpperField").text, "小兔");
+    Tap({360, 100});
+    EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_FALSE(backend_->textInput().active());
+}
+
+TEST_F(FieldsBackend, TextBeingComposedIsDroppedWhenTheFieldLosesFocus) {
+    Tap(kUpper);
+    backend_->input().Type("兔");
+    Compose("ㄊㄨ");
+    EXPECT_EQ(backend_->runtime().Find("UpperFieldText")->GetComponent<engine::Text>()->text, "兔ㄊㄨ");
+    Field("LowerField").text = "小";
+    Tap(kLower);
+    EXPECT_EQ(backend_->runtime().Find("LowerFieldText")->GetComponent<engine::Text>()->text, "小");
+    backend_->input().KeyDown(engine::Key::Backspace);
+    backend_->Frame(engine::kFixedFrameTime);
+    EXPECT_EQ(Field("LowerField").text, "") << "Backspace works: nothing is being composed";
 }
 
 TEST(FontLocator, FindsTheTraditionalChineseFaceInsideTheCollection) {

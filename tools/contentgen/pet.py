@@ -5,6 +5,7 @@ import os
 
 import draw
 import rabbit
+import rabbit_graph
 from palette import CREAM, MINT, PEACH, SKY, LAVENDER, BUTTER, PINK, lighter
 from writers import write_json
 
@@ -164,4 +165,5 @@ def generate(content):
         clips[name] = {"fps": fps, "loop": loop, "frames": frames}
         draw.save(render_thumbnail(poses[thumb], tint), os.path.join(content, "Image/Anim", name + ".png"))
     write_json(os.path.join(content, "Animation/Rabbit.json"),
-               {"canvas": [FRAME_W, FRAME_H], "pivot": list(PIVOT), "facing": "+x", "clips": clips})
+               {"canvas": [FRAME_W, FRAME_H], "pivot": list(PIVOT), "facing": "+x", "clips": clips,
+                **rabbit_graph.graph()})

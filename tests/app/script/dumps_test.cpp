@@ -38,4 +38,15 @@ TEST(StoreDump, ListsEveryKeyOfTheSqliteStoreAfterReopening) {
     EXPECT_EQ(script::StoreJson(prefs->Entries()).dump(), "{}");
 }
 
+TEST(StoreDump, ReplacesInvalidUtf8AndNamesTheKeys) {
+    platform::PrefsEntries entries{{"PlayerData", std::string("{\"Name\":\"\xE5\xB0\"}")},
+                                   {std::string("bad\xFFkey"), 3},
+                                   {"Fine", std::string("\xEF\xBF\xBD stays")}};
+    std::vector<std::string> invalid;
+    auto json = script::StoreJson(entries, &invalid);
+    EXPECT_EQ(json.dump(), "{\"Fine\":\"\xEF\xBF\xBD stays\",\"PlayerData\":\"{\\\"Name\\\":\\\"\xEF\xBF\xBD\xEF\xBF\xBD\\\"}\","
+                           "\"bad\xEF\xBF\xBDkey\":3}");
+    EXPECT_EQ(invalid, (std::vector<std::string>{"PlayerData", "bad\xEF\xBF\xBDkey"}));
+}
+
 }  // namespace

@@ -94,6 +94,14 @@ TEST_F(HeadlessScript, TypesIntoAFieldPressesAButtonAndWaitsForTheNextScene) {
     EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"Name": "小兔", "Saved": 1})"));
 }
 
+TEST_F(HeadlessScript, DumpsAStoredTextThatIsNotUtf8AndSaysSo) {
+    prefs_.SetString("PlayerData", "\xC3(");
+    auto outcome = Play("dump-store\ndump-store\n");
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.message;
+    EXPECT_EQ(DumpedLines().at(1), nlohmann::json::parse(R"({"PlayerData": "\ufffd("})"));
+    EXPECT_NE(notes_.str().find("line 2: dump-store: \"PlayerData\" is not valid UTF-8"), std::string::npos) << notes_.str();
+}
+
 TEST_F(HeadlessScript, DumpsTheVisibleUiWithRectanglesAndButtonStates) {
     auto outcome = Play("frames 1\ntap 360 440\ntype ab\ndump-ui\n");
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.message;
