@@ -157,6 +157,8 @@ std::string KnownCommands() {
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript parsed;
+    // Editors may save UTF-8 with a byte-order mark; it is not part of the first step.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;

@@ -80,6 +80,7 @@ void StoryManager::SetLookOver() {
 }
 
 void StoryManager::RecordUnlocks(LocalDataManager& data) {
+    const engine::PrefsBatch batch(runtime().prefs());
     if (data.Player_Data.FirstStatus == 1) {
         runtime().log().Debug(" 開啟日記0~4");
         data.SetFirstStatus(2);

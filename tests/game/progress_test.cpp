@@ -80,7 +80,9 @@ TEST_F(ProgressTest, GameOverStartsOverAsCompleted) {
     m.SetName("a", "b");
     m.StoryIndexUp();
     m.TurboLevelUp();
+    t.recorded.writes.clear();
     m.GameOver();
+    EXPECT_EQ(t.recorded.CommittedTogether().size(), 1u) << "the lasting mark and the new record commit together";
     EXPECT_EQ(t.prefs.GetInt("IsAllEnd"), 1);
     EXPECT_EQ(Stored(),
               R"({"PlayerName":null,"PetName":null,"Level":0,"FirstStatus":0,"Chapter":0,"StoryIndex":0,"XP":0,)"
@@ -103,7 +105,9 @@ TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
     struct Case {
         const char* stored;
     };
-    for (Case c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}}) {
+    for (Case c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}, Case{R"({"XP":1e400})"},
+                   Case{R"({"Chapter":99})"}, Case{R"({"Level":-5})"}, Case{R"({"StoryIndex":2147483647})"},
+                   Case{R"({"FirstStatus":3})"}, Case{R"({"IsAllEnd":2})"}}) {
         testing_support::TestApp local;
         local.prefs.SetString("PlayerData", c.stored);
         local.prefs.SetString("PlayerData_Unreadable_1", "an older unreadable record");
@@ -119,6 +123,18 @@ TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
         m.AddXP(1);
         EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_2"), c.stored) << "saving never touches the kept text";
     }
+}
+
+TEST_F(ProgressTest, RecordStoredAsAnIntegerIsKeptAsideNotOverwritten) {
+    t.prefs.SetInt("PlayerData", 7);
+    auto& m = StartManager();
+    EXPECT_EQ(m.Player_Data.FirstStatus, 0);
+    EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
+    EXPECT_TRUE(t.app.HasLogLine(
+        "Stored \"PlayerData\" cannot be read (it holds an integer, not text); kept it under \"PlayerData_Unreadable_1\" "
+        "and started a new game"));
+    m.AddXP(1);
+    EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
 }
 
 TEST_F(ProgressTest, DateStampsRoundTripInUtc) {

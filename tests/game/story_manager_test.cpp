@@ -124,7 +124,9 @@ TEST_F(StoryManagerTest, LookOverRecordsTheUnlocksAndReturnsToMain) {
         auto& record = world.data->Player_Data;
         record.StoryIndex = c.storyIndex;
         record.XP = c.xp;
+        world.t->recorded.writes.clear();
         world.story->SetLookOver();
+        EXPECT_EQ(world.t->recorded.CommittedTogether().size(), 1u) << "one transaction";
         SCOPED_TRACE(c.logLine);
         EXPECT_EQ(record.FirstStatus, c.wantFirstStatus);
         EXPECT_EQ(record.StoryIndex, c.wantStoryIndex);

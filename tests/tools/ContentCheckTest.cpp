@@ -213,6 +213,15 @@ TEST(ContentCheckTest, UnreadableStoryFileNamesTheFileAndGoesOnWithTheOthers) {
     EXPECT_EQ(lines[1], "TextAsset/Story/Main/Story_04.json: must hold a JSON array");
 }
 
+TEST(ContentCheckTest, NumberBeyondADoubleIsReportedLikeAnyBadValue) {
+    const ContentPackFixture pack;
+    pack.Write(kDiary, "[1e400]");
+    const auto lines = Lines(ContentCheck(pack.Dir()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr(std::string(kDiary) + ": not valid JSON: "));
+    EXPECT_THAT(lines[0], HasSubstr("number overflow parsing '1e400'"));
+}
+
 TEST(ContentCheckTest, MissingSettingsFallsBackToTheDefaultLayout) {
     const ContentPackFixture pack;
     pack.Remove("settings.json");
