@@ -48,7 +48,8 @@ file(GLOB game_test_sources ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
 file(GLOB script_test_sources ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
 list(FILTER script_test_sources EXCLUDE REGEX "dumps_test")
 bunnytap_web_tests(engine_tests "-LogTest.HandlersSeeEveryLineFromManyThreads" ${engine_test_sources})
-bunnytap_web_tests(game_tests "*" ${game_test_sources})
+# Local time here follows the JavaScript host's time zone, whatever TZ says.
+bunnytap_web_tests(game_tests "-ProgressTest.DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime" ${game_test_sources})
 bunnytap_web_tests(script_tests "*" ${script_test_sources})
 
 # The program and its page, gathered in site/: a static web server serves that folder as it is.
