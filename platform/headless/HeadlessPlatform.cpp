@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -52,6 +53,10 @@ engine::TextureInfo HeadlessPlatform::LoadTexture(const std::filesystem::path& f
 
 const std::string& HeadlessPlatform::TextureName(engine::TextureId id) const {
     return id < textureNames_.size() ? textureNames_[id] : textureNames_[0];
+}
+
+int HeadlessPlatform::TextureLoads(const std::string& name) const {
+    return static_cast<int>(std::count(textureNames_.begin(), textureNames_.end(), name));
 }
 
 engine::ClipInfo HeadlessPlatform::LoadClip(const std::filesystem::path& file) {

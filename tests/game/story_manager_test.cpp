@@ -6,6 +6,11 @@
 #include "tests/game/story_fixture.h"
 
 namespace game {
+
+struct StoryManagerTestAccess {
+    static size_t CachedBackgrounds(const StoryManager& manager) { return manager.StoryBackground_List.size(); }
+};
+
 namespace {
 
 using story_fixture::StoryWorld;
@@ -153,6 +158,9 @@ TEST_F(StoryManagerTest, BackgroundsAreCachedAndMissingOnesReportedEachTime) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->width, 720);
     EXPECT_EQ(w.story->GetStoryBackground("room"), first);
+    EXPECT_EQ(w.app().platform().TextureLoads("room"), 1);
+    // The engine keeps pictures too; the catalogue's own cache is what it promises its users.
+    EXPECT_EQ(StoryManagerTestAccess::CachedBackgrounds(*w.story), 1u);
 
     const std::string escaping = "../../../" + outside.stem().string();
     for (const std::string& name : {std::string("attic"), escaping}) {
@@ -163,6 +171,7 @@ TEST_F(StoryManagerTest, BackgroundsAreCachedAndMissingOnesReportedEachTime) {
                                 [&](const headless::LogLine& l) { return l.text == "找不到圖片：" + name; }),
                   2) << name;
     }
+    EXPECT_EQ(StoryManagerTestAccess::CachedBackgrounds(*w.story), 1u) << "nothing is kept for a missing picture";
     std::filesystem::remove(outside);
 }
 
