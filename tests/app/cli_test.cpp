@@ -110,9 +110,9 @@ TEST_F(Program, AWaitThatTimesOutExitsWithStatus1) {
 }
 
 TEST_F(Program, WritesItsLinesToTheLogFileInTheDataFolderAndDumpsTheStore) {
-    auto result = Run({"--headless", "--script", Script("frames 2\ndump-store\n")});
+    auto result = Run({"--headless", "--scene", "Logo", "--script", Script("frames 2\ndump-store\n")});
     EXPECT_EQ(result.status, 0) << result.err;
-    // The started game has stored its sound and music switches.
+    // The title's players have stored their sound and music switches.
     EXPECT_EQ(result.out, "{\"BGM_Stuats\":0,\"SE_Stuats\":0}\n");
     std::string log = app_test::ReadFile(scratch_ / "data" / "bunnytap.log");
     EXPECT_FALSE(log.empty());

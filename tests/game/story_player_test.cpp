@@ -54,6 +54,17 @@ TEST_F(StoryPlayerTest, TypesOneUnitPerStepWithNamesAndNeverHalfACharacter) {
     EXPECT_EQ(Text(), "🐰!");
 }
 
+TEST_F(StoryPlayerTest, TypesTwentyCharactersASecondAtSixtyFramesASecond) {
+    Play({{{"text", std::string(100, 'x')}}});
+    std::vector<size_t> shown;
+    for (int second = 1; second <= 3; ++second) {
+        w.app().RunFrames(60);
+        shown.push_back(Text().size());
+    }
+    // A character every third frame: the timer starts again from 0 after each one.
+    EXPECT_EQ(shown, (std::vector<size_t>{20, 40, 60}));
+}
+
 TEST_F(StoryPlayerTest, TapCompletesTheLineThenAdvancesWithTheNextSound) {
     w.content.Write("Audio/SE/se_next.ogg");
     w.content.Write("Audio/SE/se_door.ogg");
