@@ -4,15 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ResourceExtensions.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kTextExtensions[] = {".json", ".txt", ".bytes"};
-constexpr std::string_view kImageExtensions[] = {".png", ".jpg"};
-constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
 
 bool HasExtension(const fs::path& file, Resources::Extensions extensions) {
     auto ext = file.extension().string();

@@ -194,6 +194,15 @@ const BrokenCase kBrokenCases[] = {
          pack.Write("Audio/BGM/BGM00.wav", "");
      },
      {}},
+    {"a jpg picture and a txt story file serve as the game loads them",
+     [](const auto& pack) {
+         pack.Remove("Image/Picture/room.png");
+         pack.Write("Image/Picture/room.jpg", "");
+         auto story = pack.ReadJson("TextAsset/Story/Main/Story_05.json");
+         pack.Remove("TextAsset/Story/Main/Story_05.json");
+         pack.WriteJson("TextAsset/Story/Main/Story_05.txt", story);
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContentTest, ::testing::ValuesIn(kBrokenCases));

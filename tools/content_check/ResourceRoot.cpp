@@ -5,18 +5,16 @@
 #include <span>
 #include <system_error>
 
+#include "engine/ResourceExtensions.h"
+
 namespace content_check {
 namespace {
 
-constexpr std::array<std::string_view, 1> kTextExtensions{".json"};
-constexpr std::array<std::string_view, 1> kPictureExtensions{".png"};
-constexpr std::array<std::string_view, 2> kAudioExtensions{".ogg", ".wav"};
-
 std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
     switch (kind) {
-    case ResourceKind::Text: return kTextExtensions;
-    case ResourceKind::Picture: return kPictureExtensions;
-    case ResourceKind::Audio: return kAudioExtensions;
+    case ResourceKind::Text: return engine::kTextExtensions;
+    case ResourceKind::Picture: return engine::kImageExtensions;
+    case ResourceKind::Audio: return engine::kAudioExtensions;
     }
     return {};
 }
@@ -55,7 +53,9 @@ std::vector<std::string> ResourceRoot::ListText(std::string_view folder) const {
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(dir_ / folder, error)) {
         const auto& path = item.path();
-        if (item.is_regular_file(error) && path.extension() == kTextExtensions[0]) {
+        const auto& text = engine::kTextExtensions;
+        if (item.is_regular_file(error) &&
+            std::find(text.begin(), text.end(), path.extension().string()) != text.end()) {
             files.push_back((std::filesystem::path(folder) / path.filename()).generic_string());
         }
     }
