@@ -78,19 +78,19 @@ engine::ClipInfo Mixer::LoadClip(const std::filesystem::path& file) {
         float seconds = stream->seconds();
         Clip& clip = clips_.emplace_back(Clip{file, seconds > kStreamedAbove, {}, {}, nullptr});
         if (!clip.streamed) clip.decoding = decoder_->Decode(std::move(stream));
-        return {static_cast<engine::ClipId>(clips_.size() - 1), seconds};
+        return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
     }
     // The file is closed here: SDL_mixer leaks it when it cannot decode it and is asked to close it.
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    if (!source) return {};
+    if (!source) return {0, 0, SDL_GetError()};
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
     SDL_RWclose(source);
-    if (!chunk) return {};
+    if (!chunk) return {0, 0, Mix_GetError()};
     clips_.push_back(Clip{file, false, {}, {}, chunk});
     float seconds = device_.rate > 0 && bytesPerFrame_ > 0
                         ? static_cast<float>(chunk->alen) / static_cast<float>(device_.rate * bytesPerFrame_)
                         : 0;
-    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds};
+    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
 }
 
 int Mixer::FreeLoopChannel() const {

@@ -59,6 +59,18 @@ TEST_F(StoryManagerTest, CatalogueKeepsListingOrderAndAnUnreadableFileKeepsItsPl
     EXPECT_TRUE(w.story->IsLoadOver);
 }
 
+TEST_F(StoryManagerTest, StrayFilesInTheStoryFolderAreLoadedAndLogged) {
+    WriteEpisodes(24);
+    w.content.Write("TextAsset/Story/Main/Story_05.txt", story_fixture::StoryFile({{{"text", "a backup"}}}));
+    w.Start();
+    ASSERT_EQ(w.story->ChapterStory_List.size(), 25u);
+    EXPECT_EQ(FirstText(w.story->ChapterStory_List[6]), "a backup");
+    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main/Story_05.txt: not an episode (story files are .json), yet it "
+                                   "is loaded as episode 6 and every file after it moves one episode later"));
+    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main/Story_23.json: not an episode: it is file 24 of the folder "
+                                   "(from 0) and the catalogue plays only 24 episodes"));
+}
+
 TEST_F(StoryManagerTest, StoredCurrentStorySelectsAnEntryWhenInRange) {
     WriteEpisodes(3);
     w.Start();

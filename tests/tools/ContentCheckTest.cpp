@@ -91,6 +91,15 @@ const BrokenCase kBrokenCases[] = {
     {"names differ in case",
      [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["BGM"] = "BGM_04"; }); },
      {std::string(kStory) + ": line 0: music track \"BGM_04\" not found under Audio/BGM/"}},
+    {"a backup beside a story file",
+     [](const auto& pack) {
+         pack.WriteJson("TextAsset/Story/Main/Story_03.txt", pack.ReadJson(kStory));
+     },
+     {"TextAsset/Story/Main: holds 25 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_03.txt: not an episode (story files are .json), yet it is loaded as episode 4 and "
+      "every file after it moves one episode later",
+      "TextAsset/Story/Main/Story_23.json: not an episode: it is file 24 of the folder (from 0) and the catalogue "
+      "plays only 24 episodes"}},
     {"a story file too few",
      [](const auto& pack) { pack.Remove("TextAsset/Story/Main/Story_23.json"); },
      {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24"}},
@@ -192,15 +201,6 @@ const BrokenCase kBrokenCases[] = {
      [](const auto& pack) {
          pack.Remove("Audio/BGM/BGM00.ogg");
          pack.Write("Audio/BGM/BGM00.wav", "");
-     },
-     {}},
-    {"a jpg picture and a txt story file serve as the game loads them",
-     [](const auto& pack) {
-         pack.Remove("Image/Picture/room.png");
-         pack.Write("Image/Picture/room.jpg", "");
-         auto story = pack.ReadJson("TextAsset/Story/Main/Story_05.json");
-         pack.Remove("TextAsset/Story/Main/Story_05.json");
-         pack.WriteJson("TextAsset/Story/Main/Story_05.txt", story);
      },
      {}},
 };

@@ -1,20 +1,24 @@
 #include "tools/content_check/ResourceRoot.h"
 
+#include "engine/ResourcePaths.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
 #include <system_error>
 
-#include "engine/ResourceExtensions.h"
-
 namespace content_check {
 namespace {
 
+constexpr std::array<std::string_view, 1> kTextExtensions{".json"};
+constexpr std::array<std::string_view, 1> kPictureExtensions{".png"};
+constexpr std::array<std::string_view, 2> kAudioExtensions{".ogg", ".wav"};
+
 std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
     switch (kind) {
-    case ResourceKind::Text: return engine::kTextExtensions;
-    case ResourceKind::Picture: return engine::kImageExtensions;
-    case ResourceKind::Audio: return engine::kAudioExtensions;
+    case ResourceKind::Text: return kTextExtensions;
+    case ResourceKind::Picture: return kPictureExtensions;
+    case ResourceKind::Audio: return kAudioExtensions;
     }
     return {};
 }
@@ -49,17 +53,10 @@ bool ResourceRoot::IsFolder(std::string_view name) const {
 
 std::vector<std::string> ResourceRoot::ListText(std::string_view folder) const {
     std::vector<std::string> files;
-    if (!IsFolder(folder)) return files;
     std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(dir_ / folder, error)) {
-        const auto& path = item.path();
-        const auto& text = engine::kTextExtensions;
-        if (item.is_regular_file(error) &&
-            std::find(text.begin(), text.end(), path.extension().string()) != text.end()) {
-            files.push_back((std::filesystem::path(folder) / path.filename()).generic_string());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const auto root = std::filesystem::weakly_canonical(dir_, error);
+    for (const auto& file : engine::ListResourceFiles(root, folder, engine::kTextExtensions))
+        files.push_back((std::filesystem::path(folder) / file.filename()).generic_string());
     return files;
 }
 
