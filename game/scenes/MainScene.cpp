@@ -9,6 +9,8 @@
 // The system dialog sits above everything on its own canvas.
 #include "game/scenes/MainScene.h"
 
+#include <tuple>
+
 #include "engine/CanvasSize.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -28,16 +30,20 @@ using engine::Vec2;
 constexpr Vec2 kScreen = engine::kCanvasSize;
 constexpr engine::Color kWall{0.86f, 0.94f, 0.9f, 1};
 constexpr engine::Color kFloor{0.98f, 0.85f, 0.78f, 1};
+constexpr engine::Color kSkirting{0.91f, 0.74f, 0.66f, 1};
 constexpr Vec2 kTargetPosition{0, -230};
 
 engine::GameObject& BuildCanvas(engine::Runtime& runtime) {
     runtime.CreateObject("Main Camera").AddComponent<engine::Camera>().backgroundColor = kWall;
     auto& canvas = runtime.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    auto& floor = ui::CreateUiObject(runtime, "Floor", canvas, {0, -300}, {kScreen.x, 680});
-    auto& floorImage = floor.AddComponent<engine::Image>();
-    floorImage.color = kFloor;
-    floorImage.raycastTarget = false;
+    // The room behind the play area: wall (the camera's colour), skirting and floor.
+    for (auto [name, y, height, color] : {std::tuple{"Floor", -300.0f, 680.0f, kFloor},
+                                          std::tuple{"Skirting", 40.0f, 12.0f, kSkirting}}) {
+        auto& image = ui::CreateUiObject(runtime, name, canvas, {0, y}, {kScreen.x, height}).AddComponent<engine::Image>();
+        image.color = color;
+        image.raycastTarget = false;
+    }
     return canvas;
 }
 
