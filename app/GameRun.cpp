@@ -8,6 +8,7 @@
 #include "app/script/HeadlessTarget.h"
 #include "app/script/ScriptRunner.h"
 #include "game/GameApp.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefsLocation.h"
 
 namespace app {
@@ -17,7 +18,8 @@ namespace {
 std::optional<std::vector<script::Step>> ReadScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
-    if (!(text << in.rdbuf())) {
+    // An empty file is an empty script: streaming it in sets failbit, so the file is checked instead.
+    if (!in || (in.peek() != std::ifstream::traits_type::eof() && !(text << in.rdbuf()))) {
         std::cerr << "bunnytap: cannot read the script \"" << file.string() << "\"\n";
         return std::nullopt;
     }
@@ -52,6 +54,13 @@ int Run(const Options& options) {
     if (error) {
         log.Error("Cannot create the data folder \"" + data.string() + "\": " + error.message());
         return kExitFailure;
+    }
+    // Before the log file: a second game must not rotate the running one's log either.
+    std::string lockProblem;
+    const auto lock = platform::DataFolderLock::Take(data, lockProblem);
+    if (!lock) {
+        log.Error(lockProblem);
+        return 1;
     }
     if (std::string problem; !sinks.OpenFile(data, problem)) log.Error(problem);
     auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <limits>
 #include <ostream>
 
 #include "app/ExitStatus.h"
@@ -20,6 +21,15 @@ std::optional<T> WholeNumber(std::string_view text) {
     if (code != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+// A frame count as --frames takes it: plain decimal, 1 to what the run loop counts (2^31 - 1).
+std::optional<int64_t> ParseFrameCount(const std::string& text) {
+    auto frames = WholeNumber<int64_t>(text);
+    if (!frames || *frames < 1 || *frames > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return frames;
+}
+
+bool IsNotEmpty(const std::string& text) { return !text.empty(); }
 
 // A CLI11 check from one of the parsers below.
 template <class Parser>
@@ -76,6 +86,8 @@ std::optional<ScreenshotAt> ParseScreenshotAt(const std::string& text) {
 
 std::optional<FontSetting> ParseFontSetting(const std::string& text) {
     FontSetting font{text, 0};
+    // A file whose own name holds a colon is that file, not FILE:INDEX.
+    if (std::error_code error; std::filesystem::is_regular_file(text, error)) return font;
     if (auto colon = text.rfind(':'); colon != std::string::npos) {
         auto index = WholeNumber<long>(std::string_view(text).substr(colon + 1));
         if (!index || *index < 0) return std::nullopt;
@@ -93,6 +105,7 @@ struct RawOptions {
     std::string window;
     std::vector<std::string> screenshots;
     std::string font;
+    std::string frames;
 };
 
 std::unique_ptr<CLI::App> BuildCommandLine(RawOptions& raw) {
@@ -103,7 +116,8 @@ std::unique_ptr<CLI::App> BuildCommandLine(RawOptions& raw) {
         ->type_name("DIR")
         ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
     cli->add_option("--data", options.data, "folder for the saved game and bunnytap.log (default: $XDG_DATA_HOME/bunnytap)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Check(IsNotEmpty, "a folder"));
     cli->add_option("--window", raw.window, "window size in pixels (default: fitted to the display)")
         ->type_name("WxH")
         ->check(Check(ParseWindowSize, "WxH such as 720x1280"));
@@ -111,7 +125,8 @@ std::unique_ptr<CLI::App> BuildCommandLine(RawOptions& raw) {
     auto* offscreen = cli->add_flag("--offscreen", options.offscreen, "draw without a display");
     auto* headless = cli->add_flag("--headless", options.headless, "run without drawing");
     cli->add_option("--scene", options.scene, "start in this scene (after the persistent managers have loaded)")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(Check(IsNotEmpty, "a scene name"));
     cli->add_option("--screenshot", raw.screenshots, "save that frame as a PNG (repeatable)")
         ->type_name("FILE@FRAME")
         ->allow_extra_args(false)
@@ -119,8 +134,8 @@ std::unique_ptr<CLI::App> BuildCommandLine(RawOptions& raw) {
     cli->add_option("--script", options.script, "play a script, one step per line (see the README)")
         ->type_name("FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""));
-    cli->add_option("--frames", options.frames, "stop after this many frames")->type_name("N")
-        ->check(CLI::Validator(CLI::PositiveNumber).description(""));
+    cli->add_option("--frames", raw.frames, "stop after this many frames")->type_name("N")
+        ->check(Check(ParseFrameCount, "a whole number of frames from 1 to 2147483647"));
     cli->add_option("--font", raw.font, "font for the text, with the face index inside a .ttc (default: Noto Sans CJK TC through fontconfig)")
         ->type_name("FILE[:INDEX]")
         ->check(Check(ParseFontSetting, "FILE or FILE:INDEX"));
@@ -152,6 +167,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (!raw.window.empty()) options.window = ParseWindowSize(raw.window);
     for (const auto& shot : raw.screenshots) options.screenshots.push_back(*ParseScreenshotAt(shot));
     if (!raw.font.empty()) options.font = ParseFontSetting(raw.font);
+    if (!raw.frames.empty()) options.frames = *ParseFrameCount(raw.frames);
     if (std::string problem = CheckCombination(options); !problem.empty()) {
         err << "bunnytap: " << problem << "\n\n" << cli->help();
         return {std::nullopt, kExitUsage};

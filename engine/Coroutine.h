@@ -8,7 +8,18 @@
 // exception escapes it: the exception is kept for its component to report and goes no further.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// Standard libraries that still ship coroutines under their technical-specification names.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <exception>
 #include <functional>
 #include <utility>

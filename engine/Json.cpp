@@ -11,7 +11,8 @@ bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann
                std::string& error) {
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& exception) {
+    } catch (const nlohmann::json::exception& exception) {
+        // A syntax error, or a number too large for a double (out of range).
         error = DescribeJsonError(exception);
         return false;
     }

@@ -21,6 +21,7 @@ struct TextureInfo {
     TextureId id = 0;
     int width = 0;
     int height = 0;
+    std::string error;  // why id is 0, as the decoder says it
 };
 
 class ITextureLoader {
@@ -44,6 +45,7 @@ public:
 struct ClipInfo {
     ClipId id = 0;
     float lengthSeconds = 0;
+    std::string error;  // why id is 0, as the decoder says it
 };
 
 // What a voice sounds like; the engine sends the effective volume (the source's volume times the

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// What a key holds. Other: a value of a kind the game never writes (put there by another program).
+enum class PrefsKind { Absent, Integer, String, Other };
+
 // Integers and strings under string keys. Absent integers read 0, absent strings read "".
 // A write that has returned is durable: implementations must not lose it on a crash.
 class IPrefs {
@@ -16,6 +19,32 @@ public:
     virtual std::string GetString(const std::string& key) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteAll() = 0;
+
+    virtual PrefsKind KindOf(const std::string& key) = 0;
+    // Moves the value under from, whatever its kind, to the key to (replacing what it held);
+    // from is absent afterwards. For keeping a value that cannot be read out of the way.
+    virtual void MoveValue(const std::string& from, const std::string& to) = 0;
+
+    // The writes between BeginBatch and the matching EndBatch become durable together: a crash
+    // keeps all of them or none. Batches nest; the outermost one commits. Use PrefsBatch.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
+
+    // What the first write that failed since the store opened was (the file, the key, the
+    // reason); empty while every write has succeeded.
+    virtual std::string FirstWriteFailure() const = 0;
+};
+
+// One batch of writes for the life of the object.
+class PrefsBatch {
+public:
+    explicit PrefsBatch(IPrefs& prefs) : prefs_(prefs) { prefs_.BeginBatch(); }
+    ~PrefsBatch() { prefs_.EndBatch(); }
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+private:
+    IPrefs& prefs_;
 };
 
 }  // namespace engine

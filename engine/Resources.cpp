@@ -1,6 +1,5 @@
 #include "engine/Resources.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,21 +8,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kTextExtensions[] = {".json", ".txt", ".bytes"};
-constexpr std::string_view kImageExtensions[] = {".png", ".jpg"};
-constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
-
-bool HasExtension(const fs::path& file, Resources::Extensions extensions) {
-    auto ext = file.extension().string();
-    return std::find(extensions.begin(), extensions.end(), ext) != extensions.end();
-}
-
-bool IsInside(const fs::path& root, const fs::path& candidate) {
-    auto rootEnd = std::distance(root.begin(), root.end());
-    auto candidateEnd = std::distance(candidate.begin(), candidate.end());
-    return candidateEnd >= rootEnd && std::equal(root.begin(), root.end(), candidate.begin());
-}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -35,57 +19,14 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 }  // namespace
 
-Resources::Resources(fs::path contentRoot, ITextureLoader& textures, IAudioDevice& audio)
-    : root_(fs::weakly_canonical(contentRoot)), textures_(textures), audio_(audio) {}
+Resources::Resources(fs::path contentRoot, ITextureLoader& textures, IAudioDevice& audio, Log& log)
+    : root_(fs::weakly_canonical(contentRoot)), textures_(textures), audio_(audio), log_(log) {}
 
-std::optional<fs::path> Resources::Resolve(std::string_view path) const {
-    fs::path relative(path);
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
-    std::error_code error;
-    auto resolved = fs::weakly_canonical(root_ / relative, error);
-    if (error || !IsInside(root_, resolved)) return std::nullopt;
-    return resolved;
+std::optional<fs::path> Resources::Find(std::string_view path, Extensions extensions) const {
+    return FindResourceFile(root_, path, extensions);
 }
 
-std::optional<fs::path> Resources::Find(std::string_view path,
-                                        Extensions extensions) const {
-    auto base = Resolve(path);
-    if (!base) return std::nullopt;
-    for (auto ext : extensions) {
-        fs::path file = *base;
-        file += ext;
-        std::error_code error;
-        if (!fs::is_regular_file(file, error)) continue;
-        auto real = fs::weakly_canonical(file, error);
-        if (!error && IsInside(root_, real)) return real;
-    }
-    return std::nullopt;
-}
-
-std::optional<fs::path> Resources::FindFolder(std::string_view path) const {
-    auto folder = Resolve(path);
-    std::error_code error;
-    if (!folder || !fs::is_directory(*folder, error)) return std::nullopt;
-    return folder;
-}
-
-std::vector<fs::path> Resources::FilesIn(std::string_view folder,
-                                         Extensions extensions) const {
-    std::vector<fs::path> files;
-    auto dir = FindFolder(folder);
-    if (!dir) return files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(*dir, error)) {
-        if (!entry.is_regular_file(error) || !HasExtension(entry.path(), extensions)) continue;
-        auto real = fs::weakly_canonical(entry.path(), error);
-        if (!error && IsInside(root_, real)) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    return files;
-}
+std::optional<fs::path> Resources::FindFolder(std::string_view path) const { return FindResourceFolder(root_, path); }
 
 std::optional<TextAsset> Resources::LoadText(std::string_view path) {
     auto file = Find(path, kTextExtensions);
@@ -98,9 +39,13 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
 std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::vector<TextAsset> assets;
     // A file that cannot be read keeps its place with empty text, so the ones after it keep theirs.
-    for (const auto& file : FilesIn(folder, kTextExtensions))
+    for (const auto& file : ListText(folder))
         assets.push_back({file.stem().string(), ReadFile(file).value_or(std::string())});
     return assets;
+}
+
+std::vector<fs::path> Resources::ListText(std::string_view folder) const {
+    return ListResourceFiles(root_, folder, kTextExtensions);
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
@@ -109,7 +54,16 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     auto file = Find(path, kImageExtensions);
     if (!file) return nullptr;
     auto info = textures_.LoadTexture(*file);
-    if (info.id == 0) return nullptr;
+    if (info.id == 0) {
+        log_.Error("Cannot read the picture \"" + file->string() + "\": " + info.error);
+        return nullptr;
+    }
+    if (info.width > kMaxPictureSide || info.height > kMaxPictureSide) {
+        log_.Error("The picture \"" + file->string() + "\" is " + std::to_string(info.width) + "x" +
+                   std::to_string(info.height) + "; pictures may be at most " + std::to_string(kMaxPictureSide) +
+                   " pixels a side, so it is not loaded");
+        return nullptr;
+    }
     auto sprite = std::make_shared<const Sprite>(Sprite{file->stem().string(), info.id, info.width, info.height});
     sprites_.emplace(key, sprite);
     return sprite;
@@ -124,7 +78,10 @@ AudioClipPtr Resources::LoadClipFile(const fs::path& file) {
     auto key = file.string();
     if (auto cached = clips_.find(key); cached != clips_.end()) return cached->second;
     auto info = audio_.LoadClip(file);
-    if (info.id == 0) return nullptr;
+    if (info.id == 0) {
+        log_.Error("Cannot read the sound \"" + file.string() + "\": " + info.error);
+        return nullptr;
+    }
     auto clip = std::make_shared<const AudioClip>(AudioClip{file.stem().string(), info.id, info.lengthSeconds});
     clips_.emplace(key, clip);
     return clip;
@@ -132,7 +89,7 @@ AudioClipPtr Resources::LoadClipFile(const fs::path& file) {
 
 std::vector<AudioClipPtr> Resources::LoadAllClips(std::string_view folder) {
     std::vector<AudioClipPtr> clips;
-    for (const auto& file : FilesIn(folder, kAudioExtensions))
+    for (const auto& file : ListResourceFiles(root_, folder, kAudioExtensions))
         if (auto clip = LoadClipFile(file)) clips.push_back(clip);
     return clips;
 }

@@ -11,23 +11,30 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/ResourcePaths.h"
 
 namespace engine {
 
 class Resources {
 public:
-    using Extensions = std::span<const std::string_view>;
+    using Extensions = engine::Extensions;
 
-    Resources(std::filesystem::path contentRoot, ITextureLoader& textures, IAudioDevice& audio);
+    // A file that exists but cannot be read as a picture or sound is logged with the decoder's
+    // reason; the caller still logs the missing resource in its own words.
+    Resources(std::filesystem::path contentRoot, ITextureLoader& textures, IAudioDevice& audio, Log& log);
 
     const std::filesystem::path& root() const { return root_; }
 
     std::optional<TextAsset> LoadText(std::string_view path);
     // Every text asset directly in a folder, in name order; one that cannot be read has empty text.
     std::vector<TextAsset> LoadAllText(std::string_view folder);
+    // The files LoadAllText reads, in the same order.
+    std::vector<std::filesystem::path> ListText(std::string_view folder) const;
 
-    // Pictures are cached by path for the runtime's life; nullptr when missing.
+    // Pictures are cached by path for the runtime's life; nullptr when missing, undecodable or
+    // larger than kMaxPictureSide a side (logged).
     SpritePtr LoadSprite(std::string_view path);
     // How much memory the backend may keep for decoded pictures.
     void SetPictureBudget(size_t bytes) { textures_.SetMemoryBudget(bytes); }
@@ -43,14 +50,12 @@ public:
     std::optional<std::filesystem::path> FindFolder(std::string_view path) const;
 
 private:
-    std::optional<std::filesystem::path> Resolve(std::string_view path) const;
     AudioClipPtr LoadClipFile(const std::filesystem::path& file);
-    std::vector<std::filesystem::path> FilesIn(std::string_view folder,
-                                               Extensions extensions) const;
 
     std::filesystem::path root_;
     ITextureLoader& textures_;
     IAudioDevice& audio_;
+    Log& log_;
     std::unordered_map<std::string, SpritePtr> sprites_;
     std::unordered_map<std::string, AudioClipPtr> clips_;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 Runtime::Runtime(PlatformServices services, const std::filesystem::path& contentRoot)
-    : services_(services), resources_(contentRoot, services.textures, services.audio) {}
+    : services_(services), resources_(contentRoot, services.textures, services.audio, log_) {}
 
 Runtime::~Runtime() {
     for (auto& object : objects_) object->destroyed_ = true;

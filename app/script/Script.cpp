@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <locale>
 #include <map>
+#include <sstream>
 
 #include "app/script/KeyNames.h"
 
@@ -51,10 +53,17 @@ std::vector<std::string_view> Words(std::string_view text) {
 template <class T>
 std::optional<T> Number(std::string_view word) {
     T value{};
-    auto [end, code] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (code != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not every standard library reads floating point with from_chars yet.
+        if (word.empty() || word.front() == '+') return std::nullopt;
+        std::istringstream in{std::string(word)};
+        in.imbue(std::locale::classic());
+        in >> std::noskipws >> value;
+        if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return std::nullopt;
+    } else {
+        auto [end, code] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (code != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    }
     return value;
 }
 
@@ -157,6 +166,8 @@ std::string KnownCommands() {
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript parsed;
+    // Editors may save UTF-8 with a byte-order mark; it is not part of the first step.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;

@@ -1,6 +1,7 @@
 #include "game/progress/LocalDataManager.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/Runtime.h"
 
@@ -81,28 +82,73 @@ void LocalDataManager::SaveData() {
     runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
 }
 
+namespace {
+
+struct CounterRange {
+    const char* name;
+    int32_t PlayerData::*field;
+    int32_t min;
+    int32_t max;
+};
+
+// What the progress rules let the counters reach; any other value would index past the tables.
+constexpr CounterRange kCounterRanges[] = {
+    {"FirstStatus", &PlayerData::FirstStatus, 0, 2},
+    {"Chapter", &PlayerData::Chapter, 0, 4},
+    {"StoryIndex", &PlayerData::StoryIndex, 0, 23},
+    {"Level", &PlayerData::Level, 0, 5},
+    {"XP", &PlayerData::XP, 0, std::numeric_limits<int32_t>::max()},
+    {"IsAllEnd", &PlayerData::IsAllEnd, 0, 1},
+};
+
+// The first counter outside its range, described; empty when all are inside.
+std::string CounterOutOfRange(const PlayerData& record) {
+    for (const CounterRange& range : kCounterRanges) {
+        const int32_t value = record.*range.field;
+        if (value < range.min || value > range.max)
+            return "member \"" + std::string(range.name) + "\": " + std::to_string(value) + " is outside " +
+                   std::to_string(range.min) + ".." + std::to_string(range.max);
+    }
+    return {};
+}
+
+}  // namespace
+
 void LocalDataManager::GetData() {
-    std::string text = runtime().prefs().GetString(kRecordKey);
-    if (!text.empty()) {
-        std::string error;
-        if (!engine::ReadJson(text, Player_Data, error)) KeepUnreadableRecord(text, error);
+    auto& prefs = runtime().prefs();
+    switch (prefs.KindOf(kRecordKey)) {
+        case engine::PrefsKind::Absent: break;
+        case engine::PrefsKind::Integer: KeepUnreadableRecord("it holds an integer, not text"); break;
+        case engine::PrefsKind::Other: KeepUnreadableRecord("it holds a value that is not text"); break;
+        case engine::PrefsKind::String: {
+            const std::string text = prefs.GetString(kRecordKey);
+            if (text.empty()) break;
+            PlayerData record;
+            std::string error;
+            if (engine::ReadJson(text, record, error) && (error = CounterOutOfRange(record)).empty())
+                Player_Data = std::move(record);
+            else
+                KeepUnreadableRecord(error);
+            break;
+        }
     }
     IsLoadOver = true;
 }
 
-void LocalDataManager::KeepUnreadableRecord(const std::string& text, const std::string& error) {
+void LocalDataManager::KeepUnreadableRecord(const std::string& error) {
     auto& prefs = runtime().prefs();
     std::string backup;
     for (int n = 1;; ++n) {
         backup = kUnreadableRecordKey + std::to_string(n);
-        if (prefs.GetString(backup).empty()) break;
+        if (prefs.KindOf(backup) == engine::PrefsKind::Absent) break;
     }
-    prefs.SetString(backup, text);
+    prefs.MoveValue(kRecordKey, backup);
     runtime().log().Error(std::string("Stored \"") + kRecordKey + "\" cannot be read (" + error + "); kept it under \"" +
                           backup + "\" and started a new game");
 }
 
 void LocalDataManager::GameOver() {
+    const engine::PrefsBatch batch(runtime().prefs());
     Player_Data = PlayerData{};
     Player_Data.IsAllEnd = 1;
     runtime().prefs().SetInt("IsAllEnd", 1);

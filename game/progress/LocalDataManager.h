@@ -18,7 +18,8 @@ inline const std::vector<int> kChapterEpisodes{6, 6, 5, 6, 1};
 class LocalDataManager : public m_Singleton {
 public:
     static constexpr const char* kRecordKey = "PlayerData";
-    // Where a stored record that cannot be read is kept: this prefix + 1, 2, ... (first free).
+    // Where a stored record that cannot be read (not text, not a record, counters out of their
+    // ranges) is kept: this prefix + 1, 2, ... (first free).
     static constexpr const char* kUnreadableRecordKey = "PlayerData_Unreadable_";
 
     PlayerData Player_Data;
@@ -50,7 +51,8 @@ private:
     friend struct LocalDataManagerTestAccess;
 
     void BuildChapterXP();
-    void KeepUnreadableRecord(const std::string& text, const std::string& error);
+    // Moves the stored record, whatever it holds, to the first free kUnreadableRecordKey.
+    void KeepUnreadableRecord(const std::string& error);
     // Seconds from the epoch (in local time) to a local date-time, truncated to 32 bits.
     static int DateTimeToStamp(std::time_t time);
     // The local date-time that many whole seconds after the epoch; nothing when not a number.

@@ -6,6 +6,7 @@
 #include "game/progress/ProgressTables.h"
 #include "game/progress/SingletonObject.h"
 #include "game/story/StoryManagerBuilder.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ SingletonObject& BuildPersistentRoot(engine::Runtime& runtime, const GameSetting
 
     auto& root = runtime.CreateObject("SingletonObject");
     auto& singleton = root.AddComponent<SingletonObject>();
+    root.AddComponent<SaveFailureNotice>();
 
     auto& dataObject = runtime.CreateObject("LocalDataManager", &root);
     dataObject.SetActive(false);

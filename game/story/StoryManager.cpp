@@ -4,6 +4,7 @@
 #include "game/audio/BGMControl.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/story/StoryFileReader.h"
+#include "game/story/StoryFolder.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ void StoryManager::SetData(const std::string& _str) {
     const std::string folder = kStoryRoot + _str;
     StoryJsonData_Arr = runtime().resources().LoadAllText(folder);
     if (StoryJsonData_Arr.empty()) runtime().log().Error(folder + ": no story files found");
+    const auto files = runtime().resources().ListText(folder);
+    for (size_t i = 0; i < files.size(); ++i)
+        if (std::string reason = NotAnEpisode(files[i], i); !reason.empty())
+            runtime().log().Error(folder + "/" + files[i].filename().string() + ": " + reason);
     for (size_t i = 0; i < StoryJsonData_Arr.size(); ++i) {
         ChapterStory_List.emplace_back();
         runtime().log().Debug(StoryJsonData_Arr[i].name);
@@ -80,6 +85,7 @@ void StoryManager::SetLookOver() {
 }
 
 void StoryManager::RecordUnlocks(LocalDataManager& data) {
+    const engine::PrefsBatch batch(runtime().prefs());
     if (data.Player_Data.FirstStatus == 1) {
         runtime().log().Debug(" 開啟日記0~4");
         data.SetFirstStatus(2);

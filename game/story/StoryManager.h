@@ -47,6 +47,8 @@ private:
     void RecordUnlocks(LocalDataManager& data);
     void FillEpisode(size_t index, const engine::TextAsset& file, const std::string& folder);
 
+    friend struct StoryManagerTestAccess;
+
     // Stands in for Current_Story until the catalogue has the episode asked for.
     ChapterStory noStory_;
     std::vector<engine::SpritePtr> StoryBackground_List;

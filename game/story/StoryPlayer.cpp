@@ -175,6 +175,8 @@ std::string StoryPlayer::WithNames(const std::string& text) const {
 void StoryPlayer::EndEpisode() {
     runtime().log().Debug("劇情結束 進行跳轉");
     if (auto* ads = AdManager::instance(runtime())) ads->ShowBanner();
+    // The record's step, the diary pages and the pictures: all of them through a crash, or none.
+    const engine::PrefsBatch batch(runtime().prefs());
     if (Story_Manager) Story_Manager->SetLookOver();
     for (int32_t picture : TempIndex_List)
         runtime().prefs().SetInt("Picture_" + std::to_string(picture) + "_Status", 1);

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -45,20 +46,24 @@ float HeadlessPlatform::MeasureWidth(std::string_view utf8, float fontSize) {
 
 engine::TextureInfo HeadlessPlatform::LoadTexture(const std::filesystem::path& file) {
     auto [w, h] = PngSize(file);
-    if (w <= 0 || h <= 0) return {};
+    if (w <= 0 || h <= 0) return {0, 0, 0, "not a PNG picture"};
     textureNames_.push_back(file.stem().string());
-    return {static_cast<engine::TextureId>(textureNames_.size() - 1), w, h};
+    return {static_cast<engine::TextureId>(textureNames_.size() - 1), w, h, {}};
 }
 
 const std::string& HeadlessPlatform::TextureName(engine::TextureId id) const {
     return id < textureNames_.size() ? textureNames_[id] : textureNames_[0];
 }
 
+int HeadlessPlatform::TextureLoads(const std::string& name) const {
+    return static_cast<int>(std::count(textureNames_.begin(), textureNames_.end(), name));
+}
+
 engine::ClipInfo HeadlessPlatform::LoadClip(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
     clipLengths_.push_back(ClipLength(file));
-    return {static_cast<engine::ClipId>(clipLengths_.size() - 1), clipLengths_.back()};
+    return {static_cast<engine::ClipId>(clipLengths_.size() - 1), clipLengths_.back(), {}};
 }
 
 engine::VoiceId HeadlessPlatform::Play(engine::ClipId clip, const engine::VoiceParams& params) {

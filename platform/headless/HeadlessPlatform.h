@@ -32,6 +32,8 @@ public:
 
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
     const std::string& TextureName(engine::TextureId id) const;
+    // How many times a picture of that file name (without extension) was loaded.
+    int TextureLoads(const std::string& name) const;
 
     engine::ClipInfo LoadClip(const std::filesystem::path& file) override;
     engine::VoiceId Play(engine::ClipId clip, const engine::VoiceParams& params) override;

@@ -10,17 +10,42 @@ T MemoryPrefs::Read(const std::string& key) const {
     return value ? *value : T{};
 }
 
+bool MemoryPrefs::Writable(const std::string& key) {
+    if (failWrites_.empty()) return true;
+    if (firstWriteFailure_.empty()) firstWriteFailure_ = "cannot write \"" + key + "\": " + failWrites_;
+    return false;
+}
+
 int32_t MemoryPrefs::GetInt(const std::string& key) { return Read<int32_t>(key); }
 
-void MemoryPrefs::SetInt(const std::string& key, int32_t value) { values_[key] = value; }
+void MemoryPrefs::SetInt(const std::string& key, int32_t value) {
+    if (Writable(key)) values_[key] = value;
+}
 
 std::string MemoryPrefs::GetString(const std::string& key) { return Read<std::string>(key); }
 
 void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    if (Writable(key)) values_[key] = value;
 }
 
-void MemoryPrefs::DeleteAll() { values_.clear(); }
+void MemoryPrefs::DeleteAll() {
+    if (Writable("*")) values_.clear();
+}
+
+engine::PrefsKind MemoryPrefs::KindOf(const std::string& key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return engine::PrefsKind::Absent;
+    return std::holds_alternative<int32_t>(found->second) ? engine::PrefsKind::Integer
+                                                          : engine::PrefsKind::String;
+}
+
+void MemoryPrefs::MoveValue(const std::string& from, const std::string& to) {
+    const auto found = values_.find(from);
+    if (found == values_.end() || from == to || !Writable(to)) return;
+    PrefsValue value = std::move(found->second);
+    values_.erase(found);
+    values_[to] = std::move(value);
+}
 
 PrefsEntries MemoryPrefs::Entries() const { return {values_.begin(), values_.end()}; }
 

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// A key holds either an integer or a string; writing one kind replaces the other.
+// A key holds either an integer or a string; writing one kind replaces the other. Every write
+// is applied at once, so a batch has nothing to hold back.
 class MemoryPrefs final : public engine::IPrefs {
 public:
     int32_t GetInt(const std::string& key) override;
@@ -19,13 +20,25 @@ public:
     std::string GetString(const std::string& key) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteAll() override;
+    engine::PrefsKind KindOf(const std::string& key) override;
+    void MoveValue(const std::string& from, const std::string& to) override;
+    void BeginBatch() override {}
+    void EndBatch() override {}
+    std::string FirstWriteFailure() const override { return firstWriteFailure_; }
     PrefsEntries Entries() const;
+
+    // From now on every write fails for this reason and changes nothing, like a full disk.
+    void FailWrites(std::string reason) { failWrites_ = std::move(reason); }
 
 private:
     template <class T>
     T Read(const std::string& key) const;
+    // False, with the failure recorded, once writes fail.
+    bool Writable(const std::string& key);
 
     std::unordered_map<std::string, PrefsValue> values_;
+    std::string failWrites_;
+    std::string firstWriteFailure_;
 };
 
 }  // namespace platform

@@ -35,7 +35,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file,
         if (isFree(target)) break;
     }
 
-    std::filesystem::rename(file, target, error);
+    if (Exists(file)) std::filesystem::rename(file, target, error);
     if (error) return {};
     for (std::string_view suffix : companionSuffixes) {
         const std::filesystem::path companion = WithSuffix(file, suffix);

@@ -10,7 +10,7 @@ namespace platform {
 
 // Renames file to "<file>.unreadable-<N>" with the first N for which neither that name nor any of
 // its companions exists, and each existing companion "<file><suffix>" along with it to
-// "<file>.unreadable-<N><suffix>". Returns the new name of file, or an empty path and error.
+// "<file>.unreadable-<N><suffix>" (also when file itself is missing). Returns the new name of file, or an empty path and error.
 std::filesystem::path MoveAside(const std::filesystem::path& file,
                                 std::initializer_list<std::string_view> companionSuffixes,
                                 std::error_code& error);

@@ -102,6 +102,9 @@ SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file) {
                                nullptr);
     connection->database.reset(database);
     if (code != SQLITE_OK) return FailureFromSqlite(database, code);
+    // A file it may not write is opened read-only without complaint; every write would fail.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        return Failure(Problem::Unavailable, "the file cannot be written (read-only; check its owner and permissions)");
     sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
     // Until the file proves to be ours, closing it must leave its write-ahead log untouched.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -141,10 +144,17 @@ SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file) {
          " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
          &connection->upsert},
         {"DELETE FROM prefs", &connection->deleteAll},
+        {"SELECT typeof(value) FROM prefs WHERE key = ?1", &connection->selectKind},
+        {"INSERT INTO prefs(key, value) SELECT ?2, value FROM prefs WHERE key = ?1"
+         " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+         &connection->copyValue},
+        {"DELETE FROM prefs WHERE key = ?1", &connection->deleteKey},
     };
     for (const auto& [sql, statement] : statements) {
         if (code == SQLITE_OK) code = Prepare(database, sql, *statement);
     }
+    // Taking the write lock proves that the journal files beside it can be made and written.
+    if (code == SQLITE_OK) code = sqlite3_exec(database, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return FailureFromSqlite(database, code);
     return {std::move(connection), Problem::None, {}};
 }

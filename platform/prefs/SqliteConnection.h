@@ -21,6 +21,9 @@ struct SqliteConnection {
     std::unique_ptr<sqlite3_stmt, SqliteCloser> selectText;
     std::unique_ptr<sqlite3_stmt, SqliteCloser> upsert;
     std::unique_ptr<sqlite3_stmt, SqliteCloser> deleteAll;
+    std::unique_ptr<sqlite3_stmt, SqliteCloser> selectKind;
+    std::unique_ptr<sqlite3_stmt, SqliteCloser> copyValue;
+    std::unique_ptr<sqlite3_stmt, SqliteCloser> deleteKey;
 };
 
 // A text column of a result row, with any embedded zero bytes.
@@ -34,7 +37,7 @@ struct SqliteOpenResult {
     enum class Problem {
         None,
         Unreadable,   // not a database, damaged, or another program's: keep it aside, start afresh
-        Unavailable,  // cannot be opened now (permissions, locks, I/O): leave it where it is
+        Unavailable,  // cannot be opened or written now (permissions, locks, I/O): leave it alone
     };
     std::unique_ptr<SqliteConnection> connection;  // set when problem is None
     Problem problem = Problem::None;

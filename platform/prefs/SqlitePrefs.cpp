@@ -31,6 +31,20 @@ std::string RunOnce(sqlite3_stmt* statement) {
     return RunOnce(statement, [](sqlite3_stmt*) {});
 }
 
+bool HoldsData(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return !error && size > 0;
+}
+
+std::filesystem::path WriteAheadLogOf(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    return log;
+}
+
+const std::initializer_list<std::string_view> kJournalSuffixes{"-wal", "-shm", "-journal"};
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file,
@@ -44,10 +58,23 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
         return nullptr;
     }
 
+    // SQLite would take a log without its database for a stale one and delete it, data and all.
+    if (!HoldsData(file) && HoldsData(WriteAheadLogOf(file))) {
+        const std::filesystem::path keptAs = MoveAside(file, kJournalSuffixes, error);
+        if (keptAs.empty()) {
+            log.Error("Preference store " + name + " is missing or empty beside its write-ahead log " +
+                      Quoted(WriteAheadLogOf(file)) + ", which cannot be moved aside: " + error.message());
+            return nullptr;
+        }
+        log.Error("Preference store " + name + " is missing or empty beside its write-ahead log " +
+                  Quoted(WriteAheadLogOf(file)) + "; kept them as " + Quoted(keptAs) +
+                  " and started a fresh store");
+    }
+
     SqliteOpenResult opened = OpenSqliteConnection(file);
     if (opened.problem == SqliteOpenResult::Problem::Unreadable) {
         const std::string reason = opened.reason;
-        const std::filesystem::path keptAs = MoveAside(file, {"-wal", "-shm", "-journal"}, error);
+        const std::filesystem::path keptAs = MoveAside(file, kJournalSuffixes, error);
         if (keptAs.empty()) {
             log.Error("Preference store " + name + " cannot be read (" + reason +
                       ") and cannot be moved aside: " + error.message());
@@ -88,7 +115,7 @@ void SqlitePrefs::Upsert(const std::string& key, BindValue bindValue) {
     BindText(statement, 1, key);
     bindValue(statement, 2);
     if (const std::string error = RunOnce(statement); !error.empty()) {
-        ReportFailure("cannot write \"" + key + '"', error);
+        ReportWriteFailure("cannot write \"" + key + '"', error);
     }
 }
 
@@ -116,8 +143,51 @@ void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
 
 void SqlitePrefs::DeleteAll() {
     if (const std::string error = RunOnce(connection_->deleteAll.get()); !error.empty()) {
-        ReportFailure("cannot erase all keys", error);
+        ReportWriteFailure("cannot erase all keys", error);
     }
+}
+
+engine::PrefsKind SqlitePrefs::KindOf(const std::string& key) {
+    const std::string type = Select<std::string>(key, connection_->selectKind.get(),
+                                                 [](sqlite3_stmt* row) { return ColumnText(row, 0); });
+    if (type.empty()) return engine::PrefsKind::Absent;
+    if (type == "integer") return engine::PrefsKind::Integer;
+    if (type == "text") return engine::PrefsKind::String;
+    return engine::PrefsKind::Other;
+}
+
+void SqlitePrefs::MoveValue(const std::string& from, const std::string& to) {
+    if (from == to) return;
+    const engine::PrefsBatch batch(*this);
+    sqlite3_stmt* copy = connection_->copyValue.get();
+    BindText(copy, 1, from);
+    BindText(copy, 2, to);
+    std::string error = RunOnce(copy);
+    if (error.empty()) {
+        sqlite3_stmt* erase = connection_->deleteKey.get();
+        BindText(erase, 1, from);
+        error = RunOnce(erase);
+    }
+    if (!error.empty()) ReportWriteFailure("cannot move \"" + from + "\" to \"" + to + '"', error);
+}
+
+void SqlitePrefs::BeginBatch() {
+    if (batchDepth_++ == 0) Execute("BEGIN IMMEDIATE", "cannot begin a batch of writes");
+}
+
+void SqlitePrefs::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    // A failed write may have ended the transaction already; then there is nothing to commit.
+    if (sqlite3_get_autocommit(connection_->database.get())) return;
+    if (!Execute("COMMIT", "cannot commit a batch of writes"))
+        sqlite3_exec(connection_->database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqlitePrefs::Execute(const char* sql, std::string_view action) {
+    sqlite3* database = connection_->database.get();
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    ReportWriteFailure(action, sqlite3_errmsg(database));
+    return false;
 }
 
 PrefsEntries SqlitePrefs::Entries() {
@@ -138,6 +208,12 @@ PrefsEntries SqlitePrefs::Entries() {
 
 void SqlitePrefs::ReportFailure(std::string_view action, const std::string& error) {
     log_.Error("Preference store " + Quoted(file_) + ": " + std::string(action) + ": " + error);
+}
+
+void SqlitePrefs::ReportWriteFailure(std::string_view action, const std::string& error) {
+    if (firstWriteFailure_.empty())
+        firstWriteFailure_ = Quoted(file_) + ": " + std::string(action) + ": " + error;
+    ReportFailure(action, error);
 }
 
 }  // namespace platform

@@ -19,14 +19,15 @@ struct SqliteConnection;
 
 // A key holds either an integer or a string; writing one kind replaces the other, and reading the
 // other kind gives the absent value. A write that has returned survives a crash of the process
-// (write-ahead log; a power loss may drop the latest writes). A read or write that fails is
-// logged as an error naming the file and the key. Main thread only.
+// (write-ahead log; a power loss may drop the latest writes); a batch is one transaction. A read
+// or write that fails is logged as an error naming the file and the key. Main thread only.
 class SqlitePrefs final : public engine::IPrefs {
 public:
     // Opens the store at file, creating the file and its folder when missing. A file that is not
-    // a readable bunnytap store is kept as "<file>.unreadable-<N>" (with its journal files) and a
-    // fresh store is started, with one error line naming both files. Returns nullptr, after
-    // logging why, when no store can be opened there (for example a folder that cannot be written).
+    // a readable bunnytap store, or a write-ahead log left beside a missing or empty file, is
+    // kept as "<file>.unreadable-<N>" (with its journal files) and a fresh store is started, with
+    // one error line naming both files. Returns nullptr, after logging why, when no store can be
+    // opened and written there (a folder that cannot be written, a read-only file).
     static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, engine::Log& log);
     ~SqlitePrefs() override;
 
@@ -35,6 +36,11 @@ public:
     std::string GetString(const std::string& key) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteAll() override;
+    engine::PrefsKind KindOf(const std::string& key) override;
+    void MoveValue(const std::string& from, const std::string& to) override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    std::string FirstWriteFailure() const override { return firstWriteFailure_; }
     // Every key with its value; an error is logged and what was read so far returned.
     PrefsEntries Entries();
 
@@ -46,10 +52,15 @@ private:
     template <class BindValue>
     void Upsert(const std::string& key, BindValue bindValue);
     void ReportFailure(std::string_view action, const std::string& error);
+    void ReportWriteFailure(std::string_view action, const std::string& error);
+    // Runs one statement of control SQL (BEGIN, COMMIT); a failure is reported as a write's.
+    bool Execute(const char* sql, std::string_view action);
 
     std::filesystem::path file_;
     engine::Log& log_;
     std::unique_ptr<SqliteConnection> connection_;
+    int batchDepth_ = 0;
+    std::string firstWriteFailure_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@ constexpr int kLoopChannels = 4;  // channels 0..3, never taken by one-shots
 constexpr int kOneShotGroup = 1;
 constexpr int kSampleRate = 44100;
 constexpr int kChunkFrames = 1024;
+constexpr float kStreamedAbove = 5;  // seconds: music is streamed, effects are decoded whole
 
 // The loudest voice the game asks for: a one-shot at volume scale 2 on a full output. Volume 1
 // sits that far below the mixer's maximum, so louder voices keep their ratio to the rest.
@@ -46,40 +47,50 @@ std::unique_ptr<Mixer> Mixer::Open(engine::Log& log) {
         }
     }
     std::unique_ptr<Mixer> mixer(new Mixer(log));
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&mixer->sampleRate_, &format, &channels);
-    mixer->bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    DeviceFormat& device = mixer->device_;
+    Mix_QuerySpec(&device.rate, &device.format, &device.channels);
+    mixer->bytesPerFrame_ = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
+    mixer->silence_.assign(static_cast<size_t>(kChunkFrames * mixer->bytesPerFrame_), device.format == AUDIO_U8 ? 0x80 : 0);
+    mixer->silentLoop_ = Mix_QuickLoad_RAW(mixer->silence_.data(), static_cast<Uint32>(mixer->silence_.size()));
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kLoopChannels);
     Mix_GroupChannels(kLoopChannels, kChannels - 1, kOneShotGroup);
     mixer->channelVoices_.assign(kChannels, 0);
+    mixer->streams_.resize(kChannels);
     return mixer;
 }
 
 Mixer::Mixer(engine::Log& log) : log_(log) {}
 
 Mixer::~Mixer() {
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : clips_)
-        if (chunk) Mix_FreeChunk(chunk);
+    decoder_.reset();
+    for (int channel = 0; channel < kChannels; ++channel) Halt(channel);
+    for (Clip& clip : clips_)
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    if (silentLoop_) Mix_FreeChunk(silentLoop_);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 engine::ClipInfo Mixer::LoadClip(const std::filesystem::path& file) {
+    if (auto stream = VorbisStream::Open(file, device_)) {
+        float seconds = stream->seconds();
+        Clip& clip = clips_.emplace_back(Clip{file, seconds > kStreamedAbove, {}, {}, nullptr});
+        if (!clip.streamed) clip.decoding = decoder_->Decode(std::move(stream));
+        return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
+    }
     // The file is closed here: SDL_mixer leaks it when it cannot decode it and is asked to close it.
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    if (!source) return {};
+    if (!source) return {0, 0, SDL_GetError()};
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
     SDL_RWclose(source);
-    if (!chunk) return {};
-    clips_.push_back(chunk);
-    float seconds = sampleRate_ > 0 && bytesPerFrame_ > 0
-                        ? static_cast<float>(chunk->alen) / static_cast<float>(sampleRate_ * bytesPerFrame_)
+    if (!chunk) return {0, 0, Mix_GetError()};
+    clips_.push_back(Clip{file, false, {}, {}, chunk});
+    float seconds = device_.rate > 0 && bytesPerFrame_ > 0
+                        ? static_cast<float>(chunk->alen) / static_cast<float>(device_.rate * bytesPerFrame_)
                         : 0;
-    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds};
+    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
 }
 
 int Mixer::FreeLoopChannel() const {
@@ -104,16 +115,55 @@ int Mixer::ChannelOf(engine::VoiceId voice) const {
     return -1;
 }
 
-engine::VoiceId Mixer::Play(engine::ClipId clip, const engine::VoiceParams& params) {
-    if (clip == 0 || clip >= clips_.size()) return 0;
+Mix_Chunk* Mixer::ChunkOf(Clip& clip) {
+    if (!clip.chunk && clip.decoding.valid()) {
+        clip.sound = clip.decoding.get();
+        clip.decoding = {};
+        if (!clip.sound.empty())
+            clip.chunk = Mix_QuickLoad_RAW(clip.sound.data(), static_cast<Uint32>(clip.sound.size()));
+    }
+    return clip.chunk;
+}
+
+void Mixer::FillFromStream(int, void* samples, int bytes, void* voice) {
+    auto& streamed = *static_cast<StreamedVoice*>(voice);
+    streamed.stream->Read(static_cast<uint8_t*>(samples), bytes, streamed.loop);
+}
+
+bool Mixer::StartStream(int channel, const Clip& clip, bool loop) {
+    auto stream = VorbisStream::Open(clip.file, device_);
+    if (!stream || Mix_PlayChannel(channel, silentLoop_, -1) < 0) return false;
+    streams_[channel] = {std::move(stream), loop};
+    if (Mix_RegisterEffect(channel, FillFromStream, nullptr, &streams_[channel]) == 0) {
+        Halt(channel);
+        return false;
+    }
+    return true;
+}
+
+void Mixer::Halt(int channel) {
+    // Halting takes the mixer's lock and removes the channel's effects, so the stream is no
+    // longer read when it is freed.
+    Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
+    streams_[channel] = {};
+    channelVoices_[channel] = 0;
+}
+
+engine::VoiceId Mixer::Play(engine::ClipId clipId, const engine::VoiceParams& params) {
+    if (clipId == 0 || clipId >= clips_.size()) return 0;
+    Clip& clip = clips_[clipId];
     int channel = params.loop ? FreeLoopChannel() : FreeOneShotChannel();
     if (channel < 0) {
         log_.Error("No free sound channel for the looping clip \"" + params.clipName + "\" of " + params.sourceName);
         return 0;
     }
-    Mix_HaltChannel(channel);
+    Halt(channel);
     Mix_Volume(channel, MixerVolume(params.volume, params.muted));
-    if (Mix_PlayChannel(channel, clips_[clip], params.loop ? -1 : 0) < 0) {
+    bool started = clip.streamed ? StartStream(channel, clip, params.loop)
+                   : ChunkOf(clip)  ? Mix_PlayChannel(channel, clip.chunk, params.loop ? -1 : 0) >= 0
+                                    : false;
+    if (!started) {
         log_.Error("Cannot play \"" + params.clipName + "\": " + Mix_GetError());
         channelVoices_[channel] = 0;
         return 0;
@@ -128,15 +178,17 @@ void Mixer::SetVoice(engine::VoiceId voice, float volume, bool muted) {
 }
 
 void Mixer::Stop(engine::VoiceId voice) {
-    if (int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
-        channelVoices_[channel] = 0;
-    }
+    if (int channel = ChannelOf(voice); channel >= 0) Halt(channel);
 }
 
 bool Mixer::IsPlaying(engine::VoiceId voice) {
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    if (channel < 0 || !Mix_Playing(channel)) return false;
+    if (streams_[channel].stream && streams_[channel].stream->ended()) {
+        Halt(channel);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sdl

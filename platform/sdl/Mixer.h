@@ -1,4 +1,7 @@
-// Sound through SDL_mixer. Clips are decoded whole; one-shots overlap on a group of channels
+// Sound through SDL_mixer. Short Ogg Vorbis clips (effects) are decoded whole on a worker thread
+// as soon as they are loaded; long ones (music) are streamed, decoded a packet at a time on the
+// audio thread by an effect on a channel that plays silence, so they start at once and never
+// sit decoded in memory; other formats are loaded whole by SDL_mixer. One-shots overlap on a group of channels
 // (the oldest gives way when all are busy); each looping voice, as a music channel is, has a
 // reserved channel of its own whose volume follows every SetVoice. Volumes up to 2 keep their
 // ratios (volume 1 is half the mixer's maximum). Mute silences a voice without stopping it. Nothing runs in the mixer's callbacks: voices are matched to channels
@@ -8,11 +11,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "platform/sdl/SoundDecoder.h"
+#include "platform/sdl/VorbisStream.h"
 
 namespace sdl {
 
@@ -32,16 +39,37 @@ public:
     bool IsPlaying(engine::VoiceId voice) override;
 
 private:
+    struct Clip {
+        std::filesystem::path file;
+        bool streamed = false;
+        std::shared_future<SoundDecoder::Sound> decoding;  // until first played
+        SoundDecoder::Sound sound;
+        Mix_Chunk* chunk = nullptr;  // over `sound`, or loaded whole by SDL_mixer
+    };
+    struct StreamedVoice {
+        std::unique_ptr<VorbisStream> stream;
+        bool loop = false;
+    };
+
     explicit Mixer(engine::Log& log);
     int FreeLoopChannel() const;
     int FreeOneShotChannel() const;
     int ChannelOf(engine::VoiceId voice) const;
+    Mix_Chunk* ChunkOf(Clip& clip);
+    bool StartStream(int channel, const Clip& clip, bool loop);
+    // Stops what the channel plays and frees its stream.
+    void Halt(int channel);
+    static void FillFromStream(int channel, void* samples, int bytes, void* voice);
 
     engine::Log& log_;
-    int sampleRate_ = 0;
+    DeviceFormat device_;
     int bytesPerFrame_ = 0;
-    std::vector<Mix_Chunk*> clips_{nullptr};
+    std::vector<uint8_t> silence_;
+    Mix_Chunk* silentLoop_ = nullptr;  // what a streaming channel plays under its stream
+    std::vector<Clip> clips_{1};
     std::vector<engine::VoiceId> channelVoices_;
+    std::vector<StreamedVoice> streams_;
+    std::unique_ptr<SoundDecoder> decoder_ = std::make_unique<SoundDecoder>();
     engine::VoiceId nextVoice_ = 1;
 };
 

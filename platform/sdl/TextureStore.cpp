@@ -27,9 +27,9 @@ TextureStore::~TextureStore() {
 
 engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file) {
     auto size = ReadPictureSize(file);
-    if (!size) return {};
+    if (!size) return {0, 0, 0, "neither a PNG nor a JPEG picture"};
     entries_.push_back({file, size->width, size->height, {}, false, -1});
-    return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height};
+    return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height, {}};
 }
 
 bool TextureStore::Decode(Entry& entry) {

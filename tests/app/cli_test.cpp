@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "platform/prefs/DataFolderLock.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ TEST_F(Program, RejectsABadCommandLineWithTheUsageAndStatus2) {
         {{"--screenshot", "shot.png@0"}, "expected FILE@FRAME"},
         {{"--font", "noto.ttc:x"}, "expected FILE or FILE:INDEX"},
         {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "2147483648"}, "expected a whole number of frames from 1 to 2147483647"},
+        {{"--frames", "0x10"}, "expected a whole number of frames"},
+        {{"--data", ""}, "expected a folder"},
+        {{"--headless", "--frames", "1", "--scene", ""}, "expected a scene name"},
         {{"--headless"}, "--headless needs --script FILE or --frames N"},
         {{"--offscreen"}, "--offscreen needs"},
         {{"--headless", "--offscreen", "--frames", "1"}, "excludes"},
@@ -70,6 +75,34 @@ TEST_F(Program, ABadScriptLineStopsBeforeAnyFrameWithItsLineNumber) {
     EXPECT_NE(result.err.find("game.txt:3: unknown step \"fly\""), std::string::npos) << result.err;
 }
 
+TEST_F(Program, EmptyAndCommentOnlyScriptsRunAndAByteOrderMarkIsNoStep) {
+    for (const std::string text : {"", "# nothing to do\n", "\xEF\xBB\xBF" "frames 1\n"}) {
+        auto result = Run({"--headless", "--script", Script(text)});
+        EXPECT_EQ(result.status, 0) << text << result.err;
+    }
+}
+
+TEST_F(Program, AFontFileWhoseNameHoldsAColonIsThatFile) {
+    app_test::WriteFile(scratch_ / "font:1.ttf", "not really a font");
+    auto result = Run({"--offscreen", "--frames", "1", "--font", (scratch_ / "font:1.ttf").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("font:1.ttf"), std::string::npos) << "the file itself is tried: " << result.err;
+}
+
+TEST_F(Program, ASecondGameOnTheSameDataFolderSaysSoAndExits1) {
+    std::filesystem::create_directories(scratch_ / "data");
+    app_test::WriteFile(scratch_ / "data" / "bunnytap.log", "the running game's log\n");
+    std::string problem;
+    const auto running = platform::DataFolderLock::Take(scratch_ / "data", problem);
+    ASSERT_TRUE(running) << problem;
+    auto result = Run({"--headless", "--frames", "1"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the game is already running with the data folder \"" + (scratch_ / "data").string()),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(app_test::ReadFile(scratch_ / "data" / "bunnytap.log"), "the running game's log\n");
+}
+
 TEST_F(Program, AWaitThatTimesOutExitsWithStatus1) {
     auto result = Run({"--headless", "--script", Script("wait-scene Nowhere 5\n")});
     EXPECT_EQ(result.status, 1);
@@ -77,9 +110,9 @@ TEST_F(Program, AWaitThatTimesOutExitsWithStatus1) {
 }
 
 TEST_F(Program, WritesItsLinesToTheLogFileInTheDataFolderAndDumpsTheStore) {
-    auto result = Run({"--headless", "--script", Script("frames 2\ndump-store\n")});
+    auto result = Run({"--headless", "--scene", "Logo", "--script", Script("frames 2\ndump-store\n")});
     EXPECT_EQ(result.status, 0) << result.err;
-    // The started game has stored its sound and music switches.
+    // The title's players have stored their sound and music switches.
     EXPECT_EQ(result.out, "{\"BGM_Stuats\":0,\"SE_Stuats\":0}\n");
     std::string log = app_test::ReadFile(scratch_ / "data" / "bunnytap.log");
     EXPECT_FALSE(log.empty());

@@ -11,6 +11,7 @@
 
 #include "AppTestSupport.h"
 #include "platform/sdl/Mixer.h"
+#include "platform/sdl/VorbisStream.h"
 
 namespace {
 
@@ -105,6 +106,68 @@ TEST_F(SilentMixer, VolumesAboveOneKeepTheirRatioToTheOthers) {
     EXPECT_EQ(volumes[2], MIX_MAX_VOLUME);
     EXPECT_EQ(volumes[1], MIX_MAX_VOLUME / 2);
     EXPECT_EQ(volumes[0], MIX_MAX_VOLUME / 4);
+}
+
+const std::filesystem::path kContentAudio = std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content/Audio";
+
+TEST_F(SilentMixer, MusicIsStreamedAndEffectsAreDecodedWhole) {
+    for (const char* file : {"BGM/bgm_01.ogg", "SE/se_button.ogg"}) {
+        engine::ClipInfo clip = mixer_->LoadClip(kContentAudio / file);
+        ASSERT_NE(clip.id, 0u) << file;
+        engine::VoiceId voice = mixer_->Play(clip.id, {file, "Audio_Source", 1, true, false});
+        ASSERT_NE(voice, 0u) << file;
+        EXPECT_TRUE(mixer_->IsPlaying(voice)) << file;
+        mixer_->Stop(voice);
+        EXPECT_FALSE(mixer_->IsPlaying(voice)) << file;
+    }
+    EXPECT_GT(mixer_->LoadClip(kContentAudio / "BGM/bgm_01.ogg").lengthSeconds, 20.0f);
+    EXPECT_LT(mixer_->LoadClip(kContentAudio / "SE/se_button.ogg").lengthSeconds, 2.0f);
+}
+
+// The device's format as the mixer opened it, and the bytes of one second in it.
+std::pair<sdl::DeviceFormat, int> OpenedFormat() {
+    sdl::DeviceFormat device;
+    Mix_QuerySpec(&device.rate, &device.format, &device.channels);
+    return {device, device.rate * device.channels * SDL_AUDIO_BITSIZE(device.format) / 8};
+}
+
+TEST_F(SilentMixer, StreamedSoundMatchesWhatSdlMixerDecodesWhole) {
+    const auto file = kContentAudio / "SE/se_chime.ogg";
+    auto [device, bytesPerSecond] = OpenedFormat();
+    auto stream = sdl::VorbisStream::Open(file, device);
+    ASSERT_TRUE(stream);
+    std::vector<uint8_t> streamed = stream->ReadAll();
+    Mix_Chunk* whole = Mix_LoadWAV(file.c_str());
+    ASSERT_TRUE(whole);
+    EXPECT_NEAR(static_cast<double>(streamed.size()), whole->alen, bytesPerSecond / 100.0);
+    EXPECT_NEAR(static_cast<double>(streamed.size()) / bytesPerSecond, stream->seconds(), 0.03);
+    ASSERT_EQ(device.format, AUDIO_S16SYS);
+    const auto* a = reinterpret_cast<const int16_t*>(streamed.data());
+    const auto* b = reinterpret_cast<const int16_t*>(whole->abuf);
+    size_t samples = std::min<size_t>(streamed.size(), whole->alen) / 2;
+    double difference = 0;
+    double energy = 0;
+    for (size_t i = 0; i < samples; ++i) {
+        difference += std::abs(a[i] - b[i]);
+        energy += std::abs(b[i]);
+    }
+    EXPECT_LT(difference, energy * 0.01) << "the streamed sound differs from SDL_mixer's";
+    Mix_FreeChunk(whole);
+}
+
+TEST_F(SilentMixer, StreamsLoopWithoutEndAndOneShotsEnd) {
+    auto [device, bytesPerSecond] = OpenedFormat();
+    std::vector<uint8_t> block(static_cast<size_t>(bytesPerSecond));
+    auto looping = sdl::VorbisStream::Open(kContentAudio / "SE/se_button.ogg", device);
+    ASSERT_TRUE(looping);
+    for (int second = 0; second < 3; ++second)
+        EXPECT_EQ(looping->Read(block.data(), bytesPerSecond, true), bytesPerSecond);
+    EXPECT_FALSE(looping->ended());
+    auto once = sdl::VorbisStream::Open(kContentAudio / "SE/se_button.ogg", device);
+    EXPECT_LT(once->Read(block.data(), bytesPerSecond, false), bytesPerSecond);
+    EXPECT_TRUE(once->ended());
+    EXPECT_EQ(once->Read(block.data(), bytesPerSecond, false), 0);
+    EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0; })) << "silence after the end";
 }
 
 TEST(MixerOpen, AnUnavailableDriverPlaysSilentlyWithOneErrorLine) {

@@ -55,8 +55,6 @@ TEST(StorySmoke, RendersTheStorySceneOffscreenWithTypedDialogue) {
     auto result = app_test::RunProgram(kProgram, {"--content", kContent.string(), "--data", (scratch / "data").string(),
                                                   "--offscreen", "--scene", "Story", "--script", (scratch / "story.txt").string()},
                                        scratch);
-    if (result.status == 2 && result.err.find("there is no scene \"Story\"") != std::string::npos)
-        GTEST_SKIP() << "the game registers no \"Story\" scene yet";
     ASSERT_EQ(result.status, 0) << result.err;
 
     for (const char* name : {"card.png", "typing.png", "typed.png"}) {

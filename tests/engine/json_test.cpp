@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"NotJson", "PlayerData", "parse error at line 1, column 1"},
         ErrorCase{"Empty", "", "parse error"},
+        ErrorCase{"NumberBeyondADouble", R"({"XP":1e400})", "number overflow parsing '1e400'"},
         ErrorCase{"Truncated", R"({"XP":1,"Level")", "parse error at line 1, column 16"},
         ErrorCase{"NotAnObject", "[1,2]", "top level must be object, but is array"},
         ErrorCase{"CounterAsText", R"({"XP":1,"Level":"3"})",

@@ -56,6 +56,30 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootLoadNothing) {
     EXPECT_TRUE(resources.LoadAllText("escape").empty());
 }
 
+// The header of a PNG of that size: all the headless backend reads of a picture.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes;
+}
+
+TEST_F(ResourcesTest, PicturesThatDoNotDecodeOrAreTooLargeAreRefusedWithTheirReason) {
+    Write(root / "Image/Picture/huge.png", PngHeader(20000, 20000));
+    Write(root / "Image/Picture/text.png", "hello");
+    Write(root / "Image/Picture/fine.png", PngHeader(720, 1280));
+    testing_support::TestApp t(root);
+    auto& resources = t.runtime().resources();
+    EXPECT_TRUE(resources.LoadSprite("Image/Picture/fine"));
+    EXPECT_FALSE(resources.LoadSprite("Image/Picture/huge"));
+    EXPECT_FALSE(resources.LoadSprite("Image/Picture/text"));
+    const std::string folder = fs::weakly_canonical(root / "Image/Picture").string();
+    EXPECT_TRUE(t.app.HasLogLine("The picture \"" + folder + "/huge.png\" is 20000x20000; pictures may be at most 4096 "
+                                 "pixels a side, so it is not loaded"));
+    EXPECT_TRUE(t.app.HasLogLine("Cannot read the picture \"" + folder + "/text.png\": not a PNG picture"));
+}
+
 TEST(LogTest, HandlersSeeEveryLineFromManyThreads) {
     engine::Log log;
     std::vector<std::string> lines;

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestApp.h"
 
 using engine::Button;
@@ -108,6 +110,69 @@ TEST_F(UiTest, ListenersRunInOrderAndRemovingAllKeepsTheSceneOnes) {
     EXPECT_EQ(Take(), Clicks{"scene"});
     button.gameObject().SetActive(false);
     EXPECT_FALSE(t.app.PressButton(button.gameObject()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, AButtonsLookFollowsItsStateDownToItsChildrenButNotIntoANestedButton) {
+    auto& button = MakeButton("button", {0, 0});
+    auto& label = t.runtime().CreateObject("label", &button.gameObject()).AddComponent<engine::Text>();
+    auto& nested = MakeButton("nested", {0, 0}, &button.gameObject());
+    auto& own = *button.gameObject().GetComponent<engine::Image>();
+    t.app.Frame();
+    EXPECT_EQ(own.EffectiveColor(), engine::Color::White());
+
+    button.interactable = false;
+    t.app.Frame();
+    EXPECT_EQ(own.tint, Button::kDisabledTint);
+    EXPECT_EQ(label.tint, Button::kDisabledTint);
+    EXPECT_EQ(nested.gameObject().GetComponent<engine::Image>()->tint, engine::Color::White());
+
+    button.interactable = true;
+    t.app.Frame();
+    EXPECT_EQ(label.tint, engine::Color::White());
+}
+
+TEST_F(UiTest, ASliderKeepsItsValueInRangeAndShowsItAsTheFill) {
+    auto& slider = Panel("slider", {0, 0}, {600, 72}).AddComponent<engine::Slider>();
+    auto* fill = Panel("fill", {0, 0}, {600, 72}, &slider.gameObject()).GetComponent<engine::Image>();
+    slider.fillImage = fill;
+    const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {1.5f, 1}, {-1, 0}, {NAN, 0}, {INFINITY, 1}};
+    for (auto [value, shown] : cases) {
+        slider.SetValue(value);
+        EXPECT_FLOAT_EQ(slider.value(), shown) << value;
+        EXPECT_FLOAT_EQ(fill->fillAmount, shown) << value;
+    }
+    slider.minValue = 10;
+    slider.maxValue = 20;
+    slider.SetValue(15);
+    EXPECT_FLOAT_EQ(slider.normalizedValue(), 0.5f);
+    t.app.Frame();
+    ASSERT_EQ(t.app.drawList().commands.back().objectName, "fill");
+    EXPECT_FLOAT_EQ(t.app.drawList().commands.back().rect.w, 300);
+}
+
+TEST_F(UiTest, AnOverlayThatCapturesTheInputStillGetsItsClicksWhileTheGameReadsNone) {
+    struct Reader : engine::Component {
+        int presses = 0;
+        void Update() override { presses += runtime().input().pointerDown; }
+    };
+    auto& reader = t.runtime().CreateObject("reader").AddComponent<Reader>();
+    auto& close = MakeButton("close", {0, 0});
+    int owner = 0;
+    t.runtime().CaptureInput(&owner);
+    t.app.PressButton(close.gameObject());
+    EXPECT_EQ(Take(), Clicks{"close"});
+    EXPECT_EQ(reader.presses, 0);
+
+    t.runtime().ReleaseInput(nullptr);  // not the owner: nothing changes
+    t.app.PressButton(close.gameObject());
+    EXPECT_EQ(reader.presses, 0);
+    t.runtime().ReleaseInput(&owner);
+    t.app.PressButton(close.gameObject());
+    EXPECT_EQ(reader.presses, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "game/GameApp.h"
@@ -49,6 +50,15 @@ struct MainSceneTest : ::testing::Test {
     game::GamePlay& Play() { return *t.runtime().FindObjectOfType<game::GamePlay>(); }
     game::PlayerData& Data() { return t.runtime().FindObjectOfType<game::LocalDataManager>()->Player_Data; }
     std::string Stored() { return t.prefs.GetString("PlayerData"); }
+    // Names of the clips started since the given count of sound events.
+    std::vector<std::string> SoundsFrom(size_t first) {
+        std::vector<std::string> names;
+        const auto& sounds = t.app.platform().sounds;
+        for (size_t i = first; i < sounds.size(); ++i)
+            if (sounds[i].kind == headless::SoundEvent::Kind::Start) names.push_back(sounds[i].clip);
+        return names;
+    }
+    void Press(const std::string& name) { ASSERT_TRUE(t.app.PressButton(Object(name))) << name; }
     // Taps the play area, clear of every button.
     void TapPlayArea(int times = 1) {
         for (int i = 0; i < times; ++i) t.app.Tap({360, 900});

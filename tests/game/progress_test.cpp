@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/ProgressTables.h"
 #include "game/progress/SingletonObject.h"
@@ -80,7 +85,9 @@ TEST_F(ProgressTest, GameOverStartsOverAsCompleted) {
     m.SetName("a", "b");
     m.StoryIndexUp();
     m.TurboLevelUp();
+    t.recorded.writes.clear();
     m.GameOver();
+    EXPECT_EQ(t.recorded.CommittedTogether().size(), 1u) << "the lasting mark and the new record commit together";
     EXPECT_EQ(t.prefs.GetInt("IsAllEnd"), 1);
     EXPECT_EQ(Stored(),
               R"({"PlayerName":null,"PetName":null,"Level":0,"FirstStatus":0,"Chapter":0,"StoryIndex":0,"XP":0,)"
@@ -103,7 +110,9 @@ TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
     struct Case {
         const char* stored;
     };
-    for (Case c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}}) {
+    for (Case c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}, Case{R"({"XP":1e400})"},
+                   Case{R"({"Chapter":99})"}, Case{R"({"Level":-5})"}, Case{R"({"StoryIndex":2147483647})"},
+                   Case{R"({"FirstStatus":3})"}, Case{R"({"IsAllEnd":2})"}}) {
         testing_support::TestApp local;
         local.prefs.SetString("PlayerData", c.stored);
         local.prefs.SetString("PlayerData_Unreadable_1", "an older unreadable record");
@@ -121,11 +130,74 @@ TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
     }
 }
 
-TEST_F(ProgressTest, DateStampsRoundTripInUtc) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    EXPECT_EQ(LocalDataManagerTestAccess::DateTimeToStamp(1'700'000'000), 1'700'000'000);
-    EXPECT_EQ(LocalDataManagerTestAccess::StampToDateTime("1700000000"), std::optional<std::time_t>(1'700'000'000));
+TEST_F(ProgressTest, RecordStoredAsAnIntegerIsKeptAsideNotOverwritten) {
+    t.prefs.SetInt("PlayerData", 7);
+    auto& m = StartManager();
+    EXPECT_EQ(m.Player_Data.FirstStatus, 0);
+    EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
+    EXPECT_TRUE(t.app.HasLogLine(
+        "Stored \"PlayerData\" cannot be read (it holds an integer, not text); kept it under \"PlayerData_Unreadable_1\" "
+        "and started a new game"));
+    m.AddXP(1);
+    EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
+}
+
+TEST_F(ProgressTest, AnUnreadableRecordIsKeptOnceHoweverOftenTheGameStarts) {
+    t.prefs.SetString("PlayerData", "{not json");
+    for (int launch = 0; launch < 3; ++launch) {
+        testing_support::TestApp again;
+        again.prefs = t.prefs;
+        again.runtime().CreateObject("data").AddComponent<LocalDataManager>();
+        again.app.Frame();
+        t.prefs = again.prefs;
+    }
+    EXPECT_EQ(t.prefs.GetString("PlayerData_Unreadable_1"), "{not json");
+    EXPECT_EQ(t.prefs.GetString("PlayerData_Unreadable_2"), "");
+}
+
+// Sets the process's time zone for a test and puts the old one back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST_F(ProgressTest, DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime) {
+    struct Case {
+        const char* zone;
+        std::time_t time;
+        int stamp;
+    };
+    constexpr std::time_t kWinter = 1'700'000'000;  // November 2023
+    constexpr std::time_t kSummer = 1'690'000'000;  // July 2023
+    const Case cases[] = {
+        {"UTC0", kSummer, 1'690'000'000},
+        {"CST-8", kSummer, 1'690'000'000},                   // the same offset at both ends
+        {"EST5EDT,M3.2.0,M11.1.0", kWinter, 1'700'000'000},  // standard time, as at the epoch
+        {"EST5EDT,M3.2.0,M11.1.0", kSummer, 1'690'003'600},  // summer time: an hour more
+    };
+    for (const Case& c : cases) {
+        TimeZone zone(c.zone);
+        int stamp = LocalDataManagerTestAccess::DateTimeToStamp(c.time);
+        EXPECT_EQ(stamp, c.stamp) << c.zone;
+        EXPECT_EQ(LocalDataManagerTestAccess::StampToDateTime(std::to_string(stamp)), std::optional<std::time_t>(c.time))
+            << c.zone;
+    }
     EXPECT_EQ(LocalDataManagerTestAccess::StampToDateTime("12ab"), std::nullopt);
 }
 
@@ -210,9 +282,18 @@ TEST_F(ProgressTest, RootActivatesManagersOneAfterAnother) {
 }
 
 TEST_F(ProgressTest, EmptyRootOpensAtOnceAndBuiltRootLoadsTheRecord) {
-    auto& empty = t.runtime().CreateObject("empty").AddComponent<SingletonObject>();
+    SingletonObject* empty;
+    {
+        engine::Runtime::BuildScope scope(t.runtime());
+        empty = &t.runtime().CreateObject("empty").AddComponent<SingletonObject>();
+        // Left over from a scene file: the gate reads closed until the root's start counts again.
+        empty->All_Index = 2;
+        empty->Current_Index = 1;
+    }
+    EXPECT_FALSE(empty->IsLoadOver());
     t.app.Frame();
-    EXPECT_TRUE(empty.IsLoadOver());
+    EXPECT_TRUE(empty->IsLoadOver()) << "started with nothing to load";
+    EXPECT_EQ(empty->All_Index, 0);
 
     t.prefs.SetString("PlayerData", R"({"FirstStatus":2})");
     auto& root = BuildPersistentRoot(t.runtime(), GameSettings::FromJson(nlohmann::json::object(), "settings.json"));

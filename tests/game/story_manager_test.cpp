@@ -6,6 +6,11 @@
 #include "tests/game/story_fixture.h"
 
 namespace game {
+
+struct StoryManagerTestAccess {
+    static size_t CachedBackgrounds(const StoryManager& manager) { return manager.StoryBackground_List.size(); }
+};
+
 namespace {
 
 using story_fixture::StoryWorld;
@@ -52,6 +57,18 @@ TEST_F(StoryManagerTest, CatalogueKeepsListingOrderAndAnUnreadableFileKeepsItsPl
     }));
     EXPECT_EQ(w.story->Current_Story, &list[0]);
     EXPECT_TRUE(w.story->IsLoadOver);
+}
+
+TEST_F(StoryManagerTest, StrayFilesInTheStoryFolderAreLoadedAndLogged) {
+    WriteEpisodes(24);
+    w.content.Write("TextAsset/Story/Main/Story_05.txt", story_fixture::StoryFile({{{"text", "a backup"}}}));
+    w.Start();
+    ASSERT_EQ(w.story->ChapterStory_List.size(), 25u);
+    EXPECT_EQ(FirstText(w.story->ChapterStory_List[6]), "a backup");
+    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main/Story_05.txt: not an episode (story files are .json), yet it "
+                                   "is loaded as episode 6 and every file after it moves one episode later"));
+    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main/Story_23.json: not an episode: it is file 24 of the folder "
+                                   "(from 0) and the catalogue plays only 24 episodes"));
 }
 
 TEST_F(StoryManagerTest, StoredCurrentStorySelectsAnEntryWhenInRange) {
@@ -124,7 +141,9 @@ TEST_F(StoryManagerTest, LookOverRecordsTheUnlocksAndReturnsToMain) {
         auto& record = world.data->Player_Data;
         record.StoryIndex = c.storyIndex;
         record.XP = c.xp;
+        world.t->recorded.writes.clear();
         world.story->SetLookOver();
+        EXPECT_EQ(world.t->recorded.CommittedTogether().size(), 1u) << "one transaction";
         SCOPED_TRACE(c.logLine);
         EXPECT_EQ(record.FirstStatus, c.wantFirstStatus);
         EXPECT_EQ(record.StoryIndex, c.wantStoryIndex);
@@ -151,6 +170,9 @@ TEST_F(StoryManagerTest, BackgroundsAreCachedAndMissingOnesReportedEachTime) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->width, 720);
     EXPECT_EQ(w.story->GetStoryBackground("room"), first);
+    EXPECT_EQ(w.app().platform().TextureLoads("room"), 1);
+    // The engine keeps pictures too; the catalogue's own cache is what it promises its users.
+    EXPECT_EQ(StoryManagerTestAccess::CachedBackgrounds(*w.story), 1u);
 
     const std::string escaping = "../../../" + outside.stem().string();
     for (const std::string& name : {std::string("attic"), escaping}) {
@@ -161,6 +183,7 @@ TEST_F(StoryManagerTest, BackgroundsAreCachedAndMissingOnesReportedEachTime) {
                                 [&](const headless::LogLine& l) { return l.text == "找不到圖片：" + name; }),
                   2) << name;
     }
+    EXPECT_EQ(StoryManagerTestAccess::CachedBackgrounds(*w.story), 1u) << "nothing is kept for a missing picture";
     std::filesystem::remove(outside);
 }
 

@@ -54,6 +54,17 @@ TEST_F(StoryPlayerTest, TypesOneUnitPerStepWithNamesAndNeverHalfACharacter) {
     EXPECT_EQ(Text(), "🐰!");
 }
 
+TEST_F(StoryPlayerTest, TypesTwentyCharactersASecondAtSixtyFramesASecond) {
+    Play({{{"text", std::string(100, 'x')}}});
+    std::vector<size_t> shown;
+    for (int second = 1; second <= 3; ++second) {
+        w.app().RunFrames(60);
+        shown.push_back(Text().size());
+    }
+    // A character every third frame: the timer starts again from 0 after each one.
+    EXPECT_EQ(shown, (std::vector<size_t>{20, 40, 60}));
+}
+
 TEST_F(StoryPlayerTest, TapCompletesTheLineThenAdvancesWithTheNextSound) {
     w.content.Write("Audio/SE/se_next.ogg");
     w.content.Write("Audio/SE/se_door.ogg");
@@ -189,7 +200,15 @@ TEST_F(StoryPlayerTest, BackgroundsFadeInAndCollectTheirAlbumIndex) {
     EXPECT_TRUE(w.app().HasLogLine("找不到圖片：nowhere"));
     EXPECT_EQ(Player().TempIndex_List, (std::vector<int32_t>{7, 1, 1, 0}));
 
+    w.t->recorded.writes.clear();
     w.Tap();  // past the last line
+    const auto committed = w.t->recorded.CommittedTogether();
+    ASSERT_EQ(committed.size(), 1u) << "the episode's end is one transaction";
+    const std::vector<std::string> unlocks(committed[0].begin() + 1, committed[0].end());
+    EXPECT_EQ(unlocks, (std::vector<std::string>{"Diary_Status_0=1", "Diary_Status_1=1", "Diary_Status_2=1",
+                                                 "Diary_Status_3=1", "Diary_Status_4=1", "Picture_7_Status=1",
+                                                 "Picture_1_Status=1", "Picture_1_Status=1", "Picture_0_Status=1"}));
+    EXPECT_EQ(committed[0][0].rfind("PlayerData=", 0), 0u) << "the first status step comes first";
     for (int picture : {0, 1, 7}) EXPECT_EQ(w.prefs().GetInt("Picture_" + std::to_string(picture) + "_Status"), 1);
     EXPECT_EQ(w.prefs().GetInt("Picture_2_Status"), 0);
 }

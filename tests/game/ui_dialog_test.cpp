@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioRig.h"
 #include "game/ui/PopupEffect.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/SystemDialog.h"
 #include "game/ui/SystemDialogBuilder.h"
 #include "tests/game/audio_fixture.h"
@@ -166,6 +167,28 @@ TEST(DialogCloseTest, CloseBeforeAnyMessageHidesWithoutASound) {
     dialog.Close();
     EXPECT_FALSE(dialog.Mask->activeSelf());
     EXPECT_TRUE(t.app.platform().sounds.empty());
+}
+
+TEST_F(DialogTest, AFailedSaveIsShownOnceAndPlayGoesOn) {
+    auto& notice = t.runtime().CreateObject("SaveFailureNotice").AddComponent<SaveFailureNotice>();
+    t.app.Frame();
+    EXPECT_FALSE(Open()) << "nothing failed yet";
+
+    t.prefs.FailWrites("database or disk is full");
+    t.runtime().prefs().SetInt("Diary_Status_5", 1);
+    t.app.RunSeconds(0.6f);
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(dialog->Title_Txt->text, SaveFailureNotice::kTitle);
+    EXPECT_EQ(dialog->Info_Txt->text, SaveFailureNotice::kText);
+    EXPECT_TRUE(t.app.HasLogLine(
+        "Progress could not be saved (cannot write \"Diary_Status_5\": database or disk is full); told the player"));
+    ASSERT_TRUE(t.app.PressButton(Button(1)));
+    EXPECT_FALSE(Open());
+
+    t.runtime().prefs().SetInt("Diary_Status_6", 1);
+    t.app.RunSeconds(0.6f);
+    EXPECT_FALSE(Open()) << "once is enough";
+    EXPECT_TRUE(notice.IsShown());
 }
 
 TEST(DialogLookTest, SpritesLightUpWhenPresentAndMissingOnesAreTintedRectangles) {

@@ -5,14 +5,16 @@
 
 #include "platform/headless/HeadlessApp.h"
 #include "platform/prefs/MemoryPrefs.h"
+#include "tests/support/RecordingPrefs.h"
 
 namespace testing_support {
 
 inline std::filesystem::path ShippedContent() { return std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content"; }
 
 struct TestApp {
-    explicit TestApp(const std::filesystem::path& content = ShippedContent()) : app(content, prefs) {}
+    explicit TestApp(const std::filesystem::path& content = ShippedContent()) : app(content, recorded) {}
     platform::MemoryPrefs prefs;
+    RecordingPrefs recorded{prefs};  // what the game writes, in order
     headless::HeadlessApp app;
     engine::Runtime& runtime() { return app.runtime(); }
 };

@@ -91,6 +91,15 @@ const BrokenCase kBrokenCases[] = {
     {"names differ in case",
      [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["BGM"] = "BGM_04"; }); },
      {std::string(kStory) + ": line 0: music track \"BGM_04\" not found under Audio/BGM/"}},
+    {"a backup beside a story file",
+     [](const auto& pack) {
+         pack.WriteJson("TextAsset/Story/Main/Story_03.txt", pack.ReadJson(kStory));
+     },
+     {"TextAsset/Story/Main: holds 25 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_03.txt: not an episode (story files are .json), yet it is loaded as episode 4 and "
+      "every file after it moves one episode later",
+      "TextAsset/Story/Main/Story_23.json: not an episode: it is file 24 of the folder (from 0) and the catalogue "
+      "plays only 24 episodes"}},
     {"a story file too few",
      [](const auto& pack) { pack.Remove("TextAsset/Story/Main/Story_23.json"); },
      {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24"}},
@@ -211,6 +220,15 @@ TEST(ContentCheckTest, UnreadableStoryFileNamesTheFileAndGoesOnWithTheOthers) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[0], HasSubstr(std::string(kStory) + ": not valid JSON: "));
     EXPECT_EQ(lines[1], "TextAsset/Story/Main/Story_04.json: must hold a JSON array");
+}
+
+TEST(ContentCheckTest, NumberBeyondADoubleIsReportedLikeAnyBadValue) {
+    const ContentPackFixture pack;
+    pack.Write(kDiary, "[1e400]");
+    const auto lines = Lines(ContentCheck(pack.Dir()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr(std::string(kDiary) + ": not valid JSON: "));
+    EXPECT_THAT(lines[0], HasSubstr("number overflow parsing '1e400'"));
 }
 
 TEST(ContentCheckTest, MissingSettingsFallsBackToTheDefaultLayout) {

@@ -16,7 +16,7 @@ std::optional<nlohmann::json> ReadJsonFile(const ResourceRoot& root, const std::
     text << stream.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // syntax, or a number beyond a double
         problems.push_back({file, "", std::string("not valid JSON: ") + error.what()});
         return std::nullopt;
     }

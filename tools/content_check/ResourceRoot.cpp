@@ -1,5 +1,7 @@
 #include "tools/content_check/ResourceRoot.h"
 
+#include "engine/ResourcePaths.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -51,15 +53,10 @@ bool ResourceRoot::IsFolder(std::string_view name) const {
 
 std::vector<std::string> ResourceRoot::ListText(std::string_view folder) const {
     std::vector<std::string> files;
-    if (!IsFolder(folder)) return files;
     std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(dir_ / folder, error)) {
-        const auto& path = item.path();
-        if (item.is_regular_file(error) && path.extension() == kTextExtensions[0]) {
-            files.push_back((std::filesystem::path(folder) / path.filename()).generic_string());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const auto root = std::filesystem::weakly_canonical(dir_, error);
+    for (const auto& file : engine::ListResourceFiles(root, folder, engine::kTextExtensions))
+        files.push_back((std::filesystem::path(folder) / file.filename()).generic_string());
     return files;
 }
 

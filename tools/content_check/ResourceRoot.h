@@ -27,7 +27,8 @@ public:
 
     bool IsFolder(std::string_view name) const;
 
-    // The text resources directly inside `folder`, as relative file paths, in name order.
+    // The text resources directly inside `folder`, as relative file paths, listed exactly as the
+    // game lists them (every text extension, name order, no link leaving the root).
     std::vector<std::string> ListText(std::string_view folder) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/story/StoryFolder.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
 
@@ -99,7 +100,10 @@ std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& 
                                             " story files; the catalogue needs " +
                                             std::to_string(kEpisodes)});
     }
-    for (const std::string& file : files) {
+    for (std::size_t position = 0; position < files.size(); ++position) {
+        const std::string& file = files[position];
+        if (std::string reason = game::NotAnEpisode(file, position); !reason.empty())
+            problems.push_back({file, "", reason});
         const auto lines = ReadJsonArray(root, file, problems);
         if (!lines) continue;
         for (std::size_t i = 0; i < lines->size(); ++i) {

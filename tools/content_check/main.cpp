@@ -1,6 +1,7 @@
 // bunnytap-content: checks a content pack and prints one line per problem.
 //   bunnytap-content check [DIR]     (DIR defaults to "content")
-// Exit status: 0 clean, 1 problems found, 2 bad command line.
+//   bunnytap-content --help
+// Exit status: 0 clean (or the help), 1 problems found, 2 bad command line.
 
 #include <iostream>
 #include <string>
@@ -9,9 +10,19 @@
 #include "tools/content_check/ContentCheck.h"
 #include "tools/content_check/GameTextMetrics.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: bunnytap-content check [DIR]\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage << "Checks the content pack in DIR (default: content); one line per problem.\n";
+        return 0;
+    }
     if (argc < 2 || argc > 3 || std::string_view(argv[1]) != "check") {
-        std::cerr << "usage: bunnytap-content check [DIR]\n";
+        std::cerr << kUsage;
         return 2;
     }
     const char* dir = argc == 3 ? argv[2] : "content";

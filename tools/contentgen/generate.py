@@ -6,7 +6,7 @@ the rabbit's frames, UI sprites and every sound and music track.
 
 Needs Debian's python3-cairo, python3-numpy, vorbis-tools and fonts-noto-cjk. Every random
 choice has a fixed seed, so a run reproduces the committed files. The folders it owns
-(Image, Audio, TextAsset, Animation) are emptied first; settings.json keeps the sections of
+(Image, Audio, TextAsset, Animation, Timeline) are emptied first; settings.json keeps the sections of
 other components.
 """
 
@@ -24,10 +24,12 @@ import scenes
 import settings
 import sounds
 import story
+import timeline
 import titleart
+import titlebuttons
 import ui
 
-GENERATED_FOLDERS = ("Image", "Audio", "TextAsset", "Animation")
+GENERATED_FOLDERS = ("Image", "Audio", "TextAsset", "Animation", "Timeline")
 
 
 def check_story_names(episodes):
@@ -70,6 +72,8 @@ def main(argv):
     pet.generate(content)
     ui.generate(content)
     titleart.generate(content)
+    titlebuttons.generate(content)
+    timeline.generate(content)
     sounds.generate(content)
     music.generate(content)
     print("content pack written to", content)

@@ -143,20 +143,11 @@ def bush(ctx, x, y, w, colour=SAGE, berries=None, rng=None):
             paint(ctx, berries, width=1.5)
 
 
-def tree(ctx, x, y, size, foliage=SAGE, trunk=WOOD_DARK, kind="round", rng=None, blossoms=None):
-    """A tree standing at (x, y): round, pine or cherry."""
+def tree(ctx, x, y, size, foliage=SAGE, trunk=WOOD_DARK, rng=None, blossoms=None):
+    """A tree standing at (x, y): round, or a cherry with blossoms."""
     tw = size * 0.16
     polygon(ctx, [(x - tw, y), (x - tw * 0.6, y - size * 0.9), (x + tw * 0.6, y - size * 0.9), (x + tw, y)])
     paint(ctx, trunk)
-    if kind == "pine":
-        for i in range(3):
-            wy = y - size * (0.45 + i * 0.32)
-            ww = size * (0.75 - i * 0.18)
-            polygon(ctx, [(x - ww, wy), (x, wy - size * 0.6), (x + ww, wy)])
-            smooth(ctx, [(x - ww, wy), (x, wy - size * 0.62), (x + ww, wy), (x, wy + size * 0.06)],
-                   closed=True, tension=0.35)
-            paint(ctx, linear(0, wy - size * 0.6, 0, wy, [(0, lighter(foliage, 0.15)), (1, foliage)]))
-        return
     cy = y - size * 1.15
     r = size * 0.62
     pts = []
@@ -227,12 +218,6 @@ def rain(ctx, rng, count, y0=0, y1=H, alpha=0.45):
         x, y = rng.uniform(-40, W), rng.uniform(y0, y1)
         l = rng.uniform(18, 34)
         line(ctx, [(x, y), (x - l * 0.25, y + l)], lighter(BLUE, 0.4), 2.2, alpha)
-
-
-def snow(ctx, rng, count, y0=0, y1=H):
-    for _ in range(count):
-        circle(ctx, rng.uniform(0, W), rng.uniform(y0, y1), rng.uniform(2.5, 7))
-        paint(ctx, WHITE, stroke=None, alpha=rng.uniform(0.6, 0.95))
 
 
 def firework(ctx, x, y, r, colour):

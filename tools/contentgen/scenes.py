@@ -466,14 +466,12 @@ def birthday_party(ctx, rng):
 
 
 def winter_window(ctx, rng):
-    def winter(c):
-        s.sky(c, lighter(SKY, 0.2), WHITE)
-        s.hill(c, 380, WHITE, rng, 30, 3)
-        s.tree(c, 120, 400, 110, lighter(FOREST, 0.3), kind="pine")
-        s.tree(c, 360, 420, 90, lighter(FOREST, 0.4), kind="pine")
-        s.snow(c, rng, 60, 0, 500)
+    def cold_front(c):
+        s.sky(c, (0.62, 0.66, 0.74), lighter(STONE, 0.3))
+        s.city(c, rng, 560, (0.50, 0.54, 0.62), lit=True)
+        s.rain(c, rng, 70, 0, 560, 0.5)
     room(ctx, lighter(CARAMEL, 0.35), stripes=CREAM)
-    s.window(ctx, 140, 140, 440, 380, winter, curtains=ROSE)
+    s.window(ctx, 140, 140, 440, 380, cold_front, curtains=ROSE)
     for i in range(7):
         circle(ctx, 110 + i * 84, 100, 10)
         paint(ctx, (BUTTER, PINK, MINT)[i % 3], width=2)
@@ -492,24 +490,21 @@ def winter_window(ctx, rng):
         paint(ctx, WHITE, stroke=None, alpha=0.8)
 
 
-def snowy_street(ctx, rng):
-    s.sky(ctx, (0.62, 0.70, 0.86), lighter(LAVENDER, 0.5))
-    s.house(ctx, -20, 720, 240, 220, CREAM, (0.55, 0.55, 0.75), windows_lit=True)
-    s.house(ctx, 480, 720, 260, 240, lighter(PEACH, 0.3), ROSE, windows_lit=True)
-    for x, y in ((-20, 500), (480, 480)):
-        smooth(ctx, [(x - 10, y), (x + 130, y - 90), (x + 270, y), (x + 140, y + 20)], closed=True)
-        paint(ctx, WHITE, stroke=None)
-    s.ground(ctx, 720, WHITE)
-    s.path(ctx, 360, 100, 720, 600, lighter(LAVENDER, 0.5))
-    for x in (250, 470):
-        line(ctx, [(x, 720), (x, 480)], DUSK, 6)
-        circle(ctx, x, 470, 18)
-        paint(ctx, BUTTER)
-        s.glow(ctx, x, 470, 90, BUTTER, 0.5)
-    # a snow bunny next to the real one
+def towel_bunny(ctx, rng):
+    def cold_evening(c):
+        s.sky(c, DUSK, lighter(LAVENDER, 0.2))
+        s.city(c, rng, 480, darker(DUSK, 0.2), count=5, lit=True)
+        s.rain(c, rng, 40, 0, 480, 0.5)
+    room(ctx, lighter(PEACH, 0.2), stripes=CREAM)
+    s.window(ctx, 120, 160, 280, 300, cold_evening, curtains=LAVENDER)
+    s.lamp(ctx, 600, 860)
     with raised(ctx, 100, 1.15, 400, 1000):
+        s.rug(ctx, 400, 1000, 300, 90, lighter(ROSE, 0.3))
+        # a rolled white towel shaped like a rabbit, next to the real one
         ellipse(ctx, 500, 950, 70, 50)
         paint(ctx, WHITE)
+        for dy in (-18, 0, 18):
+            line(ctx, [(448, 950 + dy), (552, 950 + dy)], STONE, 2, 0.6)
         circle(ctx, 540, 880, 40)
         paint(ctx, WHITE)
         for a in (-0.3, 0.1):
@@ -518,7 +513,7 @@ def snowy_street(ctx, rng):
         circle(ctx, 555, 875, 5)
         paint(ctx, INK, stroke=None)
         bunny(ctx, 260, 1000, 0.9, ear_front=0.05, extras=[("sparkle", 110, -130, 9)])
-    s.snow(ctx, rng, 120)
+    s.tint(ctx, HONEY, 0.08)
 
 
 def moving_day(ctx, rng):
@@ -855,8 +850,8 @@ PICTURES = [
     ("park_lawn", park_lawn, "公園的大草地"),
     ("community_garden", community_garden, "阿伯的菜園"),
     ("autumn_park", autumn_park, "落葉堆裡的秋天"),
-    ("winter_window", winter_window, "窗外的第一場雪"),
-    ("snowy_street", snowy_street, "雪地裡的兩隻兔子"),
+    ("winter_window", winter_window, "寒流來的那一天"),
+    ("towel_bunny", towel_bunny, "毛巾兔和真正的兔子"),
     ("birthday_party", birthday_party, "一週年的生日派對"),
     ("moving_day", moving_day, "搬家的那一天"),
     ("new_garden", new_garden, "新家的院子"),

@@ -47,6 +47,10 @@ SETTINGS = {
         "LoadDelaySeconds": 1.5,
         "VideoSeconds": 5.0,
     },
+    # True erases the whole store each time the title starts (a test switch).
+    "LogoManager": {
+        "IsDeleted": False,
+    },
 }
 
 

@@ -1,0 +1,68 @@
+// bunnytap in the browser: the store the page loaded, the game on the web backend, and one
+// frame per animation frame. The first frame is drawn at once, behind the page's start screen;
+// the game runs on from the player's first tap (which also unlocks sound).
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/script/Dumps.h"
+#include "game/GameApp.h"
+#include "platform/web/IndexedDb.h"
+#include "platform/web/JsBridge.h"
+#include "platform/web/WebApp.h"
+#include "platform/web/WebPrefs.h"
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a tab that was hidden resumes instead of jumping ahead
+
+struct Game {
+    engine::Log log;
+    std::unique_ptr<platform::web::PrefsWriter> writer = platform::web::IndexedDbWriter();
+    platform::web::WebPrefs prefs{*writer};
+    std::unique_ptr<platform::web::WebApp> app;
+    double lastFrame = 0;
+    int64_t frames = 0;
+    std::string dump;  // the last answer of bt_web_dump_ui
+};
+
+Game* running = nullptr;
+
+void PrintLine(engine::LogLevel level, const std::string& line) {
+    std::fprintf(level == engine::LogLevel::Error ? stderr : stdout, "%s\n", line.c_str());
+}
+
+void Step(void* data) {
+    Game& game = *static_cast<Game*>(data);
+    double now = emscripten_get_now();
+    float seconds = std::clamp(static_cast<float>((now - game.lastFrame) / 1000.0), 0.0f, kLongestFrame);
+    game.lastFrame = now;
+    if (game.frames > 0 && !bt_js_started()) return;
+    game.app->Frame(game.frames == 0 ? 0.0f : seconds);
+    ++game.frames;
+}
+
+}  // namespace
+
+// The visible UI as the scripted runner's dump-ui prints it, for the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bt_web_dump_ui() {
+    if (!running) return "{}";
+    running->dump = script::UiJson(running->app->runtime()).dump();
+    return running->dump.c_str();
+}
+
+int main() {
+    auto* game = new Game();  // lives as long as the page
+    running = game;
+    game->log.AddHandler(PrintLine);
+    game->prefs.Load(platform::web::IndexedDbEntries(), game->log);
+    game->app = std::make_unique<platform::web::WebApp>("/content", game->prefs);
+    game->app->runtime().log().AddHandler(PrintLine);
+    if (!game::StartGame(game->app->runtime())) return 1;
+    game->lastFrame = emscripten_get_now();
+    emscripten_set_main_loop_arg(Step, game, 0, 0);
+    return 0;
+}

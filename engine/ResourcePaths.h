@@ -1,0 +1,35 @@
+// How a resource path ("Image/Picture/room", no extension) names a file under the content root,
+// and how a folder of resources is listed. The engine's loader and the content validator both
+// go through these, so they agree on every name.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Extensions = std::span<const std::string_view>;
+
+inline constexpr std::string_view kTextExtensions[] = {".json", ".txt", ".bytes"};
+inline constexpr std::string_view kImageExtensions[] = {".png", ".jpg"};
+inline constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
+
+// Pictures larger than this a side are refused: decoded, one would take gigabytes.
+inline constexpr int kMaxPictureSide = 4096;
+
+// root is the content root as std::filesystem::weakly_canonical gives it. A path that would
+// leave the root (absolute, "..", or through a link) resolves to nothing.
+std::optional<std::filesystem::path> ResolveResource(const std::filesystem::path& root, std::string_view path);
+// The file for a resource path with the first of the extensions that exists, or nothing.
+std::optional<std::filesystem::path> FindResourceFile(const std::filesystem::path& root, std::string_view path,
+                                                      Extensions extensions);
+std::optional<std::filesystem::path> FindResourceFolder(const std::filesystem::path& root, std::string_view path);
+// The files directly in a folder with one of the extensions, in name order; links leaving the
+// root are left out.
+std::vector<std::filesystem::path> ListResourceFiles(const std::filesystem::path& root, std::string_view folder,
+                                                     Extensions extensions);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "game/flow/EndSceneManager.h"
+
+#include "engine/Runtime.h"
+#include "game/progress/LocalDataManager.h"
+#include "game/progress/SingletonObject.h"
+
+namespace game {
+
+void EndSceneManager::Start() {
+    LocalData_Manager = runtime().FindObjectOfType<LocalDataManager>();
+    Singleton_Object = runtime().FindObjectOfType<SingletonObject>();
+    if (Pic_Json) PicData_List = ReadPictureTitles(*Pic_Json, runtime().log());
+}
+
+void EndSceneManager::Skip() {
+    if (LocalData_Manager) LocalData_Manager->GameOver();
+    for (size_t i = 0; i < PicData_List.size(); ++i)
+        runtime().prefs().SetInt("Picture_" + std::to_string(i) + "_Status", 1);
+    if (Singleton_Object) runtime().Destroy(Singleton_Object->gameObject());
+    runtime().LoadScene(kTitleScene);
+}
+
+}  // namespace game

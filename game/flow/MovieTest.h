@@ -1,0 +1,32 @@
+// The behaviour of one clip of the ending's timeline: when its clip begins it hands its picture
+// and caption to the scene's FadeImgAnim (resolved by name when the timeline starts).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Math.h"
+#include "engine/timeline/PlayableBehaviour.h"
+
+namespace game {
+
+class FadeImgAnim;
+
+class MovieTest : public engine::PlayableBehaviour {
+public:
+    std::string FadeImg_Anim;
+    FadeImgAnim* _FadeImg_Anim = nullptr;
+    std::string Info_str;
+    float str_timer = 0;
+    float str_speed = 0.25f;
+    float str_Delay = 0;
+    engine::Color str_color = engine::Color::White();
+    std::vector<engine::SpritePtr> Img_Arr;
+    int Index = 0;
+
+    void OnGraphStart(const engine::ExposedReferences& resolver) override;
+    void OnBehaviourPlay() override;
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "game/scenes/EndScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/CanvasSize.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Canvas.h"
+#include "game/flow/EndFade.h"
+#include "game/flow/EndSceneManager.h"
+#include "game/flow/FadeImgAnim.h"
+#include "game/flow/MovieClip.h"
+#include "game/flow/MovieTest.h"
+#include "game/scenes/SceneKit.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+// Pictures of 720 x 1280 pixels at 100 pixels per unit fill a view of half-height 6.4.
+constexpr float kOrthographicSize = 6.4f;
+constexpr Vec2 kCaptionPosition{0, -4.3f};
+constexpr float kCaptionSize = 40;
+constexpr int kUpperLayer = 1;
+constexpr int kBandOrder = 2;
+constexpr int kCaptionOrder = 3;
+// A soft dark band under the caption keeps it readable on the light pictures.
+constexpr Vec2 kBandPosition{0, -430};
+constexpr Vec2 kBandSize{engine::kCanvasWidth, 300};
+constexpr engine::Color kBandColor{0.08f, 0.06f, 0.10f, 0.45f};
+constexpr int kUiOrder = 10;
+
+engine::SpriteRenderer& BuildLayer(engine::Runtime& runtime, const char* name, int order) {
+    auto& layer = runtime.CreateObject(name).AddComponent<engine::SpriteRenderer>();
+    layer.sortingOrder = order;
+    return layer;
+}
+
+std::unique_ptr<MovieTest> MakeClipBehaviour(engine::Runtime& runtime, const MovieClipFields& fields) {
+    auto clip = std::make_unique<MovieTest>();
+    clip->FadeImg_Anim = fields.FadeImg_Anim;
+    clip->Info_str = fields.Info_str;
+    clip->str_timer = fields.str_timer;
+    clip->str_speed = fields.str_speed;
+    clip->str_Delay = fields.str_Delay;
+    const auto& c = fields.str_color;
+    if (c.size() >= 3) clip->str_color = {c[0], c[1], c[2], c.size() > 3 ? c[3] : 1};
+    for (const auto& path : fields.Img_Arr) {
+        auto sprite = runtime.resources().LoadSprite(path);
+        if (!sprite) runtime.log().Error("找不到圖片：" + path);
+        clip->Img_Arr.push_back(std::move(sprite));
+    }
+    clip->Index = fields.Index;
+    return clip;
+}
+
+// The clips of the ending's timeline; a file that cannot be read is logged and gives none, so
+// the ending waits for its skip control.
+void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director) {
+    const std::string file = std::string(kEndTimelinePath) + ".json";
+    auto text = runtime.resources().LoadText(kEndTimelinePath);
+    if (!text) {
+        runtime.log().Error(file + ": the ending's timeline not found");
+        return;
+    }
+    engine::TimelineAsset asset;
+    std::string error;
+    if (!engine::ReadTimeline(text->text, asset, error)) {
+        runtime.log().Error(file + ": " + error);
+        return;
+    }
+    for (size_t index = 0; index < asset.clips.size(); ++index) {
+        const auto& definition = asset.clips[index];
+        MovieClipFields fields;
+        if (!ReadMovieClip(definition, fields, error)) {
+            runtime.log().Error(file + ": clip " + std::to_string(index) + ": " + error);
+            continue;
+        }
+        director.clips.push_back({definition.start, definition.duration, MakeClipBehaviour(runtime, fields)});
+    }
+}
+
+}  // namespace
+
+void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
+    engine::Runtime::BuildScope scope(runtime);
+    auto [camera, canvas] = BuildCameraAndCanvas(runtime, engine::Color::Black());
+    camera.orthographicSize = kOrthographicSize;
+    canvas.GetComponent<engine::Canvas>()->sortingOrder = kUiOrder;
+
+    auto& anim = runtime.CreateObject("FadeImg_Anim").AddComponent<FadeImgAnim>();
+    anim.Img_B = &BuildLayer(runtime, "Img_B", 0);
+    anim.Img_A = &BuildLayer(runtime, "Img_A", kUpperLayer);
+    anim.Img_A->color = {1, 1, 1, 0};
+    auto& band = runtime.CreateObject("CaptionBand");
+    band.AddComponent<engine::Canvas>().sortingOrder = kBandOrder;
+    ui::CreateUiObject(runtime, "Band", band, kBandPosition, kBandSize).AddComponent<engine::Image>().color = kBandColor;
+    auto& caption = runtime.CreateObject("Txt");
+    caption.transform().localPosition = kCaptionPosition;
+    anim.Txt = &caption.AddComponent<engine::TextMesh>();
+    anim.Txt->fontSize = kCaptionSize;
+    anim.Txt->sortingOrder = kCaptionOrder;
+    anim.Txt->lineSpacing = 1.25f;
+
+    auto& manager = runtime.CreateObject("EndSceneManager").AddComponent<EndSceneManager>();
+    const auto pictureList =
+        settings.Get<std::string>("StoryManager", "PictureList", "TextAsset/PictureTitle_Story", runtime.log());
+    manager.Pic_Json = runtime.resources().LoadText(pictureList);
+    if (!manager.Pic_Json) runtime.log().Error(pictureList + ": story picture list not found");
+
+    auto& director = runtime.CreateObject("Timeline").AddComponent<engine::PlayableDirector>();
+    director.references.Set(kFadeImgAnimReference, &anim);
+    LoadTimeline(runtime, director);
+    director.playOnAwake = !director.clips.empty();
+    director.stopped.AddSceneListener([&manager] { manager.Skip(); });
+
+    const ui::ButtonStyle skipStyle{"Image/UI/btn_small", ui::kStone, {30, ui::kInk}};
+    ui::CreateButton(runtime, "Skip_Btn", canvas, {240, 580}, {200, 88}, skipStyle, "略過")
+        .onClick.AddSceneListener([&manager] { manager.Skip(); });
+
+    auto& overlay = ui::CreateUiObject(runtime, "EndFade", canvas, {0, 0}, {4000, 4000});
+    overlay.AddComponent<engine::Image>().color = engine::Color::Black();
+    overlay.AddComponent<EndFade>();
+}
+
+}  // namespace game

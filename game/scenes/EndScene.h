@@ -1,0 +1,16 @@
+// The ending "End": two stacked picture layers and a caption in world space driven by the
+// timeline of the content pack, the black overlay that opens it, and a skip control. The skip and
+// the timeline's end both leave the ending.
+#pragma once
+
+#include "engine/Runtime.h"
+#include "game/settings/GameSettings.h"
+
+namespace game {
+
+inline constexpr const char* kEndScene = "End";
+
+// Settings: "StoryManager.PictureList" (the story picture list that the ending unlocks).
+void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings);
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/scenes/NameScene.h"
+
+#include <string>
+
+#include "engine/CanvasSize.h"
+#include "engine/ui/InputField.h"
+#include "game/flow/CreatName.h"
+#include "game/scenes/SceneKit.h"
+#include "game/ui/SystemDialogBuilder.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::Color kBlush{0.99f, 0.93f, 0.91f, 1};
+constexpr engine::Color kField{1, 1, 1, 1};
+constexpr engine::Color kHint{0.70f, 0.62f, 0.60f, 1};
+constexpr Vec2 kFieldSize{480, 96};
+constexpr int kCharacterLimit = 10;
+
+const ui::ButtonStyle kConfirmStyle{"Image/UI/btn_primary", ui::kRose, {38, engine::Color::White()}};
+
+// A labelled input; returns the text that shows what it holds.
+engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel, const std::string& name,
+                             const std::string& textName, float y, const std::string& label) {
+    ui::CreateText(runtime, name + "_Label", panel, {0, y + 86}, {480, 56}, {34, ui::kInk}, label);
+    auto& object = ui::CreateUiObject(runtime, name, panel, {0, y}, kFieldSize);
+    object.AddComponent<engine::Image>().color = kField;
+    auto& field = object.AddComponent<engine::InputField>();
+    field.characterLimit = kCharacterLimit;
+    field.textComponent = &ui::CreateText(runtime, textName, object, {0, 0}, {440, 80}, {38, ui::kInk});
+    field.placeholder = &ui::CreateText(runtime, name + "_Placeholder", object, {0, 0}, {440, 80}, {32, kHint},
+                                        "輕觸這裡輸入");
+    return *field.textComponent;
+}
+
+}  // namespace
+
+void BuildNameScene(engine::Runtime& runtime) {
+    engine::Runtime::BuildScope scope(runtime);
+    auto [camera, canvas] = BuildCameraAndCanvas(runtime, kBlush);
+    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",
+                        kBlush)
+        .raycastTarget = false;
+    auto& panel = ui::CreateUiObject(runtime, "Panel", canvas, {0, 40}, {640, 960});
+    ui::AddSkinnedImage(panel, "Image/UI/panel", ui::kPaper).raycastTarget = false;
+    ui::CreateText(runtime, "Heading", panel, {0, 370}, {560, 80}, {46, ui::kInk}, "取個名字吧");
+
+    auto& creat = runtime.CreateObject("CreatName").AddComponent<CreatName>();
+    creat.Name_Txt = &BuildNameInput(runtime, panel, "PlayerName_Input", "Name_Txt", 140, "你的名字");
+    creat.PetName_Txt = &BuildNameInput(runtime, panel, "PetName_Input", "PetName_Txt", -110, "兔子的名字");
+    ui::CreateButton(runtime, "Confirm_Btn", panel, {0, -330}, {320, 112}, kConfirmStyle, "確定")
+        .onClick.AddSceneListener([&creat] { creat.Determine(); });
+
+    BuildSystemDialog(runtime, canvas);
+    creat.Fade_Manager = &BuildFader(runtime, true);
+}
+
+}  // namespace game

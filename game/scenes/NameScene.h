@@ -1,0 +1,13 @@
+// The naming scene "Name": two name inputs (the player's and the pet's), the confirm button, the
+// system dialog for a name that is too short, and the fader that leads into the prologue.
+#pragma once
+
+#include "engine/Runtime.h"
+
+namespace game {
+
+inline constexpr const char* kNameScene = "Name";
+
+void BuildNameScene(engine::Runtime& runtime);
+
+}  // namespace game

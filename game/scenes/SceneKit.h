@@ -1,0 +1,26 @@
+// Pieces the flow scenes share: the camera and main canvas, and the screen fader on its own
+// canvas above everything else.
+#pragma once
+
+#include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+class FadeManager;
+
+inline constexpr int kFaderSortingOrder = 1000;
+
+struct SceneRoot {
+    engine::Camera& camera;
+    engine::GameObject& canvas;
+};
+
+// "Main Camera" with the given clear colour, and the root "Canvas".
+SceneRoot BuildCameraAndCanvas(engine::Runtime& runtime, engine::Color background);
+
+// "Fade_Manager" with its full-screen black "Mask". A fader that starts disabled waits for its
+// first enabling to fade in; the mask covers the screen until then.
+FadeManager& BuildFader(engine::Runtime& runtime, bool startEnabled);
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/scenes/TitleScene.h"
+
+#include "engine/CanvasSize.h"
+#include "game/audio/AudioControl.h"
+#include "game/flow/FadeManager.h"
+#include "game/flow/LogoManager.h"
+#include "game/progress/LocalDataManager.h"
+#include "game/progress/SingletonObject.h"
+#include "game/scenes/PersistentRoot.h"
+#include "game/scenes/SceneKit.h"
+#include "game/story/StoryManager.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::Color kSky{0.80f, 0.89f, 0.96f, 1};
+constexpr Vec2 kLogoPosition{0, 380};
+constexpr Vec2 kLogoSize{640, 340};
+// The start button stands in the middle until the play-again look moves it aside.
+constexpr Vec2 kStartPosition{0, -71};
+constexpr Vec2 kButtonSize{200, 120};
+constexpr Vec2 kRabbitPosition{253, -71};
+
+// The root already alive when the title loads again without the ending having removed it.
+SingletonObject* LiveRoot(engine::Runtime& runtime) {
+    for (const auto& object : runtime.objects())
+        if (object->isPersistent() && !object->isDestroyed())
+            if (auto* root = object->GetComponent<SingletonObject>()) return root;
+    return nullptr;
+}
+
+engine::Button& BuildPictureButton(engine::Runtime& runtime, const char* name, engine::GameObject& canvas,
+                                   Vec2 position, const char* sprite) {
+    auto& object = ui::CreateUiObject(runtime, name, canvas, position, kButtonSize);
+    ui::AddSkinnedImage(object, sprite, ui::kRose);
+    return object.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {
+    engine::Runtime::BuildScope scope(runtime);
+    SingletonObject* root = LiveRoot(runtime);
+    if (!root) root = &BuildPersistentRoot(runtime, settings);
+
+    auto [camera, canvas] = BuildCameraAndCanvas(runtime, kSky);
+    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",
+                        kSky)
+        .raycastTarget = false;
+
+    auto& manager = runtime.CreateObject("LogoManager").AddComponent<LogoManager>();
+    manager.IsDeleted = settings.Get<bool>("LogoManager", "IsDeleted", false, runtime.log());
+    manager.LocalData_Manager = root->gameObject().GetComponentInChildren<LocalDataManager>();
+    manager.Story_Manager = root->gameObject().GetComponentInChildren<StoryManager>();
+
+    auto& logo = ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Img", canvas, kLogoPosition, kLogoSize),
+                                     "Image/Title/title_logo", ui::kPaper);
+    logo.raycastTarget = false;
+    manager.Img = &logo;
+    manager.startImg = runtime.resources().LoadSprite("Image/Title/title_logo_start");
+    manager.AgainPlayBtn_Img = runtime.resources().LoadSprite("Image/Title/btn_again");
+
+    manager.Player_Btn = &BuildPictureButton(runtime, "Player_Btn", canvas, kStartPosition, "Image/Title/btn_start");
+    manager.Player_Btn->onClick.AddSceneListener([&manager] { manager.Detection(); });
+    manager.Rabbit_Btn = &BuildPictureButton(runtime, "Rabbit_Btn", canvas, kRabbitPosition, "Image/Title/btn_rabbit");
+    // The rabbit of a finished game only answers with a sound.
+    manager.Rabbit_Btn->onClick.AddSceneListener([&runtime] {
+        if (auto* effects = runtime.FindObjectOfType<AudioControl>()) effects->PlayAudio("water-drop1");
+    });
+    manager.Rabbit_Btn->gameObject().SetActive(false);
+
+    manager.Fade_Manager = &BuildFader(runtime, false);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/ui/SaveFailureNotice.h"
+
+#include "engine/Runtime.h"
+#include "game/ui/SystemDialog.h"
+
+namespace game {
+
+void SaveFailureNotice::Update() {
+    if (shown_) return;
+    const std::string failure = runtime().prefs().FirstWriteFailure();
+    if (failure.empty()) return;
+    dialog_ = runtime().FindObjectOfType<SystemDialog>();
+    if (!dialog_) return;  // this scene has no dialog: the next one to have one shows it
+    shown_ = true;
+    runtime().log().Error("Progress could not be saved (" + failure + "); told the player");
+    dialog_->SetMessage(kTitle, kText, 1, [this] { CloseDialog(); });
+}
+
+void SaveFailureNotice::CloseDialog() {
+    if (dialog_) dialog_->Close();
+}
+
+}  // namespace game

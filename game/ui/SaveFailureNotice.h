@@ -1,0 +1,28 @@
+// Tells the player once when the preference store could not save a write (a full disk, a file
+// that became read-only): the first failure is shown in the scene's system dialog as soon as a
+// scene has one, and play goes on. The store itself logs every failure.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace game {
+
+class SystemDialog;
+
+class SaveFailureNotice : public engine::Component {
+public:
+    static constexpr const char* kTitle = "存檔失敗";
+    static constexpr const char* kText = "無法寫入存檔，之後的進度可能不會保存。\n請確認磁碟空間與存檔資料夾的權限。";
+
+    bool IsShown() const { return shown_; }
+    void CloseDialog();
+
+protected:
+    void Update() override;
+
+private:
+    bool shown_ = false;
+    SystemDialog* dialog_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The small services of the browser: pictures decoded by the browser (sizes from their headers,
+// drawn once decoded), text measured with the page's font, addresses opened in a new tab, and
+// the hidden input that brings up the keyboard and IME over a focused field.
+#pragma once
+
+#include "engine/Platform.h"
+
+namespace platform::web {
+
+class BrowserServices final : public engine::ITextureLoader,
+                              public engine::ITextMetrics,
+                              public engine::IBrowser,
+                              public engine::ITextInput {
+public:
+    engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
+    float MeasureWidth(std::string_view utf8, float fontSize) override;
+    float LineHeight(float fontSize) override;
+    void OpenURL(const std::string& url) override;
+    void SetTextInputActive(bool active, engine::Rect canvasRect) override;
+};
+
+}  // namespace platform::web

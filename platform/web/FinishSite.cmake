@@ -1,0 +1,20 @@
+# Copies the page next to the built program and names this build in the service worker, so
+# that a changed build replaces the cached one. Run with -DPAGE= -DSITE= -DICON=.
+file(COPY ${PAGE}/index.html ${PAGE}/loader.js DESTINATION ${SITE})
+file(COPY_FILE ${ICON} ${SITE}/icon.png)
+file(READ ${ICON} icon_header LIMIT 24 HEX)
+string(SUBSTRING "${icon_header}" 32 8 width_hex)
+string(SUBSTRING "${icon_header}" 40 8 height_hex)
+math(EXPR width "0x${width_hex}")
+math(EXPR height "0x${height_hex}")
+set(ICON_SIZE "${width}x${height}")
+configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
+
+set(fingerprint "")
+foreach(file bunnytap.js bunnytap.wasm bunnytap.data font.woff2 index.html loader.js manifest.webmanifest icon.png)
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND fingerprint ${hash})
+endforeach()
+string(SHA256 BUILD_ID "${fingerprint}")
+string(SUBSTRING ${BUILD_ID} 0 16 BUILD_ID)
+configure_file(${PAGE}/sw.js ${SITE}/sw.js @ONLY)

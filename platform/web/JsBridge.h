@@ -1,0 +1,32 @@
+// The functions of the browser half of the backend (js/library_bunnytap.js). Only the web
+// backend's sources call them; text crosses as UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+void bt_js_init(void* input);
+void bt_js_begin_frame(float r, float g, float b);
+void bt_js_draw_rect(float x, float y, float w, float h, float r, float g, float b, float a);
+void bt_js_draw_sprite(uint32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh,
+                       float r, float g, float b, float a, float rotation, int flip);
+void bt_js_draw_text(const char* text, float size, float x, float y, float w, float h, float r, float g, float b,
+                     float a);
+double bt_js_measure_width(const char* text, size_t length, float size);
+double bt_js_line_height(float size);
+uint32_t bt_js_texture_load(const char* path, int32_t* outSize);  // outSize: width, height
+uint32_t bt_js_clip_load(const char* path, float* outSeconds);
+uint32_t bt_js_voice_play(uint32_t clip, float volume, int loop, int muted);
+void bt_js_voice_set(uint32_t voice, float volume, int muted);
+void bt_js_voice_stop(uint32_t voice);
+int bt_js_voice_playing(uint32_t voice);
+void bt_js_open_url(const char* url);
+void bt_js_text_input(int active, float x, float y, float w, float h);
+char* bt_js_store_entries();  // JSON object of the stored values; the caller frees it
+void bt_js_store_put_int(const char* key, int32_t value);
+void bt_js_store_put_string(const char* key, const char* value);
+void bt_js_store_clear();
+int bt_js_started();  // the player has tapped the start screen
+void bt_js_frame_done(double milliseconds);
+}

@@ -1,0 +1,83 @@
+# The WebAssembly build (configured with emcmake): the engine, the game and the web backend as
+# bunnytap.js + bunnytap.wasm + bunnytap.data (the content pack), and the engine, game and script
+# tests as programs that node runs. Debian's host headers are not on the include path: the few
+# header-only libraries are reached through a folder of links made here.
+set(web_includes ${CMAKE_BINARY_DIR}/host-includes)
+file(MAKE_DIRECTORY ${web_includes})
+file(CREATE_LINK /usr/include/nlohmann ${web_includes}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web_includes})
+# The game runs on the browser's main thread only.
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# Readers report bad content by catching the JSON library's exceptions.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+add_subdirectory(engine)
+add_subdirectory(platform/headless)
+add_subdirectory(game)
+
+# The stores that need no SQLite.
+add_library(bt_prefs STATIC platform/prefs/MemoryPrefs.cpp)
+target_include_directories(bt_prefs PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(bt_prefs PUBLIC bt_engine)
+bunnytap_warnings(bt_prefs)
+bunnytap_library(bt_script ${CMAKE_SOURCE_DIR}/app/script)
+target_link_libraries(bt_script PUBLIC bt_headless bt_prefs bt_engine)
+
+add_subdirectory(platform/web)
+
+# Tests under node (whose fetch this emscripten cannot load files with), on the real file system; what needs threads or the SQLite store is left to
+# the desktop build.
+enable_testing()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+function(bunnytap_web_tests name filter)
+  list(FILTER ARGN EXCLUDE REGEX "^$")
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE bt_script bt_game bt_prefs bt_headless bt_engine gtest gtest_main gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE BUNNYTAP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    BUNNYTAP_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+  add_test(NAME web_${name} COMMAND node --no-experimental-fetch ${CMAKE_CURRENT_BINARY_DIR}/${name}.js --gtest_filter=${filter})
+endfunction()
+file(GLOB engine_test_sources ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
+file(GLOB game_test_sources ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
+file(GLOB script_test_sources ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
+list(FILTER script_test_sources EXCLUDE REGEX "dumps_test")
+bunnytap_web_tests(engine_tests "-LogTest.HandlersSeeEveryLineFromManyThreads" ${engine_test_sources})
+bunnytap_web_tests(game_tests "*" ${game_test_sources})
+bunnytap_web_tests(script_tests "*" ${script_test_sources})
+
+# The program and its page, gathered in site/: a static web server serves that folder as it is.
+set(BUNNYTAP_WEB_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc:3" CACHE STRING
+  "The font the page's font is cut from, FILE:INDEX (Noto Sans CJK TC from fonts-noto-cjk)")
+set(BUNNYTAP_FONT_PYTHON "/usr/bin/python3" CACHE FILEPATH "A Python with fontTools (Debian's python3-fonttools)")
+set(site ${CMAKE_BINARY_DIR}/site)
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/*)
+file(GLOB_RECURSE game_text_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h)
+
+add_executable(bunnytap ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp)
+target_include_directories(bunnytap PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(bunnytap PRIVATE bt_script bt_game bt_web bt_prefs bt_headless bt_engine)
+target_link_options(bunnytap PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/content@/content
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+set_target_properties(bunnytap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} LINK_DEPENDS "${content_files}")
+bunnytap_warnings(bunnytap)
+
+add_custom_command(OUTPUT ${site}/font.woff2
+  COMMAND ${BUNNYTAP_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/webfont/make_webfont.py ${BUNNYTAP_WEB_FONT}
+    ${site}/font.woff2 ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/game ${CMAKE_CURRENT_LIST_DIR}/page
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/webfont/make_webfont.py ${content_files} ${game_text_files} ${page_files}
+  COMMENT "Cutting the page's font to the game's characters")
+add_custom_target(web_site ALL
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_LIST_DIR}/page -DSITE=${site}
+    -DICON=${CMAKE_SOURCE_DIR}/content/Image/Anim/Idle.png -P ${CMAKE_CURRENT_LIST_DIR}/FinishSite.cmake
+  DEPENDS bunnytap ${site}/font.woff2 ${page_files}
+  COMMENT "Gathering the page in ${site}")
+file(GLOB web_backend_test_sources ${CMAKE_SOURCE_DIR}/tests/web/backend/*.cpp)
+bunnytap_web_tests(web_backend_tests "*" ${web_backend_test_sources})
+target_link_libraries(web_backend_tests PRIVATE bt_web)

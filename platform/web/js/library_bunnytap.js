@@ -1,0 +1,343 @@
+// The browser half of the web backend: canvas drawing, pictures, text metrics, WebAudio voices,
+// pointer, key and IME input, the browser service and the IndexedDB writes. All of its state is
+// one object, Module.bt, which the page creates (canvas, hidden input, audio context, store).
+mergeInto(LibraryManager.library, {
+  $BT: {
+    fontFamily: '"BunnyTap CJK", "Noto Sans CJK TC", sans-serif',
+
+    colour: function (r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+    },
+
+    font: function (size) { return size + 'px ' + BT.fontFamily; },
+
+    // Ascent and height of a line at a size, measured once per size from the font itself.
+    lineMetrics: function (size) {
+      var bt = Module.bt;
+      var m = bt.lineMetrics.get(size);
+      if (!m) {
+        bt.measure.font = BT.font(size);
+        var probe = bt.measure.measureText('國');
+        m = { ascent: probe.fontBoundingBoxAscent, height: probe.fontBoundingBoxAscent + probe.fontBoundingBoxDescent };
+        bt.lineMetrics.set(size, m);
+      }
+      return m;
+    },
+
+    // A picture's size from its header (PNG and JPEG), before it is decoded.
+    pictureSize: function (bytes) {
+      var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      if (bytes.length >= 24 && view.getUint32(0) === 0x89504e47) return [view.getUint32(16), view.getUint32(20)];
+      if (bytes.length < 4 || view.getUint16(0) !== 0xffd8) return null;
+      for (var at = 2; at + 9 < bytes.length;) {
+        var marker = view.getUint16(at);
+        var length = view.getUint16(at + 2);
+        if (marker >= 0xffc0 && marker <= 0xffcf && marker !== 0xffc4 && marker !== 0xffc8 && marker !== 0xffcc)
+          return [view.getUint16(at + 7), view.getUint16(at + 5)];
+        at += 2 + length;
+      }
+      return null;
+    },
+
+    // An Ogg Vorbis clip's length: the last page's granule position over the sample rate.
+    oggSeconds: function (bytes) {
+      var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      if (bytes.length < 44 || view.getUint32(0) !== 0x4f676753) return 0;
+      var rate = view.getUint32(40, true);
+      for (var at = bytes.length - 27; at >= 0; --at) {
+        if (view.getUint32(at) !== 0x4f676753) continue;
+        var granule = view.getUint32(at + 6, true) + view.getUint32(at + 10, true) * 4294967296;
+        return rate > 0 ? granule / rate : 0;
+      }
+      return 0;
+    },
+
+    // A sprite tinted by a colour other than white, cached per picture and colour.
+    tinted: function (texture, r, g, b) {
+      var key = r.toFixed(3) + ',' + g.toFixed(3) + ',' + b.toFixed(3);
+      var found = texture.tints.get(key);
+      if (found) return found;
+      var w = texture.bitmap.width, h = texture.bitmap.height;
+      var canvas = new OffscreenCanvas(w, h);
+      var ctx = canvas.getContext('2d');
+      ctx.drawImage(texture.bitmap, 0, 0);
+      ctx.globalCompositeOperation = 'multiply';
+      ctx.fillStyle = BT.colour(r, g, b, 1);
+      ctx.fillRect(0, 0, w, h);
+      ctx.globalCompositeOperation = 'destination-in';
+      ctx.drawImage(texture.bitmap, 0, 0);
+      if (texture.tints.size > 32) texture.tints.clear();
+      texture.tints.set(key, canvas);
+      return canvas;
+    },
+
+    startVoice: function (voice) {
+      var bt = Module.bt;
+      var source = bt.audio.createBufferSource();
+      source.buffer = bt.clips[voice.clip].buffer;
+      source.loop = voice.loop;
+      source.connect(voice.gain);
+      source.onended = function () { voice.ended = true; };
+      source.start();
+      voice.source = source;
+    },
+
+    toCanvas: function (clientX, clientY) {
+      var bt = Module.bt;
+      var box = bt.canvas.getBoundingClientRect();
+      return [(clientX - box.left) * bt.canvas.width / box.width, (clientY - box.top) * bt.canvas.height / box.height];
+    },
+
+    storeWrite: function (change) {
+      var bt = Module.bt;
+      try {
+        var transaction = bt.store.db.transaction('prefs', 'readwrite', { durability: 'strict' });
+        change(transaction.objectStore('prefs'));
+        transaction.onerror = function () { console.error('Saving failed: ' + transaction.error); };
+        transaction.commit();
+      } catch (e) {
+        console.error('Saving failed: ' + e);
+      }
+    },
+  },
+
+  bt_js_init__deps: ['$BT'],
+  bt_js_init: function (input) {
+    var bt = Module.bt;
+    bt.ctx = bt.canvas.getContext('2d', { alpha: false });
+    bt.measure = new OffscreenCanvas(1, 1).getContext('2d');
+    bt.lineMetrics = new Map();
+    bt.widths = new Map();
+    bt.textures = [null];
+    bt.clips = [null];
+    bt.voices = new Map();
+    bt.nextVoice = 1;
+    var pointers = new Set();
+    var pointer = function (kind) {
+      return function (e) {
+        if (kind === 0) { pointers.add(e.pointerId); bt.canvas.setPointerCapture(e.pointerId); }
+        if (kind === 2) pointers.delete(e.pointerId);
+        if (!e.isPrimary) return;
+        var at = BT.toCanvas(e.clientX, e.clientY);
+        Module._bt_web_pointer(input, kind, at[0], at[1], pointers.size);
+        e.preventDefault();
+      };
+    };
+    bt.canvas.addEventListener('pointerdown', pointer(0));
+    bt.canvas.addEventListener('pointermove', pointer(1));
+    bt.canvas.addEventListener('pointerup', pointer(2));
+    bt.canvas.addEventListener('pointercancel', pointer(2));
+    var key = function (down) {
+      return function (e) {
+        if (e.isComposing || e.keyCode === 229) return;
+        var code = allocateUTF8(e.code);
+        var known = Module._bt_web_key(input, code, down ? 1 : 0);
+        _free(code);
+        if (known && (e.target !== bt.ime || e.code === 'Backspace' || e.code === 'Enter')) e.preventDefault();
+      };
+    };
+    window.addEventListener('keydown', key(true));
+    window.addEventListener('keyup', key(false));
+    var send = function (fn, text) {
+      var ptr = allocateUTF8(text);
+      fn(input, ptr);
+      _free(ptr);
+    };
+    var commit = function () {
+      if (bt.ime.value) send(Module._bt_web_text, bt.ime.value);
+      bt.ime.value = '';
+    };
+    bt.ime.addEventListener('compositionupdate', function (e) { send(Module._bt_web_composition, e.data || ''); });
+    bt.ime.addEventListener('compositionend', function () { send(Module._bt_web_composition, ''); commit(); });
+    bt.ime.addEventListener('input', function (e) { if (!e.isComposing) commit(); });
+  },
+
+  bt_js_begin_frame: function (r, g, b) {
+    var ctx = Module.bt.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = BT.colour(r, g, b, 1);
+    ctx.fillRect(0, 0, Module.bt.canvas.width, Module.bt.canvas.height);
+  },
+
+  bt_js_draw_rect: function (x, y, w, h, r, g, b, a) {
+    var ctx = Module.bt.ctx;
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = BT.colour(r, g, b, a);
+    ctx.fillRect(x, y, w, h);
+  },
+
+  bt_js_draw_sprite: function (id, x, y, w, h, u, v, uw, vh, r, g, b, a, rotation, flip) {
+    var texture = Module.bt.textures[id];
+    if (!texture || !texture.bitmap) return;
+    var image = r === 1 && g === 1 && b === 1 ? texture.bitmap : BT.tinted(texture, r, g, b);
+    var iw = texture.bitmap.width, ih = texture.bitmap.height;
+    var sx = u * iw, sy = v * ih, sw = uw * iw, sh = vh * ih;
+    if (sw <= 0 || sh <= 0) return;
+    var ctx = Module.bt.ctx;
+    ctx.globalAlpha = a;
+    if (rotation === 0 && !flip) {
+      ctx.drawImage(image, sx, sy, sw, sh, x, y, w, h);
+      return;
+    }
+    ctx.save();
+    ctx.translate(x + w / 2, y + h / 2);
+    ctx.rotate(-rotation * Math.PI / 180);  // the engine turns counter-clockwise
+    if (flip) ctx.scale(-1, 1);
+    ctx.drawImage(image, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
+    ctx.restore();
+  },
+
+  bt_js_draw_text__deps: ['$BT'],
+  bt_js_draw_text: function (text, size, x, y, w, h, r, g, b, a) {
+    var ctx = Module.bt.ctx;
+    var line = BT.lineMetrics(size);
+    ctx.globalAlpha = 1;
+    ctx.font = BT.font(size);
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = BT.colour(r, g, b, a);
+    // The line sits centred in its box, as the desktop draws it.
+    ctx.fillText(UTF8ToString(text), x, y + (h - line.height) / 2 + line.ascent);
+  },
+
+  bt_js_measure_width__deps: ['$BT'],
+  bt_js_measure_width: function (text, length, size) {
+    var bt = Module.bt;
+    var s = UTF8ToString(text, length);
+    var key = size + '|' + s;
+    var width = bt.widths.get(key);
+    if (width === undefined) {
+      if (bt.widths.size > 8192) bt.widths.clear();
+      bt.measure.font = BT.font(size);
+      width = bt.measure.measureText(s).width;
+      bt.widths.set(key, width);
+    }
+    return width;
+  },
+
+  bt_js_line_height__deps: ['$BT'],
+  bt_js_line_height: function (size) { return BT.lineMetrics(size).height; },
+
+  bt_js_texture_load__deps: ['$BT'],
+  bt_js_texture_load: function (path, outSize) {
+    var bt = Module.bt;
+    var name = UTF8ToString(path);
+    var bytes;
+    try { bytes = FS.readFile(name); } catch (e) { return 0; }
+    var size = BT.pictureSize(bytes);
+    if (!size) return 0;
+    var texture = { bitmap: null, tints: new Map() };
+    var id = bt.textures.push(texture) - 1;
+    var type = bytes[0] === 0x89 ? 'image/png' : 'image/jpeg';
+    createImageBitmap(new Blob([bytes], { type: type })).then(function (bitmap) { texture.bitmap = bitmap; },
+      function (e) { console.error('Cannot decode ' + name + ': ' + e); });
+    HEAP32[outSize >> 2] = size[0];
+    HEAP32[(outSize >> 2) + 1] = size[1];
+    return id;
+  },
+
+  bt_js_clip_load__deps: ['$BT'],
+  bt_js_clip_load: function (path, outSeconds) {
+    var bt = Module.bt;
+    var name = UTF8ToString(path);
+    var bytes;
+    try { bytes = FS.readFile(name); } catch (e) { return 0; }
+    var clip = { buffer: null, waiting: [] };
+    var id = bt.clips.push(clip) - 1;
+    var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+    bt.audio.decodeAudioData(copy).then(function (buffer) {
+      clip.buffer = buffer;
+      clip.waiting.forEach(function (voice) { if (!voice.stopped) BT.startVoice(voice); });
+      clip.waiting = [];
+    }, function (e) { console.error('Cannot decode ' + name + ': ' + e); });
+    HEAPF32[outSeconds >> 2] = BT.oggSeconds(bytes);
+    return id;
+  },
+
+  bt_js_voice_play__deps: ['$BT'],
+  bt_js_voice_play: function (clipId, volume, loop, muted) {
+    var bt = Module.bt;
+    var clip = bt.clips[clipId];
+    if (!clip) return 0;
+    var voice = { clip: clipId, loop: !!loop, gain: bt.audio.createGain(), source: null, ended: false, stopped: false };
+    voice.gain.gain.value = muted ? 0 : volume;
+    voice.gain.connect(bt.audio.destination);
+    if (clip.buffer) BT.startVoice(voice); else clip.waiting.push(voice);
+    var id = bt.nextVoice++;
+    bt.voices.set(id, voice);
+    return id;
+  },
+
+  bt_js_voice_set: function (id, volume, muted) {
+    var voice = Module.bt.voices.get(id);
+    if (voice) voice.gain.gain.value = muted ? 0 : volume;
+  },
+
+  bt_js_voice_stop: function (id) {
+    var bt = Module.bt;
+    var voice = bt.voices.get(id);
+    if (!voice) return;
+    voice.stopped = true;
+    if (voice.source) voice.source.stop();
+    voice.gain.disconnect();
+    bt.voices.delete(id);
+  },
+
+  bt_js_voice_playing: function (id) {
+    var bt = Module.bt;
+    var voice = bt.voices.get(id);
+    if (!voice) return 0;
+    if (!voice.ended) return 1;
+    voice.gain.disconnect();
+    bt.voices.delete(id);
+    return 0;
+  },
+
+  bt_js_open_url: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+  },
+
+  bt_js_text_input: function (active, x, y, w, h) {
+    var bt = Module.bt;
+    if (!active) {
+      bt.ime.blur();
+      bt.ime.style.display = 'none';
+      return;
+    }
+    // Over the field, so that the IME's candidate window opens beside it.
+    var box = bt.canvas.getBoundingClientRect();
+    var sx = box.width / bt.canvas.width, sy = box.height / bt.canvas.height;
+    bt.ime.style.left = (box.left + window.scrollX + x * sx) + 'px';
+    bt.ime.style.top = (box.top + window.scrollY + y * sy) + 'px';
+    bt.ime.style.width = (w * sx) + 'px';
+    bt.ime.style.height = (h * sy) + 'px';
+    bt.ime.style.display = 'block';
+    bt.ime.value = '';
+    bt.ime.focus({ preventScroll: true });
+  },
+
+  bt_js_store_entries: function () {
+    return allocateUTF8(JSON.stringify(Module.bt.store.entries));
+  },
+
+  bt_js_store_put_int__deps: ['$BT'],
+  bt_js_store_put_int: function (key, value) {
+    var k = UTF8ToString(key);
+    BT.storeWrite(function (prefs) { prefs.put(value, k); });
+  },
+
+  bt_js_store_put_string__deps: ['$BT'],
+  bt_js_store_put_string: function (key, value) {
+    var k = UTF8ToString(key), v = UTF8ToString(value);
+    BT.storeWrite(function (prefs) { prefs.put(v, k); });
+  },
+
+  bt_js_store_clear__deps: ['$BT'],
+  bt_js_store_clear: function () {
+    BT.storeWrite(function (prefs) { prefs.clear(); });
+  },
+
+  bt_js_started: function () { return Module.bt.started ? 1 : 0; },
+
+  bt_js_frame_done: function (milliseconds) { Module.bt.frameDone(milliseconds); },
+});

@@ -1,0 +1,122 @@
+// The boosts end to end in the "Main" scene: the question, the local ad network's video (which
+// takes all input while it shows), the reward, the buttons and pips; no video and an early close.
+#include "engine/ui/Button.h"
+#include "tests/game/main_scene_fixture.h"
+
+namespace main_scene {
+namespace {
+
+constexpr float kVideoReady = 2;    // the network loads a video 1.5 s after start
+constexpr float kVideoLength = 5.2f;
+constexpr float kDialogPop = 0.5f;  // the dialog's buttons settle once its pop has ended
+
+bool Interactable(engine::GameObject& button) { return button.GetComponent<engine::Button>()->interactable; }
+
+TEST_F(MainSceneTest, AnAutoRewardTurnsOnAutoTappingAndDisablesTheAutoButton) {
+    Open(Record(0, 0, 0));
+    t.app.RunSeconds(kVideoReady);
+    const size_t sounds = t.app.platform().sounds.size();
+    Press("Auto_btn");
+    EXPECT_EQ(TextOf("Info_Txt"), "是否觀看影片進入自動模式");
+    EXPECT_TRUE(Shown("Btn_Action"));
+    EXPECT_TRUE(Shown("Btn_Close"));
+    EXPECT_EQ(SoundsFrom(sounds).back(), "se_button");
+
+    t.app.RunSeconds(kDialogPop);
+    Press("Btn_Action");
+    ASSERT_TRUE(Shown("AdOverlay"));
+    // The video owns the screen: presses and keys do not reach the game beneath.
+    const int xp = Data().XP;
+    TapPlayArea(3);
+    t.app.PressKey(engine::Key::Space);
+    EXPECT_EQ(Data().XP, xp);
+
+    t.app.RunSeconds(kVideoLength);
+    EXPECT_TRUE(Play().IsAuto);
+    EXPECT_FALSE(Interactable(Object("Auto_btn")));
+    EXPECT_TRUE(Interactable(Object("Turbo_btn")));
+    EXPECT_FALSE(Shown("Dialog"));
+    Press("AdClose");
+    EXPECT_FALSE(Shown("AdOverlay"));
+
+    const int afterClose = Data().XP;
+    t.app.RunSeconds(2.1f);
+    // One automatic tap every 31 frames of 1/60 s (strictly past half a second), from any phase.
+    EXPECT_GE(Data().XP - afterClose, 4);
+    EXPECT_LE(Data().XP - afterClose, 5);
+}
+
+TEST_F(MainSceneTest, ATurboRewardAtLevelFourReachesTheTopLevel) {
+    Open(Record(0, 0, 0, 4));
+    EXPECT_TRUE(Shown("Turbo_Level_3"));
+    EXPECT_FALSE(Shown("Turbo_Level_4"));
+    t.app.RunSeconds(kVideoReady);
+    Press("Turbo_btn");
+    EXPECT_EQ(TextOf("Info_Txt"), "是否觀看影片升級加速模式");
+    t.app.RunSeconds(kDialogPop);
+    Press("Btn_Action");
+    t.app.RunSeconds(kVideoLength);
+    Press("AdClose");
+
+    EXPECT_EQ(Data().Level, 5);
+    EXPECT_NE(Stored().find(R"("Level":5)"), std::string::npos);
+    for (int pip = 0; pip < 5; ++pip) EXPECT_TRUE(Shown("Turbo_Level_" + std::to_string(pip))) << pip;
+    EXPECT_FALSE(Interactable(Object("Turbo_btn")));
+    EXPECT_TRUE(Interactable(Object("Auto_btn")));
+
+    // The next main scene starts with the top level's button unpressable.
+    Reload();
+    EXPECT_FALSE(Interactable(Object("Turbo_btn")));
+    EXPECT_TRUE(Interactable(Object("Auto_btn")));
+}
+
+TEST_F(MainSceneTest, AVideoClosedEarlyGrantsNothingAndLeavesTheQuestionOpen) {
+    Open(Record(0, 0, 0, 1));
+    t.app.RunSeconds(kVideoReady);
+    Press("Turbo_btn");
+    t.app.RunSeconds(kDialogPop);
+    Press("Btn_Action");
+    t.app.RunSeconds(1);
+    Press("AdClose");
+    EXPECT_EQ(Data().Level, 1);
+    EXPECT_TRUE(Shown("Dialog"));
+    t.app.RunSeconds(kDialogPop);
+    Press("Btn_Close");
+    EXPECT_FALSE(Shown("Dialog"));
+    EXPECT_EQ(Data().Level, 1);
+}
+
+TEST_F(MainSceneTest, WithoutAVideoTheNoticeSaysSoAndItsButtonClosesIt) {
+    Open(Record(0, 0, 0));
+    const size_t sounds = t.app.platform().sounds.size();
+    Press("Auto_btn");  // before the network has loaded a video
+    EXPECT_EQ(TextOf("Info_Txt"), "目前無法調用廣告");
+    EXPECT_TRUE(Shown("Btn_Single"));
+    EXPECT_FALSE(Shown("Btn_Action"));
+    for (const auto& sound : SoundsFrom(sounds)) EXPECT_NE(sound, "se_button");
+    t.app.RunSeconds(kDialogPop);
+    Press("Btn_Single");
+    EXPECT_FALSE(Shown("Dialog"));
+    EXPECT_FALSE(Shown("AdOverlay"));
+}
+
+TEST_F(MainSceneTest, ARewardArrivingAfterTheSceneHasGoneDoesNothing) {
+    Open(Record(0, 0, 299));
+    t.app.RunSeconds(kVideoReady);
+    Press("Auto_btn");  // its press is a tap too: 300 XP reaches the threshold
+    ASSERT_TRUE(t.app.RunUntilScene("Story", 5));
+    Data().XP = 0;
+    t.runtime().LoadScene("Main");
+    t.app.RunFrames(2);
+    Press("Auto_btn");
+    t.app.RunSeconds(kDialogPop);
+    Press("Btn_Action");
+    ASSERT_TRUE(Shown("AdOverlay"));
+    t.runtime().LoadScene("Story");
+    t.app.RunSeconds(kVideoLength);  // the reward is reported in "Story"
+    EXPECT_EQ(t.runtime().activeSceneName(), "Story");
+    Press("AdClose");
+}
+
+}  // namespace
+}  // namespace main_scene

@@ -1,0 +1,160 @@
+// The file store against what players and their machines do to it: batches cut off by a crash,
+// values of kinds it never writes, a file it may not write, a log left without its database.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/prefs/PrefsLocation.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "tests/platform/PrefsTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using prefs_test::ReadFile;
+using prefs_test::RecordingLog;
+using prefs_test::TempDirectory;
+using prefs_test::WriteFile;
+
+std::unique_ptr<platform::SqlitePrefs> OpenIn(const TempDirectory& folder, RecordingLog& log) {
+    return platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log.log);
+}
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+// Runs body in a child process and gives its exit status; the child dies without cleaning up.
+template <class Body>
+int InChild(Body body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SqlitePrefsBatch, CommitsEverythingTogetherOrNothingThroughACrash) {
+    TempDirectory folder;
+    RecordingLog log;
+    OpenIn(folder, log)->SetInt("Diary_Status_0", 0);
+
+    // Killed inside a batch: none of its writes remain, nested batches included.
+    EXPECT_EQ(InChild([&] {
+                  RecordingLog childLog;
+                  auto store = OpenIn(folder, childLog);
+                  store->BeginBatch();
+                  store->SetString("PlayerData", "{\"FirstStatus\":2}");
+                  store->BeginBatch();
+                  store->SetInt("Diary_Status_0", 1);
+                  store->EndBatch();
+                  _exit(7);
+                  return 0;
+              }),
+              7);
+    auto store = OpenIn(folder, log);
+    EXPECT_EQ(store->GetString("PlayerData"), "");
+    EXPECT_EQ(store->GetInt("Diary_Status_0"), 0);
+
+    // Killed right after the outermost batch ended: all of them remain.
+    EXPECT_EQ(InChild([&] {
+                  RecordingLog childLog;
+                  auto child = OpenIn(folder, childLog);
+                  const engine::PrefsBatch batch(*child);
+                  child->SetString("PlayerData", "{\"FirstStatus\":2}");
+                  child->SetInt("Diary_Status_0", 1);
+                  return 0;
+              }),
+              0);
+    store = OpenIn(folder, log);
+    EXPECT_EQ(store->GetString("PlayerData"), "{\"FirstStatus\":2}");
+    EXPECT_EQ(store->GetInt("Diary_Status_0"), 1);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(store->FirstWriteFailure(), "");
+}
+
+TEST(SqlitePrefsKinds, ValuesOfOtherKindsAreToldApartAndMovedUntouched) {
+    TempDirectory folder;
+    RecordingLog log;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    OpenIn(folder, log)->SetInt("Idle", 1);
+    RunSql(file, "INSERT INTO prefs VALUES('blob', x'00FF'), ('real', 2.5), ('text', 'a'), ('int', 3)");
+
+    auto store = OpenIn(folder, log);
+    const std::pair<const char*, engine::PrefsKind> kinds[] = {
+        {"blob", engine::PrefsKind::Other},    {"real", engine::PrefsKind::Other},
+        {"text", engine::PrefsKind::String},   {"int", engine::PrefsKind::Integer},
+        {"none", engine::PrefsKind::Absent},
+    };
+    for (const auto& [key, kind] : kinds) EXPECT_EQ(store->KindOf(key), kind) << key;
+
+    store->SetString("kept", "an older value");
+    store->MoveValue("blob", "kept");
+    store->MoveValue("real", "real.kept");
+    EXPECT_EQ(store->KindOf("blob"), engine::PrefsKind::Absent);
+    EXPECT_EQ(store->KindOf("kept"), engine::PrefsKind::Other);
+    store.reset();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT hex(value) || typeof(value) FROM prefs WHERE key IN ('kept', 'real.kept') ORDER BY key", -1, &row, nullptr);
+    std::vector<std::string> kept;
+    while (sqlite3_step(row) == SQLITE_ROW) kept.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    EXPECT_EQ(kept, (std::vector<std::string>{"00FFblob", "322E35real"}));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST(SqlitePrefsOpen, ReadOnlyFileIsFoundAtOnceAndLeftAlone) {
+    TempDirectory folder;
+    RecordingLog log;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    OpenIn(folder, log)->SetInt("Idle", 1);
+    const std::string bytes = ReadFile(file);
+    chmod(file.c_str(), 0444);
+    chmod(folder.path().c_str(), 0777);
+    // The owner of the file may still write it as root does: try as somebody else then.
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(geteuid() != 0 || nobody);
+    const int status = InChild([&] {
+        if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) return 10;
+        RecordingLog childLog;
+        if (OpenIn(folder, childLog) != nullptr) return 11;
+        if (childLog.errors.size() != 1) return 12;
+        const std::string& line = childLog.errors[0];
+        return line.find('"' + file.string() + '"') != std::string::npos && line.find("read-only") != std::string::npos ? 0 : 13;
+    });
+    EXPECT_EQ(status, 0) << "10: cannot become nobody, 11: opened, 12: not one error line, 13: the line lacks file or reason";
+    EXPECT_EQ(ReadFile(file), bytes);
+}
+
+TEST(SqlitePrefsOpen, LogLeftBesideAMissingOrEmptyFileIsKeptAside) {
+    for (const bool emptyFile : {false, true}) {
+        TempDirectory folder;
+        RecordingLog log;
+        const fs::path file = platform::PrefsFileIn(folder.path());
+        const fs::path wal = fs::path(file) += "-wal";
+        WriteFile(wal, "frames of a store whose file went missing");
+        if (emptyFile) WriteFile(file, "");
+
+        auto store = OpenIn(folder, log);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Idle", 1);
+        EXPECT_EQ(ReadFile(fs::path(file) += ".unreadable-1-wal"), "frames of a store whose file went missing");
+        EXPECT_EQ(fs::exists(fs::path(file) += ".unreadable-1"), emptyFile);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("write-ahead log \"" + wal.string() + "\"; kept them as \"" + file.string() +
+                                     ".unreadable-1\""),
+                  std::string::npos)
+            << log.errors[0];
+    }
+}
+
+}  // namespace

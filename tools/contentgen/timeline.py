@@ -1,0 +1,70 @@
+"""Timeline/End.json: the ending's clips.
+
+Each clip shows one story picture (its Index into the shared picture list Img_Arr) and types a
+caption, "^" marking a line break. A caption waits str_Delay seconds, takes str_speed seconds per
+character, stays str_timer seconds and fades over one second; it must be done before the next
+clip starts. The black overlay clears during the first 1.8 s, so the first clip starts under it.
+"""
+
+import os
+
+from writers import write_json
+
+PICTURE_FOLDER = "Image/Picture/"
+FIRST_START = 1.2
+CLIP_SECONDS = 7.0
+LAST_CLIP_SECONDS = 9.0
+SPEED = 0.12
+DELAY = 0.8
+HOLD = 2.4
+FADE = 1.0
+
+WARM = [1.0, 0.97, 0.92, 1.0]
+BLOSSOM = [1.0, 0.86, 0.89, 1.0]
+GOLD = [1.0, 0.93, 0.72, 1.0]
+
+# (picture, caption, colour)
+CLIPS = [
+    ("friend_room", "那一天，在小雨的房間裡^我們第一次見面。", WARM),
+    ("living_room_evening", "你從我的手心^小心地吃下第一片葉子。", WARM),
+    ("balcony_fireworks", "夏天的煙火好吵，^你就躲在我的腳邊。", BLOSSOM),
+    ("birthday_party", "一週年的生日蛋糕，^是你最愛的胡蘿蔔口味。", BLOSSOM),
+    ("snowy_street", "下第一場雪的早上，^雪地裡有一串小小的腳印。", WARM),
+    ("new_garden", "搬進新家以後，^院子成了你的王國。", GOLD),
+    ("old_afternoon", "後來，你最愛的是^午後陽光裡的長長午睡。", GOLD),
+    ("photo_album", "所有的日子，^都收進了這本相簿裡。", WARM),
+    ("garden_sunset", "謝謝你，^陪我走過這麼多個季節。", BLOSSOM),
+    ("sunset_sky", "想你的時候就抬頭看看，^你一直都在那裡。^^謝謝遊玩", GOLD),
+]
+
+
+def caption_seconds(caption):
+    return DELAY + len(caption) * SPEED + HOLD + FADE
+
+
+def clips():
+    pictures = [PICTURE_FOLDER + picture for picture, _, _ in CLIPS]
+    out = []
+    start = FIRST_START
+    for index, (_, caption, colour) in enumerate(CLIPS):
+        last = index == len(CLIPS) - 1
+        duration = LAST_CLIP_SECONDS if last else CLIP_SECONDS
+        assert caption_seconds(caption) <= duration, caption
+        out.append({
+            "start": round(start, 3),
+            "duration": duration,
+            "FadeImg_Anim": "FadeImg_Anim",
+            "Info_str": caption,
+            "str_timer": HOLD,
+            "str_speed": SPEED,
+            "str_Delay": DELAY,
+            "str_color": colour,
+            "Img_Arr": pictures,
+            "Index": index,
+        })
+        start += duration
+    return out
+
+
+def generate(content):
+    write_json(os.path.join(content, "Timeline/End.json"), {"clips": clips()})
