@@ -271,8 +271,9 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndAreRemembered) {
     headless::HeadlessApp restarted(testing_support::ShippedContent(), t.prefs);
     ASSERT_TRUE(game::StartGame(restarted.runtime(), "Main"));
     ASSERT_TRUE(restarted.RunUntilScene("Main", 30));
-    restarted.Frame();
+    restarted.RunSeconds(2);  // past the scene's fade-in
     ASSERT_TRUE(restarted.PressButton(*restarted.runtime().Find("SettingBtn")));
+    ASSERT_NE(restarted.runtime().Find("SettingPage"), nullptr);
     auto color = [&](const char* name) { return restarted.runtime().Find(name)->GetComponent<engine::Image>()->color; };
     EXPECT_EQ(color("BGM_Off"), engine::Color::White());
     EXPECT_EQ(color("SE_Off"), engine::Color::White());

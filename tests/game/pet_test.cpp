@@ -24,7 +24,7 @@ struct PetTest : PagesTest {
     Life Watch(float seconds) {
         Life life;
         int sinceAction = 0;
-        double restStart = t.runtime().time().time();
+        double restStart = -1e9;  // the first rest began before the watch
         bool walking = Rabbit().isWalking();
         int moves = Rabbit().actionCount();
         size_t logSeen = t.app.logLines().size();
