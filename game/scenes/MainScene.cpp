@@ -6,18 +6,18 @@
 //   BannerSpace   (0, -590) 720 x 100   kept clear for the ad banner
 //   Pages         (0, 50)   720 x 1180  empty parent for the full-screen pages, above the play area
 //                                       and below the banner space
-// The system dialog sits above everything on its own canvas.
+// The system dialog sits above everything on its own canvas; the screen fader (fading in from
+// black as the scene starts) above that.
 #include "game/scenes/MainScene.h"
 
 #include <tuple>
 
 #include "engine/CanvasSize.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "game/audio/MainBGMControl.h"
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/GamePlay.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/SystemDialogBuilder.h"
 #include "game/ui/UiKit.h"
 
@@ -33,10 +33,8 @@ constexpr engine::Color kFloor{0.98f, 0.85f, 0.78f, 1};
 constexpr engine::Color kSkirting{0.91f, 0.74f, 0.66f, 1};
 constexpr Vec2 kTargetPosition{0, -230};
 
-engine::GameObject& BuildCanvas(engine::Runtime& runtime) {
-    runtime.CreateObject("Main Camera").AddComponent<engine::Camera>().backgroundColor = kWall;
-    auto& canvas = runtime.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
+engine::GameObject& BuildRoom(engine::Runtime& runtime) {
+    auto& canvas = BuildCameraAndCanvas(runtime, kWall).canvas;
     // The room behind the play area: wall (the camera's colour), skirting and floor.
     for (auto [name, y, height, color] : {std::tuple{"Floor", -300.0f, 680.0f, kFloor},
                                           std::tuple{"Skirting", 40.0f, 12.0f, kSkirting}}) {
@@ -54,9 +52,9 @@ engine::GameObject& EmptyParent(engine::Runtime& runtime, const char* name, engi
 
 }  // namespace
 
-void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
+void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
     engine::Runtime::BuildScope scope(runtime);
-    auto& canvas = BuildCanvas(runtime);
+    auto& canvas = BuildRoom(runtime);
 
     auto& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
     play.ProgressBar_Control = &BuildStatusPanel(runtime, canvas);
@@ -67,13 +65,16 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
 
     auto& rabbitArea = EmptyParent(runtime, "RabbitArea", canvas, {0, -150}, {kScreen.x, 560});
     play.Target = &EmptyParent(runtime, "Target", rabbitArea, kTargetPosition - Vec2{0, -150}, {0, 0});
-    EmptyParent(runtime, "PageBtns", canvas, {0, -480}, {kScreen.x, 120});
-    EmptyParent(runtime, "BannerSpace", canvas, {0, -590}, {kScreen.x, 100});
+    auto& pageButtons = EmptyParent(runtime, "PageBtns", canvas, {0, -480}, {kScreen.x, 120});
+    auto& bannerSpace = EmptyParent(runtime, "BannerSpace", canvas, {0, -590}, {kScreen.x, 100});
     play.Num_Pool = &BuildNumPool(runtime, canvas);
-    EmptyParent(runtime, "Pages", canvas, {0, 50}, {kScreen.x, 1180});
+    auto& pages = EmptyParent(runtime, "Pages", canvas, {0, 50}, {kScreen.x, 1180});
+    BuildPetArea(runtime, canvas, rabbitArea);
+    BuildPages(runtime, {pageButtons, pages, rabbitArea, bannerSpace}, settings);
 
     auto& dialog = BuildSystemDialog(runtime, canvas);
     runtime.CreateObject("MainBGMControl").AddComponent<MainBGMControl>().System_Dialog = &dialog;
+    BuildFader(runtime, true);
 }
 
 }  // namespace game
