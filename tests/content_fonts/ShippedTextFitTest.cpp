@@ -47,7 +47,8 @@ TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReporte
     std::ofstream(copy / story) << lines.dump();
 
     EXPECT_THAT(FitProblems(copy.path(), *metrics),
-                ElementsAre(Problem{story, "line 3", "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
+                ElementsAre(Problem{story, "line 3",
+                                    "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
 }
 
 }  // namespace

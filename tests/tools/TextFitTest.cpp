@@ -61,7 +61,8 @@ const FitCase kFitCases[] = {
     {"cleared speaker", "name", "-1", {}},
     {"date caption", "time", "2016年11月12日　晴　微涼",
      {kAt + "date caption does not fit: 1 character too long (2 lines, the box holds 1)"}},
-    {"date card day", "day", "三十一日", {kAt + "date card day does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    {"date card day", "day", "三十一日",
+     {kAt + "date card day does not fit: 1 character too long (2 lines, the box holds 1)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoryTextFitTest, ::testing::ValuesIn(kFitCases));
