@@ -4,6 +4,7 @@
 #include "game/ads/AdManager.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
+#include "game/flow/FadeManager.h"
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/NumPool.h"
 #include "game/play/ProgressBarControl.h"
@@ -30,6 +31,7 @@ int TableEntry(const std::vector<int>& table, int i, const char* name, engine::L
 
 void GamePlay::Start() {
     auto& rt = runtime();
+    Fade_Manager = rt.FindObjectOfType<FadeManager>();
     LocalData_Manager = rt.FindObjectOfType<LocalDataManager>();
     BGM_Control = rt.FindObjectOfType<BGMControl>();
     SE_Control = rt.FindObjectOfType<AudioControl>();

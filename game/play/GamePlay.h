@@ -18,6 +18,7 @@ namespace game {
 class AdsBtnGroup;
 class AudioControl;
 class BGMControl;
+class FadeManager;
 class LocalDataManager;
 class NumPool;
 class ProgressBarControl;
@@ -38,6 +39,7 @@ public:
     float Value = 0;
     bool IsClick = true;
     bool IsAuto = false;
+    FadeManager* Fade_Manager = nullptr;
     BGMControl* BGM_Control = nullptr;
     engine::GameObject* AD_BtnGroup = nullptr;
     engine::GameObject* ContinueBtn = nullptr;

@@ -6,16 +6,18 @@
 //   BannerSpace   (0, -590) 720 x 100   kept clear for the ad banner
 //   Pages         (0, 50)   720 x 1180  empty parent for the full-screen pages, above the play area
 //                                       and below the banner space
-// The system dialog sits above everything on its own canvas.
+// The system dialog sits above everything on its own canvas; the screen fader (fading in from
+// black as the scene starts) above that.
 #include "game/scenes/MainScene.h"
 
+#include <tuple>
+
 #include "engine/CanvasSize.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "game/audio/MainBGMControl.h"
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/GamePlay.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/SystemDialogBuilder.h"
 #include "game/ui/UiKit.h"
 
@@ -28,16 +30,18 @@ using engine::Vec2;
 constexpr Vec2 kScreen = engine::kCanvasSize;
 constexpr engine::Color kWall{0.86f, 0.94f, 0.9f, 1};
 constexpr engine::Color kFloor{0.98f, 0.85f, 0.78f, 1};
+constexpr engine::Color kSkirting{0.91f, 0.74f, 0.66f, 1};
 constexpr Vec2 kTargetPosition{0, -230};
 
-engine::GameObject& BuildCanvas(engine::Runtime& runtime) {
-    runtime.CreateObject("Main Camera").AddComponent<engine::Camera>().backgroundColor = kWall;
-    auto& canvas = runtime.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto& floor = ui::CreateUiObject(runtime, "Floor", canvas, {0, -300}, {kScreen.x, 680});
-    auto& floorImage = floor.AddComponent<engine::Image>();
-    floorImage.color = kFloor;
-    floorImage.raycastTarget = false;
+engine::GameObject& BuildRoom(engine::Runtime& runtime) {
+    auto& canvas = BuildCameraAndCanvas(runtime, kWall).canvas;
+    // The room behind the play area: wall (the camera's colour), skirting and floor.
+    for (auto [name, y, height, color] : {std::tuple{"Floor", -300.0f, 680.0f, kFloor},
+                                          std::tuple{"Skirting", 40.0f, 12.0f, kSkirting}}) {
+        auto& image = ui::CreateUiObject(runtime, name, canvas, {0, y}, {kScreen.x, height}).AddComponent<engine::Image>();
+        image.color = color;
+        image.raycastTarget = false;
+    }
     return canvas;
 }
 
@@ -50,7 +54,7 @@ engine::GameObject& EmptyParent(engine::Runtime& runtime, const char* name, engi
 
 void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
     engine::Runtime::BuildScope scope(runtime);
-    auto& canvas = BuildCanvas(runtime);
+    auto& canvas = BuildRoom(runtime);
 
     auto& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
     play.ProgressBar_Control = &BuildStatusPanel(runtime, canvas);
@@ -68,6 +72,7 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
 
     auto& dialog = BuildSystemDialog(runtime, canvas);
     runtime.CreateObject("MainBGMControl").AddComponent<MainBGMControl>().System_Dialog = &dialog;
+    BuildFader(runtime, true);
 }
 
 }  // namespace game

@@ -62,7 +62,8 @@ ProgressBarControl& BuildStatusPanel(engine::Runtime& runtime, engine::GameObjec
     bar.OutLine = &BarLayer(runtime, "OutLine", barObject, engine::Color::White());
     bar.SetProgresBar(6);
 
-    auto& marker = ui::CreateUiObject(runtime, "OverPoint", barObject, {kBarSize.x / 2 - 8, 6}, {112, 112});
+    // Over the heart at the bar's end, inside the panel.
+    auto& marker = ui::CreateUiObject(runtime, "OverPoint", barObject, {kBarSize.x / 2 - 36, 6}, {104, 104});
     ui::AddSkinnedImage(marker, "Image/UI/full_marker", ui::kRose).raycastTarget = false;
     marker.transform().localScale = {0, 0};
     marker.SetActive(false);

@@ -1,28 +1,33 @@
 // One script line of a story episode, and one episode of the catalogue. Story files are JSON
-// arrays of lines with the members below; "n" means no change (or none) and "-1" clear.
+// arrays of lines with the members below (their table is in StoryLineFormat.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
+// A story field that asks for no change (or for nothing), and one that clears what is shown.
+inline constexpr std::string_view kStoryNoChange = "n";
+inline constexpr std::string_view kStoryClear = "-1";
+
 // A member that a line leaves out reads as "n" (no effect); the content checker reports it.
 // Files are read by ReadStoryFile.
 struct StoryData {
-    std::string Chapter = "n";
-    std::string BGM = "n";
-    std::string SE = "n";
-    std::string picture = "n";
-    std::string background = "n";
+    std::string Chapter{kStoryNoChange};
+    std::string BGM{kStoryNoChange};
+    std::string SE{kStoryNoChange};
+    std::string picture{kStoryNoChange};
+    std::string background{kStoryNoChange};
     int32_t action = 0;
-    std::string name = "n";
-    std::string text = "n";
-    std::string time = "n";
-    std::string year = "n";
-    std::string month = "n";
-    std::string day = "n";
+    std::string name{kStoryNoChange};
+    std::string text{kStoryNoChange};
+    std::string time{kStoryNoChange};
+    std::string year{kStoryNoChange};
+    std::string month{kStoryNoChange};
+    std::string day{kStoryNoChange};
 };
 
 struct ChapterStory {

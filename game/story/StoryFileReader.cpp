@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Json.h"
+#include "game/story/StoryLineFormat.h"
 
 namespace game {
 
@@ -89,19 +90,9 @@ private:
     void Select(const std::string& name) {
         StoryData& line = lines.back();
         member_ = name;
-        action_ = name == "action" ? &line.action : nullptr;
-        text_ = name == "Chapter"      ? &line.Chapter
-                : name == "BGM"        ? &line.BGM
-                : name == "SE"         ? &line.SE
-                : name == "picture"    ? &line.picture
-                : name == "background" ? &line.background
-                : name == "name"       ? &line.name
-                : name == "text"       ? &line.text
-                : name == "time"       ? &line.time
-                : name == "year"       ? &line.year
-                : name == "month"      ? &line.month
-                : name == "day"        ? &line.day
-                                       : nullptr;
+        const StoryMember* member = FindStoryMember(name);
+        text_ = member && member->text ? &(line.*member->text) : nullptr;
+        action_ = member && member->integer ? &(line.*member->integer) : nullptr;
     }
 
     int depth_ = 0;

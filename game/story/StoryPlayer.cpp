@@ -8,6 +8,7 @@
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
 #include "game/story/StoryManager.h"
+#include "game/story/StoryLineFormat.h"
 #include "game/story/TestStory.h"
 #include "game/story/Utf16Prefix.h"
 
@@ -16,11 +17,9 @@ namespace game {
 namespace {
 
 constexpr float kTypingInterval = 0.05f;
-constexpr const char* kNone = "n";
-constexpr const char* kClear = "-1";
 constexpr const char* kBlankName = " ";
 
-std::string OrNothing(const std::string& value) { return value == kNone ? std::string() : value; }
+std::string OrNothing(const std::string& value) { return value == kStoryNoChange ? std::string() : value; }
 
 }  // namespace
 
@@ -102,32 +101,27 @@ void StoryPlayer::GetNextStory() {
     }
     const StoryData& line = (*TempStory_Data)[static_cast<size_t>(Index)];
     ApplyMusic(line.BGM);
-    if (line.SE != kNone && Audio_Control) Audio_Control->PlayAudio(line.SE);
+    if (line.SE != kStoryNoChange && Audio_Control) Audio_Control->PlayAudio(line.SE);
     ApplyDateCard(line);
-    if (line.time != kNone) m_Dialog->SetDate(line.time);
-    if (line.background != kNone) ApplyBackground(line.background);
+    if (line.time != kStoryNoChange) m_Dialog->SetDate(line.time);
+    if (line.background != kStoryNoChange) ApplyBackground(line.background);
     ApplySpeaker(line.name);
     ApplyText(line.text);
 }
 
 void StoryPlayer::ApplyMusic(const std::string& bgm) {
-    if (bgm == kNone || !BGM_Control) return;
-    if (bgm == kClear) {
-        BGM_Control->SetBGM("");
-        return;
+    if (!BGM_Control) return;
+    const MusicRequest music = ReadMusicField(bgm);
+    switch (music.kind) {
+    case MusicRequest::Kind::Keep: break;
+    case MusicRequest::Kind::Silence: BGM_Control->SetBGM(""); break;
+    case MusicRequest::Kind::Main: BGM_Control->SetBGM(music.main); break;
+    case MusicRequest::Kind::MainAndSecond: BGM_Control->SetBGM(music.main, music.second); break;
     }
-    const size_t comma = bgm.find(',');
-    if (comma == std::string::npos) {
-        BGM_Control->SetBGM(bgm);
-        return;
-    }
-    // Two channels: the first two comma-separated names; any further ones are ignored.
-    const size_t secondEnd = bgm.find(',', comma + 1);
-    BGM_Control->SetBGM(bgm.substr(0, comma), bgm.substr(comma + 1, secondEnd - (comma + 1)));
 }
 
 void StoryPlayer::ApplyDateCard(const StoryData& line) {
-    if (line.day == kNone) Date_Movie->gameObject().SetActive(false);
+    if (line.day == kStoryNoChange) Date_Movie->gameObject().SetActive(false);
     else Date_Movie->ShowDateMovie(OrNothing(line.year), OrNothing(line.month), line.day);
 }
 
@@ -137,8 +131,8 @@ void StoryPlayer::ApplyBackground(const std::string& background) {
 }
 
 void StoryPlayer::ApplySpeaker(const std::string& name) {
-    if (name == kNone) return;
-    if (name == kClear) {
+    if (name == kStoryNoChange) return;
+    if (name == kStoryClear) {
         m_Dialog->SetName(kBlankName);
         return;
     }
@@ -148,7 +142,7 @@ void StoryPlayer::ApplySpeaker(const std::string& name) {
 }
 
 void StoryPlayer::ApplyText(const std::string& text) {
-    if (text == kNone) {
+    if (text == kStoryNoChange) {
         // The previous text stays on screen, complete.
         Str_Index = TargetLength();
         return;

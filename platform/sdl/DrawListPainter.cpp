@@ -21,19 +21,70 @@ void Tint(SDL_Texture* texture, engine::Color color) {
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
+bool Contains(const SDL_FRect& outer, const SDL_Rect& inner) {
+    return outer.x <= static_cast<float>(inner.x) && outer.y <= static_cast<float>(inner.y) &&
+           outer.x + outer.w >= static_cast<float>(inner.x + inner.w) &&
+           outer.y + outer.h >= static_cast<float>(inner.y + inner.h);
+}
+
+// Each colour channel of 32-bit pixels with alpha in the top byte times keep / 255, rounded
+// down as SDL's blitters do; alpha stays. Red and blue share one multiplication in 16-bit lanes,
+// and t / 255 is (t + 1 + (t >> 8)) >> 8 for every product of two bytes.
+void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep) {
+    auto divide255 = [](Uint32 lanes) { return ((lanes + 0x00010001 + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF; };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            Uint32 p = row[x];
+            Uint32 redBlue = divide255((p & 0x00FF00FF) * keep);
+            Uint32 green = divide255(((p >> 8) & 0xFF) * keep);
+            row[x] = (p & 0xFF000000) | redBlue | green << 8;
+        }
+    }
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// An opaque picture darkened by a grey tint: drawn as it is and then shaded, each channel times
+// the tint over 255, the same pixels as SDL's modulation without its slow per-pixel path.
+bool IsGreyShade(engine::Color c, bool opaque) {
+    return opaque && Channel(c.a) == 255 && Channel(c.r) < 255 && Channel(c.r) == Channel(c.g) &&
+           Channel(c.g) == Channel(c.b);
+}
+
 }  // namespace
 
+bool DrawListPainter::HidesCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas) {
+    if (command.kind != engine::DrawCommand::Kind::Sprite || command.rotation != 0 || Channel(command.color.a) < 255)
+        return false;
+    if (!Contains(ToSdl(fit.ToOutput(command.rect)), canvas)) return false;
+    LoadedTexture texture = textures_.Get(command.texture);
+    return texture.texture && texture.opaque;
+}
+
 void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSize, const Fit& fit) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect canvas = Snapped(fit.ToOutput(engine::Rect{0, 0, canvasSize.x, canvasSize.y}));
+    SDL_Rect output{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!SameRect(canvas, output)) {  // the bars beside the canvas
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &canvas);
-    const engine::Color& clear = list.clearColor;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderFillRect(renderer_, &canvas);
-    for (const auto& command : list.commands) {
+    // What an opaque picture over the whole canvas hides is not drawn.
+    size_t first = list.commands.size();
+    while (first > 0 && !HidesCanvas(list.commands[first - 1], fit, canvas)) --first;
+    if (first > 0) {
+        --first;
+    } else {
+        const engine::Color& clear = list.clearColor;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& command = list.commands[i];
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite: PaintSprite(command, fit); break;
             case engine::DrawCommand::Kind::Rect: PaintRect(command, fit); break;
@@ -54,17 +105,38 @@ void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit&
                                uv.w * static_cast<float>(w), uv.h * static_cast<float>(h)});
     if (source.w <= 0 || source.h <= 0) return;
     SDL_FRect target = ToSdl(fit.ToOutput(command.rect));
-    Tint(texture, command.color);
+    bool shade = command.rotation == 0 && !command.flipX && IsGreyShade(command.color, opaque);
+    Tint(texture, shade ? engine::Color::White() : command.color);
     // Opaque pictures are copied, not blended, unless they are being faded.
     bool blend = !opaque || Channel(command.color.a) < 255;
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (command.rotation == 0 && !command.flipX) {
         SDL_RenderCopyF(renderer_, texture, &source, &target);
+        if (shade) Shade(target, Channel(command.color.r));
         return;
     }
     // The engine turns counter-clockwise, SDL clockwise.
     SDL_RenderCopyExF(renderer_, texture, &source, &target, -command.rotation, nullptr,
                       command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void DrawListPainter::Shade(const SDL_FRect& area, Uint8 keep) {
+    SDL_Rect whole{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
+    auto same = [](int pixels, float part) { return static_cast<float>(pixels) == part; };
+    bool exact = same(whole.x, area.x) && same(whole.y, area.y) && same(whole.w, area.w) && same(whole.h, area.h);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect shaded;
+    if (target_ && exact && target_->format->BytesPerPixel == 4 && target_->format->Amask == 0xFF000000 &&
+        SDL_IntersectRect(&whole, &clip, &shaded)) {
+        SDL_RenderFlush(renderer_);
+        ShadePixels(*target_, shaded, keep);
+        return;
+    }
+    // Black over it at the tint's complement: the same pixels, by the renderer.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(255 - keep));
+    SDL_RenderFillRectF(renderer_, &area);
 }
 
 void DrawListPainter::PaintRect(const engine::DrawCommand& command, const Fit& fit) {

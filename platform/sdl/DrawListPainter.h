@@ -1,6 +1,7 @@
 // Paints the engine's draw list with SDL_Renderer: the canvas fitted into the output with black
 // bars around it, sprites and rectangles tinted by their colour, text lines from the text cache
-// rendered at the output's pixel size.
+// rendered at the output's pixel size. What an opaque full-canvas picture hides (the clear colour
+// and everything drawn before it) is skipped, and the output is cleared only where bars show.
 #pragma once
 
 #include <SDL.h>
@@ -14,17 +15,23 @@ namespace sdl {
 
 class DrawListPainter {
 public:
-    DrawListPainter(SDL_Renderer* renderer, TextureStore& textures, TextCache& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    // `target` is the surface a software renderer draws into, when there is one: grey shades are
+    // then applied to its pixels directly.
+    DrawListPainter(SDL_Renderer* renderer, SDL_Surface* target, TextureStore& textures, TextCache& text)
+        : renderer_(renderer), target_(target), textures_(textures), text_(text) {}
 
     void Paint(const engine::DrawList& list, engine::Vec2 canvasSize, const Fit& fit);
 
 private:
+    // An opaque picture over the whole canvas, which hides what is drawn before it.
+    bool HidesCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas);
     void PaintSprite(const engine::DrawCommand& command, const Fit& fit);
+    void Shade(const SDL_FRect& area, Uint8 keep);
     void PaintRect(const engine::DrawCommand& command, const Fit& fit);
     void PaintText(const engine::DrawCommand& command, const Fit& fit);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     TextureStore& textures_;
     TextCache& text_;
 };

@@ -68,7 +68,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::fi
     if (!app->mixer_) return nullptr;
     app->browser_ = std::make_unique<Browser>(log);
     app->textInput_ = std::make_unique<TextInputSwitch>(app->mapping_, app->input_);
-    app->painter_ = std::make_unique<DrawListPainter>(renderer, *app->textures_, *app->text_);
+    app->painter_ = std::make_unique<DrawListPainter>(renderer, app->window_->surface(), *app->textures_, *app->text_);
     engine::PlatformServices services{prefs, *app->text_, *app->textures_, *app->mixer_, *app->browser_, *app->textInput_};
     app->runtime_ = std::make_unique<engine::Runtime>(services, contentRoot);
     app->UpdateMapping();

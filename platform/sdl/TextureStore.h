@@ -43,6 +43,8 @@ public:
     // in this frame.
     void EndFrame();
 
+    // The picture's file; empty for an unknown id.
+    const std::filesystem::path& FileOf(engine::TextureId id) const { return entries_[id < entries_.size() ? id : 0].file; }
     size_t residentBytes() const { return residentBytes_; }
     size_t decodeCount() const { return decodes_; }
 

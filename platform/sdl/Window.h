@@ -31,6 +31,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }  // nullptr offscreen
     bool offscreen() const { return surface_ != nullptr; }
+    // The memory the offscreen renderer draws into; nullptr for a window.
+    SDL_Surface* surface() const { return surface_; }
 
     // In pixels; a window's size in window units (mouse, IME) differs on high-density displays.
     engine::Vec2 OutputSize() const;

@@ -1,10 +1,16 @@
-// Pictures on the desktop backend: sizes from headers, decoding on first draw, the memory budget.
+// Pictures on the desktop backend: sizes from headers, decoding on first draw, the memory budget,
+// painting what shows.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "PngPixels.h"
 #include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/sdl/SdlApp.h"
 #include "platform/sdl/PictureHeader.h"
 #include "platform/sdl/TextureStore.h"
 
@@ -132,3 +138,49 @@ TEST_F(Textures, DropsTheLeastRecentlyDrawnPastTheBudgetAndDecodesItAgainWhenDra
 }
 
 }  // namespace
+
+// An opaque full-canvas picture darkened by a grey tint, over another picture: the shade is
+// SDL's modulation to the pixel, nothing under it shows, and the bars stay black.
+TEST(PaintedPictures, AGreyShadeOverTheWholeCanvasGivesTheModulatedColours) {
+    static constexpr int kKeep = 250;  // 200 * 250 / 255 rounds down to 196, not to 195 as / 256 would
+    app_test::TempDirectory content;
+    WritePicture(content / "Image/front.png", 720, 1280, false);
+    WritePicture(content / "Image/under.png", 720, 1280, true);
+    for (int width : {720, 800}) {
+        platform::MemoryPrefs prefs;
+        engine::Log log;
+        sdl::SdlAppOptions options;
+        options.window.offscreen = true;
+        options.window.width = width;
+        options.window.height = 1280;
+        auto backend = sdl::SdlApp::Open(options, content.path(), prefs, log);
+        ASSERT_TRUE(backend);
+        backend->runtime().RegisterScene("Shade", [](engine::Runtime& runtime) {
+            auto& root = runtime.CreateObject("Canvas");
+            root.AddComponent<engine::Canvas>();
+            for (const char* name : {"Image/under", "Image/front"}) {
+                auto& picture = runtime.CreateObject(name, &root);
+                auto& image = picture.AddComponent<engine::Image>();
+                image.sprite = runtime.resources().LoadSprite(name);
+                image.color = {kKeep / 255.0f, kKeep / 255.0f, kKeep / 255.0f, 1};
+                picture.transform().size = {720, 1280};
+            }
+        });
+        backend->runtime().LoadScene("Shade");
+        for (int i = 0; i < 2; ++i) backend->Frame(engine::kFixedFrameTime);
+        std::string error;
+        ASSERT_TRUE(backend->SaveScreenshot(content / "shot.png", error)) << error;
+        app_test::PngPixels shot(content / "shot.png");
+        int left = (width - 720) / 2;
+        auto shaded = [](int channel) { return channel * kKeep / 255; };
+        for (auto [x, y] : {std::pair{left, 0}, {left + 360, 640}, {left + 719, 1279}}) {
+            app_test::Rgb c = shot.At(x, y);
+            EXPECT_EQ(c.r, shaded(10)) << width << " at " << x << "," << y;
+            EXPECT_EQ(c.g, shaded(200)) << width << " at " << x << "," << y;
+            EXPECT_EQ(c.b, shaded(30)) << width << " at " << x << "," << y;
+        }
+        if (left > 0) {
+            EXPECT_EQ(shot.At(left - 1, 640).g, 0) << "the bars are black";
+        }
+    }
+}

@@ -30,14 +30,16 @@ struct MainSceneTest : ::testing::Test {
         t.prefs.SetString("PlayerData", record);
         ASSERT_TRUE(game::StartGame(t.runtime(), "Main"));
         ASSERT_TRUE(t.app.RunUntilScene("Main", 30));
-        t.app.Frame();  // the scene's Starts
+        t.app.RunSeconds(kFadeIn);
     }
 
-    // Loads the scene anew, as a return from a story does, and runs its Starts.
+    // The scene fades in from black; its buttons take presses after that.
+    static constexpr float kFadeIn = 0.6f;
+
+    // Loads the scene anew, as a return from a story does, and waits for its fade-in.
     void Reload() {
         t.runtime().LoadScene("Main");
-        t.app.Frame();
-        t.app.Frame();
+        t.app.RunSeconds(kFadeIn);
     }
 
     engine::GameObject& Object(const std::string& name) {

@@ -106,8 +106,7 @@ TEST_F(MainSceneTest, ARewardArrivingAfterTheSceneHasGoneDoesNothing) {
     Press("Auto_btn");  // its press is a tap too: 300 XP reaches the threshold
     ASSERT_TRUE(t.app.RunUntilScene("Story", 5));
     Data().XP = 0;
-    t.runtime().LoadScene("Main");
-    t.app.RunFrames(2);
+    Reload();
     Press("Auto_btn");
     t.app.RunSeconds(kDialogPop);
     Press("Btn_Action");

@@ -75,6 +75,15 @@ ContentPackFixture::ContentPackFixture() : dir_(MakeTempDir()) {
 
     for (const char* name : kSounds) Write(std::string("Audio/SE/") + name + ".ogg", "");
     for (const char* name : kTracks) Write(std::string("Audio/BGM/") + name + ".ogg", "");
+
+    WriteJson("Timeline/End.json", {{"clips", {TimelineClip(0), TimelineClip(6)}}});
+}
+
+nlohmann::json ContentPackFixture::TimelineClip(double start) {
+    return {{"start", start},           {"duration", 6},       {"FadeImg_Anim", "FadeImg_Anim"},
+            {"Info_str", "謝謝^你"},    {"str_timer", 2},      {"str_speed", 0.1},
+            {"str_Delay", 0.5},         {"str_color", {1, 1, 1, 1}}, {"Img_Arr", {"Image/Picture/room"}},
+            {"Index", 0}};
 }
 
 ContentPackFixture::~ContentPackFixture() {

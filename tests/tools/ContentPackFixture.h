@@ -26,6 +26,8 @@ public:
 
     // One story line with every field set as the game reads it.
     static nlohmann::json StoryLine();
+    // One clip of the ending's timeline that passes every check.
+    static nlohmann::json TimelineClip(double start);
 
 private:
     std::filesystem::path dir_;

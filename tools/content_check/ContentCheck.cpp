@@ -11,6 +11,7 @@
 #include "tools/content_check/SettingsCheck.h"
 #include "tools/content_check/StoryCheck.h"
 #include "tools/content_check/TextFitCheck.h"
+#include "tools/content_check/TimelineCheck.h"
 
 namespace content_check {
 
@@ -34,6 +35,7 @@ Problems ContentCheck(const std::filesystem::path& dir, engine::ITextMetrics& me
     CheckRabbitAnimation(root, problems);
     CheckRequiredAudio(root, problems);
     CheckTextFit(root, layout, metrics, problems);
+    CheckEndTimeline(root, problems);
     return problems;
 }
 

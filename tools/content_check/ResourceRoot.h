@@ -1,4 +1,5 @@
-// The content root as the engine sees it: resources named by path without extension.
+// The content root as the engine sees it: resources named by path without extension, found with
+// the engine's own extensions.
 #pragma once
 
 #include <filesystem>

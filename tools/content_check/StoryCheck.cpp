@@ -5,38 +5,31 @@
 #include <string_view>
 
 #include "game/story/StoryFolder.h"
+#include "game/story/StoryLineFormat.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
 
 namespace content_check {
 namespace {
 
-constexpr std::array<FieldSpec, 12> kLineShape{{
-    {"Chapter", FieldType::String},
-    {"BGM", FieldType::String},
-    {"SE", FieldType::String},
-    {"picture", FieldType::String},
-    {"background", FieldType::String},
-    {"action", FieldType::Int32},
-    {"name", FieldType::String},
-    {"text", FieldType::String},
-    {"time", FieldType::String},
-    {"year", FieldType::String},
-    {"month", FieldType::String},
-    {"day", FieldType::String},
-}};
+// The game's line format as field checks.
+constexpr auto kLineShape = [] {
+    std::array<FieldSpec, game::kStoryMembers.size()> shape{};
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const game::StoryMember& member = game::kStoryMembers[i];
+        shape[i] = {member.name, member.text ? FieldType::String : FieldType::Int32};
+    }
+    return shape;
+}();
 
-constexpr std::string_view kNoChange = "n";
-constexpr std::string_view kClear = "-1";
-
-// The tracks a music field starts: none for "n" and "-1", else one name, or the first two
-// comma-separated parts when it holds a comma.
+// The tracks a music field starts, as the story player reads it.
 std::vector<std::string> TracksOf(const std::string& music) {
-    if (music == kNoChange || music == kClear) return {};
-    const auto comma = music.find(',');
-    if (comma == std::string::npos) return {music};
-    const auto next = music.find(',', comma + 1);
-    return {music.substr(0, comma), music.substr(comma + 1, next - comma - 1)};
+    const game::MusicRequest request = game::ReadMusicField(music);
+    switch (request.kind) {
+    case game::MusicRequest::Kind::Main: return {request.main};
+    case game::MusicRequest::Kind::MainAndSecond: return {request.main, request.second};
+    default: return {};
+    }
 }
 
 class LineChecker {
@@ -51,11 +44,11 @@ public:
             RequireResource("Audio/BGM/", track, ResourceKind::Audio, "music track", file, entry);
         }
         const auto sound = line["SE"].get<std::string>();
-        if (sound != kNoChange) {
+        if (sound != game::kStoryNoChange) {
             RequireResource("Audio/SE/", sound, ResourceKind::Audio, "sound", file, entry);
         }
         const auto background = line["background"].get<std::string>();
-        if (background != kNoChange) CheckBackground(background, file, entry);
+        if (background != game::kStoryNoChange) CheckBackground(background, file, entry);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "tools/content_check/StoryTextFit.h"
 
+#include "game/story/StoryData.h"
 #include "game/story/StoryLayout.h"
 #include "tools/content_check/JsonFile.h"
 #include "tools/content_check/TextFit.h"
@@ -14,13 +15,13 @@ using Shown = std::optional<std::string>;
 
 Shown Field(const nlohmann::json& line, const char* key) {
     const auto found = line.find(key);
-    if (found == line.end() || !found->is_string() || *found == "n") return std::nullopt;
+    if (found == line.end() || !found->is_string() || *found == game::kStoryNoChange) return std::nullopt;
     return found->get<std::string>();
 }
 
 Shown SpeakerShown(const nlohmann::json& line) {
     const Shown name = Field(line, "name");
-    if (!name || *name == "-1") return std::nullopt;
+    if (!name || *name == game::kStoryClear) return std::nullopt;
     return "【" + (*name == "@" || *name == "#" ? WithLongestNames(*name) : *name) + "】";
 }
 

@@ -25,11 +25,11 @@ GOLD = [1.0, 0.93, 0.72, 1.0]
 
 # (picture, caption, colour)
 CLIPS = [
-    ("friend_room", "那一天，在小雨的房間裡^我們第一次見面。", WARM),
+    ("friend_room", "那一天，在小雨家的客廳^我們第一次見面。", WARM),
     ("living_room_evening", "你從我的手心^小心地吃下第一片葉子。", WARM),
     ("balcony_fireworks", "夏天的煙火好吵，^你就躲在我的腳邊。", BLOSSOM),
+    ("winter_window", "寒流來的那一天，^你把自己縮成一顆毛球。", WARM),
     ("birthday_party", "一週年的生日蛋糕，^是你最愛的胡蘿蔔口味。", BLOSSOM),
-    ("snowy_street", "下第一場雪的早上，^雪地裡有一串小小的腳印。", WARM),
     ("new_garden", "搬進新家以後，^院子成了你的王國。", GOLD),
     ("old_afternoon", "後來，你最愛的是^午後陽光裡的長長午睡。", GOLD),
     ("photo_album", "所有的日子，^都收進了這本相簿裡。", WARM),

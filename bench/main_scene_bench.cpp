@@ -1,0 +1,117 @@
+// The main scene's costs: one counted tap on the file store (the record saved twice) beside two
+// bare UPSERTs of the same record text, and one frame with 60 gain numbers in flight.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Log.h"
+#include "game/GameApp.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Num.h"
+#include "game/play/NumPool.h"
+#include "game/progress/LocalDataManager.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/PrefsLocation.h"
+#include "platform/prefs/SqlitePrefs.h"
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content";
+const std::string kRecord =
+    R"({"PlayerName":"小明同學","PetName":"棉花糖","Level":3,"FirstStatus":2,"Chapter":2,"StoryIndex":14,)"
+    R"("XP":41230,"Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})";
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The main scene of the shipped content, started as `--scene Main` does, on the given store.
+struct MainScene {
+    explicit MainScene(engine::IPrefs& prefs, const std::string& record) : app(kContent, prefs) {
+        prefs.SetString("PlayerData", record);
+        ok = game::StartGame(app.runtime(), "Main") && app.RunUntilScene("Main", 30);
+        app.Frame();
+        play = app.runtime().FindObjectOfType<game::GamePlay>();
+        data = app.runtime().FindObjectOfType<game::LocalDataManager>();
+        pool = app.runtime().FindObjectOfType<game::NumPool>();
+        ok = ok && play && data && pool;
+    }
+    headless::HeadlessApp app;
+    bool ok = false;
+    game::GamePlay* play = nullptr;
+    game::LocalDataManager* data = nullptr;
+    game::NumPool* pool = nullptr;
+};
+
+// A record far below the chapter's next threshold: chapter 2, after episode 14 (threshold 3500).
+std::string FarFromThreshold() {
+    return R"({"PlayerName":"小明同學","PetName":"棉花糖","Level":3,"FirstStatus":2,"Chapter":2,"StoryIndex":14,"XP":1000})";
+}
+
+void BM_TwoBareUpserts(benchmark::State& state) {
+    TempFolder folder("bunnytap-bench-bare");
+    engine::Log log;
+    auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log);
+    if (!store) return state.SkipWithError("cannot open a store in the temporary folder");
+    std::string records[] = {kRecord, kRecord};
+    records[1].replace(records[1].find("41230"), 5, "41234");
+    // A tap writes one new text twice (AddXP, then SaveData); the next tap a different one.
+    size_t next = 0;
+    for (auto _ : state) {
+        store->SetString("PlayerData", records[next]);
+        store->SetString("PlayerData", records[next]);
+        next ^= 1;
+    }
+}
+
+void BM_CountedTap(benchmark::State& state) {
+    TempFolder folder("bunnytap-bench-tap");
+    engine::Log log;
+    auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log);
+    if (!store) return state.SkipWithError("cannot open a store in the temporary folder");
+    MainScene scene(*store, FarFromThreshold());
+    if (!scene.ok) return state.SkipWithError("the main scene did not start");
+    auto& record = scene.data->Player_Data;
+    const int threshold = scene.data->ChapterXP_Arr[static_cast<size_t>(record.StoryIndex)];
+    for (auto _ : state) {
+        scene.play->Click();
+        // Kept below the threshold, and the number idle again, as a second later.
+        if (record.XP > threshold - 100) record.XP = 1000;
+        for (auto* num : scene.pool->Num_Pool) num->SetEnabled(false);
+    }
+    if (!scene.play->IsClick) state.SkipWithError("a threshold was reached");
+}
+
+void BM_FrameWith60Numbers(benchmark::State& state) {
+    platform::MemoryPrefs prefs;
+    MainScene scene(prefs, FarFromThreshold());
+    if (!scene.ok) return state.SkipWithError("the main scene did not start");
+    constexpr int kInFlight = 60;
+    for (int i = 0; i < kInFlight; ++i) scene.pool->GetNum(4, {0, static_cast<float>(i) / kInFlight});
+    if (scene.pool->Num_Pool.size() != kInFlight) return state.SkipWithError("the pool did not grow to 60");
+    for (auto _ : state) {
+        // Numbers that have finished start again, so 60 are always in flight.
+        for (auto* num : scene.pool->Num_Pool)
+            if (!num->enabled()) num->SetValue(4, {0, 0});
+        scene.app.Frame();
+    }
+    state.counters["numbers"] = static_cast<double>(scene.pool->Num_Pool.size());
+}
+
+BENCHMARK(BM_TwoBareUpserts);
+BENCHMARK(BM_CountedTap);
+BENCHMARK(BM_FrameWith60Numbers);
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "game/flow/EndFade.h"
+#include "game/flow/EndSceneManager.h"
+#include "game/flow/FadeImgAnim.h"
+#include "game/progress/SingletonObject.h"
+#include "tests/game/flow_fixture.h"
+#include "tests/game/story_fixture.h"
+
+namespace {
+
+using flow_fixture::Flow;
+
+struct Animator {
+    testing_support::TestApp t;
+    game::FadeImgAnim* anim = nullptr;
+    engine::SpritePtr first = std::make_shared<engine::Sprite>();
+    engine::SpritePtr second = std::make_shared<engine::Sprite>();
+
+    Animator() {
+        auto& rt = t.runtime();
+        engine::Runtime::BuildScope scope(rt);
+        anim = &rt.CreateObject("FadeImg_Anim").AddComponent<game::FadeImgAnim>();
+        anim->Img_B = &rt.CreateObject("Img_B").AddComponent<engine::SpriteRenderer>();
+        anim->Img_A = &rt.CreateObject("Img_A").AddComponent<engine::SpriteRenderer>();
+        anim->Txt = &rt.CreateObject("Txt").AddComponent<engine::TextMesh>();
+    }
+    const std::string& Caption() const { return anim->Txt->text; }
+};
+
+TEST(EndingAnimator, TypesACaptionOneCharacterPerFrameAtSpeedZeroWithCaretsAsLineBreaks) {
+    Animator a;
+    a.anim->FadeStr("ab^cd", 1, {1, 0.5f, 0.5f, 0.3f}, 0, 0);
+    EXPECT_EQ(a.anim->Txt->color, (engine::Color{1, 0.5f, 0.5f, 1})) << "the caption starts opaque";
+    std::vector<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        a.t.app.Frame();
+        shown.push_back(a.Caption());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "ab", "ab\n", "ab\nc", "ab\ncd", "ab\ncd"}));
+}
+
+TEST(EndingAnimator, WaitsTheDelayHoldsTheCaptionThenFadesItOverASecond) {
+    Animator a;
+    a.anim->FadeStr("好", 0.5f, engine::Color::White(), 0.1f, 0.5f);
+    a.t.app.RunSeconds(0.5f);
+    EXPECT_EQ(a.Caption(), "") << "still waiting";
+    a.t.app.RunSeconds(0.2f);
+    EXPECT_EQ(a.Caption(), "好");
+    // Complete at 0.6 s, held until 1.1 s, faded by 2.1 s.
+    a.t.app.RunSeconds(0.3f);
+    EXPECT_EQ(a.anim->Txt->color.a, 1) << "held";
+    a.t.app.RunSeconds(0.6f);
+    EXPECT_NEAR(a.anim->Txt->color.a, 0.5f, 0.05f);
+    a.t.app.RunSeconds(0.6f);
+    EXPECT_EQ(a.anim->Txt->color.a, 0);
+}
+
+TEST(EndingAnimator, TheOldPictureMovesUpOpaqueAndFadesOffTheNewOneWithinASecond) {
+    Animator a;
+    a.anim->FadeImage(a.first);
+    a.t.app.RunSeconds(1.1f);
+    a.anim->FadeImage(a.second);
+    EXPECT_EQ(a.anim->Img_A->sprite, a.first);
+    EXPECT_EQ(a.anim->Img_A->color, engine::Color::White());
+    EXPECT_EQ(a.anim->Img_B->sprite, a.second);
+    a.t.app.RunSeconds(0.5f);
+    EXPECT_NEAR(a.anim->Img_A->color.a, 0.5f, 0.05f);
+    a.t.app.RunSeconds(0.55f);
+    EXPECT_EQ(a.anim->Img_A->color.a, 0);
+}
+
+TEST(EndingOverlay, IsBlackForASecondClearsOverPointEightAndGoes) {
+    testing_support::TestApp t;
+    auto& overlay = t.runtime().CreateObject("EndFade");
+    auto& image = overlay.AddComponent<engine::Image>();
+    image.color = engine::Color::Black();
+    overlay.AddComponent<game::EndFade>();
+    t.app.RunSeconds(1.0f);
+    EXPECT_EQ(image.color, engine::Color::Black());
+    t.app.RunSeconds(0.4f);
+    EXPECT_NEAR(image.color.a, 0.5f, 0.05f);
+    EXPECT_TRUE(overlay.activeSelf());
+    t.app.RunSeconds(0.45f);
+    EXPECT_FALSE(overlay.activeSelf());
+}
+
+struct Ending : Flow {
+    Ending() : Flow("End") {
+        prefs().SetInt("Diary_Status_3", 1);
+        prefs().SetInt("ch2", 1);
+        app().RunUntilScene("End", 120);
+        auto& data = Get<game::LocalDataManager>();
+        data.SetName("小明", "湯圓");
+        data.SetFirstStatus(2);
+        app().RunFrames(2);
+    }
+    nlohmann::json Stored() { return nlohmann::json::parse(prefs().GetString("PlayerData")); }
+};
+
+TEST(Ending, SkipResetsAsACompletedGameUnlocksEveryPictureAndOpensAFreshTitle) {
+    Ending e;
+    auto* oldRoot = &e.Get<game::SingletonObject>();
+    e.app().RunSeconds(2);  // the opening black has gone
+    ASSERT_TRUE(e.Press("Skip_Btn"));
+    EXPECT_EQ(e.scene(), "Logo");
+    auto stored = e.Stored();
+    EXPECT_TRUE(stored["PlayerName"].is_null());
+    EXPECT_TRUE(stored["PetName"].is_null());
+    EXPECT_EQ(stored["FirstStatus"], 0);
+    EXPECT_EQ(stored["IsAllEnd"], 1);
+    EXPECT_EQ(e.prefs().GetInt("IsAllEnd"), 1);
+    for (int i = 0; i < 35; ++i) EXPECT_EQ(e.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
+    EXPECT_EQ(e.prefs().GetInt("Picture_35_Status"), 0);
+    EXPECT_EQ(e.prefs().GetInt("Diary_Status_3"), 1);
+    EXPECT_EQ(e.prefs().GetInt("Diary_Status_4"), 0);
+    EXPECT_EQ(e.prefs().GetInt("ch2"), 1);
+
+    e.WaitForTitle();
+    EXPECT_NE(&e.Get<game::SingletonObject>(), oldRoot);
+    EXPECT_EQ(e.runtime().FindObjectsOfType<game::SingletonObject>().size(), 1u);
+    EXPECT_TRUE(e.Active("Rabbit_Btn"));
+    ASSERT_TRUE(e.Press("Player_Btn"));
+    ASSERT_TRUE(e.app().RunUntilScene("Name", 120)) << "the reset record routes to naming";
+}
+
+TEST(Ending, TheTimelineShowsItsPicturesAndCaptionsAndItsEndLeavesTheEnding) {
+    Ending e;
+    e.app().RunSeconds(5);
+    auto& anim = e.Get<game::FadeImgAnim>();
+    ASSERT_NE(anim.Img_B->sprite, nullptr);
+    EXPECT_EQ(anim.Img_B->sprite->name, "friend_room");
+    EXPECT_FALSE(anim.Txt->text.empty());
+    EXPECT_EQ(anim.Txt->text.find('^'), std::string::npos);
+    e.app().RunSeconds(10);
+    EXPECT_EQ(anim.Img_B->sprite->name, "living_room_evening");
+    ASSERT_TRUE(e.app().RunUntilScene("Logo", 80 * 60));
+    EXPECT_EQ(e.Stored()["IsAllEnd"], 1);
+    for (const auto& line : e.app().logLines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureList) {
+    Flow f("Logo");
+    f.app().RunFrames(40);
+    auto& rt = f.runtime();
+    game::EndSceneManager* manager = nullptr;
+    {
+        engine::Runtime::BuildScope scope(rt);
+        manager = &rt.CreateObject("EndSceneManager").AddComponent<game::EndSceneManager>();
+        std::vector<std::string> titles(30, "pic");
+        manager->Pic_Json = engine::TextAsset{"list", story_fixture::PictureList(titles)};
+    }
+    f.app().Frame();
+    manager->Skip();
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(f.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
+    EXPECT_EQ(f.prefs().GetInt("Picture_30_Status"), 0);
+}
+
+}  // namespace
