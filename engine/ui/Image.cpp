@@ -15,6 +15,7 @@ void Image::Draw(DrawContext& context) {
     command.color = EffectiveColor();
     command.texture = sprite ? sprite->texture : 0;
     command.rotation = transform().localRotation;
+    command.flipX = transform().lossyScale().x < 0;
     command.objectName = gameObject().name;
     if (command.color.a <= 0) return;
     if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0) {

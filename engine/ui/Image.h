@@ -1,5 +1,5 @@
 // A picture stretched over the rectangle, or a plain tinted rectangle without one. Filled images
-// show a part of the picture, as a progress bar does.
+// show a part of the picture, as a progress bar does. A negative x scale mirrors the picture.
 #pragma once
 
 #include "engine/Assets.h"

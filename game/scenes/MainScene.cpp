@@ -52,7 +52,7 @@ engine::GameObject& EmptyParent(engine::Runtime& runtime, const char* name, engi
 
 }  // namespace
 
-void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
+void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
     engine::Runtime::BuildScope scope(runtime);
     auto& canvas = BuildRoom(runtime);
 
@@ -65,10 +65,12 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings&) {
 
     auto& rabbitArea = EmptyParent(runtime, "RabbitArea", canvas, {0, -150}, {kScreen.x, 560});
     play.Target = &EmptyParent(runtime, "Target", rabbitArea, kTargetPosition - Vec2{0, -150}, {0, 0});
-    EmptyParent(runtime, "PageBtns", canvas, {0, -480}, {kScreen.x, 120});
-    EmptyParent(runtime, "BannerSpace", canvas, {0, -590}, {kScreen.x, 100});
+    auto& pageButtons = EmptyParent(runtime, "PageBtns", canvas, {0, -480}, {kScreen.x, 120});
+    auto& bannerSpace = EmptyParent(runtime, "BannerSpace", canvas, {0, -590}, {kScreen.x, 100});
     play.Num_Pool = &BuildNumPool(runtime, canvas);
-    EmptyParent(runtime, "Pages", canvas, {0, 50}, {kScreen.x, 1180});
+    auto& pages = EmptyParent(runtime, "Pages", canvas, {0, 50}, {kScreen.x, 1180});
+    BuildPetArea(runtime, canvas, rabbitArea);
+    BuildPages(runtime, {pageButtons, pages, rabbitArea, bannerSpace}, settings);
 
     auto& dialog = BuildSystemDialog(runtime, canvas);
     runtime.CreateObject("MainBGMControl").AddComponent<MainBGMControl>().System_Dialog = &dialog;

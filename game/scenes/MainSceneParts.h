@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/settings/GameSettings.h"
 
 namespace game {
 
@@ -26,5 +27,20 @@ engine::GameObject& BuildContinueButton(engine::Runtime& runtime, engine::GameOb
 
 // The pool of floating gain numbers and its template.
 NumPool& BuildNumPool(engine::Runtime& runtime, engine::GameObject& canvas);
+
+// The pet living in its area, with the take-photo button, the action buttons and the flash.
+void BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea);
+
+// Where the pages go: their buttons, the pages' parent (over the play area), the object hidden while
+// a page is open and the one hidden with the banner.
+struct PageParents {
+    engine::GameObject& buttons;
+    engine::GameObject& pages;
+    engine::GameObject& player;
+    engine::GameObject& banner;
+};
+// The page buttons, the diary, album and settings pages with their mask and detail views, and the
+// debug console.
+void BuildPages(engine::Runtime& runtime, const PageParents& parents, const GameSettings& settings);
 
 }  // namespace game

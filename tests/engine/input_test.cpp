@@ -60,6 +60,7 @@ TEST(SwipeDetectorTest, HorizontalTravelBeyondTheThreshold) {
         up.pointerUp = true;
         up.pointerPosition = {c.toX, 900};
         EXPECT_EQ(swipe.Update(up, 100), c.expected) << c.fromX << " -> " << c.toX;
+        EXPECT_EQ(swipe.Update(up, 100), std::nullopt) << "a release without its press is no swipe";
     }
 }
 

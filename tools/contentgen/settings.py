@@ -32,6 +32,16 @@ SETTINGS = {
         "InterstitialId": "demo-interstitial",
         "BannerId": "demo-banner",
     },
+    # Addresses the pages open in the browser: placeholders naming this game, no real accounts.
+    "PageControl": {
+        "ShareHost": "https://social.example",
+        "StoreHost": "https://store.example",
+        "PackageId": "com.example.bunnytap",
+    },
+    "SettingPage": {
+        "SocialPage": "https://social.example/bunnytap",
+        "StorePage": "https://taptap.example/app/bunnytap",
+    },
     "LocalAdNetwork": {
         "Fill": 1.0,
         "LoadDelaySeconds": 1.5,

@@ -1,0 +1,18 @@
+// Base of the main scene's full-screen pages: opening a page calls its Init, which refreshes what
+// it shows and shows the page's object.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace game {
+
+class LocalDataManager;
+
+class PageClass : public engine::Component {
+public:
+    LocalDataManager* LocalData_Manager = nullptr;
+
+    virtual void Init() {}
+};
+
+}  // namespace game

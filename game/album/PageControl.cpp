@@ -1,0 +1,42 @@
+#include "game/album/PageControl.h"
+
+#include "engine/Runtime.h"
+#include "game/album/OpenAddress.h"
+#include "game/album/PageClass.h"
+#include "game/audio/AudioControl.h"
+
+namespace game {
+
+std::string ShareLink::Address() const {
+    if (ShareHost.empty() || StoreHost.empty() || PackageId.empty()) return "";
+    return ShareHost + "/sharer/sharer.php?u=" + StoreHost + "/store/apps/details?id=" + PackageId;
+}
+
+void PageControl::Start() { SE_Control = runtime().FindObjectOfType<AudioControl>(); }
+
+PageClass* PageControl::PageAt(int index) {
+    if (index >= 0 && index < static_cast<int>(Page_List.size()) && Page_List[static_cast<size_t>(index)])
+        return Page_List[static_cast<size_t>(index)];
+    runtime().log().Error("PageControl: no page " + std::to_string(index));
+    return nullptr;
+}
+
+void PageControl::OpentPage(int _Index) {
+    if (PageClass* page = PageAt(_Index)) page->Init();
+    if (PageMask) PageMask->SetActive(true);
+    if (Player) Player->SetActive(false);
+    if (SE_Control) SE_Control->PlayAudio("se_button");
+}
+
+void PageControl::ClosePage(int _Index) {
+    if (PageClass* page = PageAt(_Index)) page->gameObject().SetActive(false);
+    if (PageMask) PageMask->SetActive(false);
+    if (SE_Control) SE_Control->PlayAudio("se_close");
+    if (Player) Player->SetActive(true);
+}
+
+void PageControl::ShareFB() {
+    OpenAddress(runtime(), Share_Link.Address(), "the share page");
+}
+
+}  // namespace game

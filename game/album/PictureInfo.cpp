@@ -1,0 +1,52 @@
+#include "game/album/PictureInfo.h"
+
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+#include "game/ads/AdManager.h"
+#include "game/album/PictureClass.h"
+#include "game/audio/AudioControl.h"
+
+namespace game {
+
+void PictureInfo::PlaySound(const char* name) {
+    if (SE_Control) SE_Control->PlayAudio(name);
+}
+
+void PictureInfo::ShowInfo(PictureClass* _Data) {
+    if (!SE_Control) SE_Control = runtime().FindObjectOfType<AudioControl>();
+    PlaySound("se_button");
+    engine::SpritePtr picture = _Data && _Data->Img ? _Data->Img->sprite : nullptr;
+    const int width = picture ? picture->width : 0;
+    const int height = picture ? picture->height : 0;
+    if (Img) {
+        Img->sprite = picture;
+        Img->transform().size = {width == kWideWidth ? 480.0f : 380.0f, 676.0f};
+    }
+    runtime().log().Debug("寬:" + std::to_string(width) + "高:" + std::to_string(height));
+    if (Big_Img) {
+        Big_Img->sprite = picture;
+        Big_Img->SetNativeSize();
+    }
+    gameObject().SetActive(true);
+}
+
+void PictureInfo::Close() {
+    gameObject().SetActive(false);
+    PlaySound("se_close");
+}
+
+void PictureInfo::ShowBigImg() {
+    if (BigImg_Obj) BigImg_Obj->SetActive(true);
+    if (AdManager* ads = AdManager::instance(runtime())) ads->HideBanner();
+    if (AdsObj) AdsObj->SetActive(false);
+    PlaySound("se_button");
+}
+
+void PictureInfo::CloseBigImg() {
+    if (BigImg_Obj) BigImg_Obj->SetActive(false);
+    if (AdManager* ads = AdManager::instance(runtime())) ads->ShowBanner();
+    if (AdsObj) AdsObj->SetActive(true);
+    PlaySound("se_close");
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "game/album/PicturePage.h"
+
+#include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/album/PictureClass.h"
+#include "game/audio/AudioControl.h"
+#include "game/pet/AnimationNames.h"
+#include "game/progress/LocalDataManager.h"
+
+namespace game {
+
+namespace {
+
+std::string PictureKey(size_t index) { return "Picture_" + std::to_string(index) + "_Status"; }
+
+}  // namespace
+
+void PicturePage::Init() {
+    if (!LocalData_Manager) {
+        LocalData_Manager = runtime().FindObjectOfType<LocalDataManager>();
+        SE_control = runtime().FindObjectOfType<AudioControl>();
+    }
+    // Story unlocks change only in the story scene; photos are taken in this one.
+    if (IsSetData) RefreshAnimStatus();
+    else SetData();
+    StoryPictureListDisplay();
+    gameObject().SetActive(true);
+    ChangeBook(0);
+}
+
+void PicturePage::SetData() {
+    IsSetData = true;
+    engine::Runtime& rt = runtime();
+    if (StoryPictureListJson) StoryPictureTitle_list = ReadPictureTitles(*StoryPictureListJson, rt.log());
+    for (size_t i = 0; i < StoryPictureTitle_list.size(); ++i) {
+        engine::SpritePtr picture = rt.resources().LoadSprite("Image/Picture/" + StoryPictureTitle_list[i].title);
+        StoryPicture_List.push_back(picture);
+        StoryPictureData_List.push_back({rt.prefs().GetInt(PictureKey(i)), picture, "", ""});
+    }
+    if (AnimPictureListJson) AnimPictureTitle_list = ReadPictureTitles(*AnimPictureListJson, rt.log());
+    if (AnimPictureTitle_list.size() < kAnimationNames.size())
+        rt.log().Error((AnimPictureListJson ? AnimPictureListJson->name : std::string("animation list")) + ": " +
+                       std::to_string(AnimPictureTitle_list.size()) + " entries for the album's " +
+                       std::to_string(kAnimationNames.size()) + " animations; the missing ones stay locked");
+    for (size_t i = 0; i < kAnimationNames.size(); ++i) {
+        engine::SpritePtr picture = rt.resources().LoadSprite("Image/Anim/" + kAnimationNames[i]);
+        AnimPicture_List.push_back(picture);
+        PictureData entry{0, picture, "", ""};
+        if (i < AnimPictureTitle_list.size()) {
+            entry.Title = AnimPictureTitle_list[i].title;
+            entry.info = AnimPictureTitle_list[i].info;
+        }
+        AnimPictureData_List.push_back(std::move(entry));
+    }
+    RefreshAnimStatus();
+}
+
+void PicturePage::RefreshAnimStatus() {
+    for (size_t i = 0; i < AnimPictureData_List.size(); ++i)
+        AnimPictureData_List[i].Status =
+            i < AnimPictureTitle_list.size() ? runtime().prefs().GetInt(kAnimationNames[i]) : 0;
+}
+
+void PicturePage::StoryPictureListDisplay() {
+    for (size_t t = 0; t < StoryPictureObj_List.size(); ++t) {
+        PictureClass* tile = StoryPictureObj_List[t];
+        const size_t k = static_cast<size_t>(Index * kTilesPerPage) + t;
+        if (k < StoryPictureData_List.size()) {
+            const PictureData& entry = StoryPictureData_List[k];
+            if (entry.Status == 1) tile->SetData(entry.Img, static_cast<int>(k), true);
+            else tile->SetData(UnLock_Img, static_cast<int>(k), false);
+            tile->gameObject().SetActive(true);
+        } else {
+            runtime().log().Debug("tempIndex:" + std::to_string(k));
+            tile->gameObject().SetActive(false);
+        }
+    }
+    if (Index_txt_A) Index_txt_A->text = std::to_string(Index + 1) + "/8";
+}
+
+void PicturePage::AnimListDisplay() {
+    for (size_t t = 0; t < AnimPictureObj_List.size(); ++t) {
+        PictureClass* tile = AnimPictureObj_List[t];
+        const size_t k = static_cast<size_t>(Index * kTilesPerPage) + t;
+        if (k < AnimPictureData_List.size()) {
+            const PictureData& entry = AnimPictureData_List[k];
+            if (entry.Status == 1)
+                tile->SetData(entry.Img, entry.Title, entry.info, kAnimationNames[k], static_cast<int>(k), true);
+            else
+                tile->SetData(UnLock_Img, "", "", "", static_cast<int>(k), false);
+            tile->gameObject().SetActive(true);
+        } else {
+            tile->gameObject().SetActive(false);
+        }
+    }
+    if (Index_txt_B) Index_txt_B->text = std::to_string(Index + 1) + "/2";
+}
+
+void PicturePage::ChangeBook(int _Index) {
+    Index = 0;
+    const bool story = _Index == 0;
+    if (PicBook_Arr[0]) PicBook_Arr[0]->SetActive(story);
+    if (PicBook_Arr[1]) PicBook_Arr[1]->SetActive(!story);
+    if (story) StoryPictureListDisplay();
+    else AnimListDisplay();
+    currentBook = story ? 0 : 1;
+    PlaySound("se_button");
+}
+
+void PicturePage::Redraw() {
+    if (currentBook == 0) StoryPictureListDisplay();
+    else AnimListDisplay();
+}
+
+void PicturePage::Next() {
+    if (Index >= LastPage()) return;
+    ++Index;
+    Redraw();
+    PlaySound("se_next");
+}
+
+void PicturePage::Previous() {
+    if (Index <= 0) return;
+    --Index;
+    Redraw();
+    PlaySound("se_next");
+}
+
+void PicturePage::Update() {
+    const float threshold = kSwipeWorldUnits * engine::View::Of(runtime()).pixelsPerUnit();
+    if (auto direction = swipe.Update(runtime().input(), threshold)) {
+        if (*direction == engine::SwipeDirection::Left) Next();
+        else Previous();
+    }
+}
+
+void PicturePage::OnDisable() { swipe.Reset(); }
+
+void PicturePage::PlaySound(const char* name) {
+    if (SE_control) SE_control->PlayAudio(name);
+}
+
+}  // namespace game

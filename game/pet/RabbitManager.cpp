@@ -1,0 +1,129 @@
+#include "game/pet/RabbitManager.h"
+
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "game/audio/AudioControl.h"
+#include "game/pet/AnimationNames.h"
+#include "game/pet/FlashAnim.h"
+#include "game/progress/LocalDataManager.h"
+
+namespace game {
+
+void RabbitManager::OnEnable() {
+    Timer = 0;
+    IsWalk = false;
+    ResetAnim();
+    ApplyPhotoButton();
+}
+
+void RabbitManager::Start() {
+    engine::Runtime& rt = runtime();
+    SE = rt.FindObjectOfType<AudioControl>();
+    LocalData_Manager = rt.FindObjectOfType<LocalDataManager>();
+    if (LocalData_Manager && LocalData_Manager->Player_Data.StoryIndex >= kSickFromStoryIndex) {
+        currentAnim = "sick";
+        ApplyPhotoButton();
+        if (Anim) {
+            Anim->SetTrigger("sick");
+            // The body stays where it is on screen, no longer carried by this object.
+            engine::Transform& body = Anim->transform();
+            const engine::Vec2 where = body.position();
+            body.SetParent(transform().parent());
+            body.SetPosition(where);
+        }
+        SetEnabled(false);
+    }
+    ActionNum = rt.random().Range(0, 3);
+}
+
+void RabbitManager::Update() {
+    if (IsWalk) return Move();
+    Timer += runtime().time().deltaTime();
+    if (Timer < kRestSeconds) return;
+    engine::Random& random = runtime().random();
+    if (ActionNum > 4) {
+        const int chapter = LocalData_Manager ? LocalData_Manager->Player_Data.Chapter : 0;
+        PlayAction(random.Range(1, chapter + 2));
+        ActionNum = random.Range(0, 3);
+    } else {
+        const int r = random.Range(0, 9);
+        ++ActionNum;
+        if (r > 7) stand();
+        else Walk();
+    }
+    Timer = 0;
+}
+
+void RabbitManager::ResetAnim() {
+    if (!Anim) return;
+    for (const std::string& name : kAnimationNames)
+        if (name != "sick") Anim->ResetTrigger(name);
+}
+
+void RabbitManager::Show(const std::string& trigger) {
+    if (Anim) Anim->SetTrigger(trigger);
+    currentAnim = trigger;
+}
+
+void RabbitManager::Walk() {
+    TargetPos = RandomPos();
+    IsWalk = true;
+    ResetAnim();
+    Show("Run");
+    ApplyPhotoButton();
+}
+
+void RabbitManager::stand() {
+    ResetAnim();
+    Show("stand");
+    ApplyPhotoButton();
+}
+
+engine::Vec2 RabbitManager::RandomPos() {
+    engine::Random& random = runtime().random();
+    const float x = random.Range(RangeX.first, RangeX.second);
+    const float y = random.Range(RangeY.first, RangeY.second);
+    // The body art faces +x.
+    transform().localScale = {x > transform().position().x ? 1.0f : -1.0f, 1};
+    return {x, y};
+}
+
+void RabbitManager::Move() {
+    const engine::Vec2 position = transform().position();
+    const engine::Vec2 offset = TargetPos - position;
+    const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+    // A target on the spot is reached at once.
+    MoveValue += distance > 0 ? Speed / distance : 1;
+    transform().SetPosition(engine::Lerp(position, TargetPos, MoveValue));
+    if (MoveValue < 1) return;
+    MoveValue = 0;
+    IsWalk = false;
+    Show("Idle");
+    ApplyPhotoButton();
+}
+
+void RabbitManager::PlayAction(int _Index) {
+    ResetAnim();
+    Show("ch" + std::to_string(_Index));
+    runtime().log().Debug("currentAnim:" + currentAnim);
+    ApplyPhotoButton();
+    IsWalk = false;
+    Timer = 0;
+    MoveValue = 0;
+}
+
+void RabbitManager::TakePhoto() {
+    runtime().prefs().SetInt(currentAnim, 1);
+    if (Flash_Anim) Flash_Anim->SetFlish();
+    if (SE) SE->PlayAudio("TalkPhoto");
+    if (TakePhoto_Btn) TakePhoto_Btn->gameObject().SetActive(false);
+}
+
+void RabbitManager::ApplyPhotoButton() {
+    if (TakePhoto_Btn) TakePhoto_Btn->gameObject().SetActive(runtime().prefs().GetInt(currentAnim) == 0);
+}
+
+}  // namespace game

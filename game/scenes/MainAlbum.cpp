@@ -1,0 +1,125 @@
+// The album page and its detail views (canvas units, origin at the parent's centre, y up):
+//   PicturePage        640 x 960 panel: book tabs at y 400, the book, arrows and page label at y -400
+//     StoryBook        six 180 x 320 story tiles in two rows of three
+//     AnimBook         six 200 x 200 animation tiles in two rows of three
+//   PictureInfo        the picture framed at (0, 40), pressed to open BigImg_Obj (the whole screen)
+//   AnimInfo           the display pet at (0, 170), its title and description below
+#include "engine/CanvasSize.h"
+#include "engine/anim/Animator.h"
+#include "game/album/AnimInfo.h"
+#include "game/album/PictureClass.h"
+#include "game/album/PictureInfo.h"
+#include "game/album/PicturePage.h"
+#include "game/scenes/MainPageKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+namespace kit = page_kit;
+
+constexpr float kTileColumns[] = {-200, 0, 200};
+constexpr float kStoryRows[] = {175, -165};
+constexpr float kAnimRows[] = {150, -110};
+
+std::optional<engine::TextAsset> LoadList(engine::Runtime& runtime, const GameSettings& settings, const char* key,
+                                          const char* fallback) {
+    const std::string path = settings.Get<std::string>("StoryManager", key, fallback, runtime.log());
+    auto file = runtime.resources().LoadText(path);
+    if (!file) runtime.log().Error(path + ": picture title list not found");
+    return file;
+}
+
+// Six tiles in two rows; a press hands the tile to `open`.
+std::vector<PictureClass*> BuildTiles(engine::Runtime& runtime, engine::GameObject& book, const char* prefix,
+                                      const float (&rows)[2], Vec2 size, std::function<void(PictureClass*)> open) {
+    std::vector<PictureClass*> tiles;
+    for (int t = 0; t < PicturePage::kTilesPerPage; ++t) {
+        auto& object = ui::CreateUiObject(runtime, prefix + std::to_string(t), book,
+                                          {kTileColumns[t % 3], rows[t / 3]}, size);
+        auto& image = object.AddComponent<engine::Image>();
+        image.preserveAspect = true;
+        auto& button = object.AddComponent<engine::Button>();
+        auto& tile = object.AddComponent<PictureClass>();
+        tile.Img = &image;
+        tile.Btn = &button;
+        button.onClick.AddSceneListener([open, &tile] { open(&tile); });
+        tiles.push_back(&tile);
+    }
+    return tiles;
+}
+
+PictureInfo& BuildPictureInfo(engine::Runtime& runtime, engine::GameObject& pages, engine::GameObject& banner) {
+    auto& panel = kit::Panel(runtime, "PictureInfo", pages);
+    auto* info = &panel.AddComponent<PictureInfo>();
+    kit::CloseButton(runtime, panel, [info] { info->Close(); });
+    auto& frame = ui::CreateUiObject(runtime, "Img", panel, {0, 40}, {380, 676});
+    info->Img = &frame.AddComponent<engine::Image>();
+    info->Img->preserveAspect = true;
+    frame.AddComponent<engine::Button>().onClick.AddSceneListener([info] { info->ShowBigImg(); });
+    ui::CreateText(runtime, "PictureInfo_Hint", panel, {0, -360}, {520, 50}, {26, ui::kInk}, "點圖片看大圖");
+
+    // The full-size view covers the whole screen, the banner's place included.
+    const Vec2 toScreenCentre = Vec2{0, 0} - pages.transform().localPosition;
+    auto& big = ui::CreateUiObject(runtime, "BigImg_Obj", pages, toScreenCentre, engine::kCanvasSize);
+    big.AddComponent<engine::Image>().color = engine::Color::Black();
+    big.AddComponent<engine::Button>().onClick.AddSceneListener([info] { info->CloseBigImg(); });
+    auto& bigImage = ui::CreateUiObject(runtime, "Big_Img", big, {0, 0}, engine::kCanvasSize).AddComponent<engine::Image>();
+    bigImage.raycastTarget = false;
+    big.SetActive(false);
+    info->BigImg_Obj = &big;
+    info->Big_Img = &bigImage;
+    info->AdsObj = &banner;
+    return *info;
+}
+
+AnimInfo& BuildAnimInfo(engine::Runtime& runtime, engine::GameObject& pages) {
+    auto& panel = kit::Panel(runtime, "AnimInfo", pages);
+    auto* info = &panel.AddComponent<AnimInfo>();
+    kit::CloseButton(runtime, panel, [info] { info->Close(); });
+    auto& pet = ui::CreateUiObject(runtime, "Anim", panel, {0, 170}, {256, 320});
+    pet.AddComponent<engine::Image>().raycastTarget = false;
+    info->Anim = &pet.AddComponent<engine::Animator>();
+    info->Anim->controller = engine::LoadAnimatorController(runtime.resources(), "Animation/Rabbit", runtime.log());
+    info->Title_txt = &ui::CreateText(runtime, "Title_txt", panel, {0, -60}, {540, 60}, kit::kHeading);
+    info->Info_txt = &ui::CreateText(runtime, "Info_txt", panel, {0, -250}, {540, 280}, kit::kBody);
+    return *info;
+}
+
+}  // namespace
+
+PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages, engine::GameObject& banner,
+                            const GameSettings& settings, std::function<void()> close) {
+    auto& panel = kit::Panel(runtime, "PicturePage", pages);
+    kit::CloseButton(runtime, panel, std::move(close));
+    auto& album = panel.AddComponent<PicturePage>();
+    album.StoryPictureListJson = LoadList(runtime, settings, "PictureList", "TextAsset/PictureTitle_Story");
+    album.AnimPictureListJson = LoadList(runtime, settings, "AnimationList", "TextAsset/PictureTitle_Anim");
+    album.UnLock_Img = runtime.resources().LoadSprite("Image/UI/locked_tile");
+
+    const ui::ButtonStyle tab{"Image/UI/tab_on", ui::kRose, {28, engine::Color::White()}};
+    kit::Button(runtime, "StoryBook_Tab", panel, {-170, 400}, {240, 84}, tab, "故事", [&album] { album.ChangeBook(0); });
+    kit::Button(runtime, "AnimBook_Tab", panel, {90, 400}, {240, 84}, tab, "動作", [&album] { album.ChangeBook(1); });
+    kit::Button(runtime, "Album_Previous", panel, {-220, -400}, {96, 96}, kit::kArrowLeft, "", [&album] { album.Previous(); });
+    kit::Button(runtime, "Album_Next", panel, {220, -400}, {96, 96}, kit::kArrowRight, "", [&album] { album.Next(); });
+
+    const ui::TextStyle label{30, ui::kInk};
+    auto& storyBook = ui::CreateUiObject(runtime, "StoryBook", panel, {0, 0}, kit::kPanelSize);
+    album.Index_txt_A = &ui::CreateText(runtime, "Index_txt_A", storyBook, {0, -400}, {200, 60}, label);
+    auto& animBook = ui::CreateUiObject(runtime, "AnimBook", panel, {0, 0}, kit::kPanelSize);
+    album.Index_txt_B = &ui::CreateText(runtime, "Index_txt_B", animBook, {0, -400}, {200, 60}, label);
+    album.PicBook_Arr = {&storyBook, &animBook};
+
+    album.StoryPicture_Info = &BuildPictureInfo(runtime, pages, banner);
+    album.Anim_Info = &BuildAnimInfo(runtime, pages);
+    PictureInfo* pictureInfo = album.StoryPicture_Info;
+    AnimInfo* animInfo = album.Anim_Info;
+    album.StoryPictureObj_List = BuildTiles(runtime, storyBook, "StoryTile_", kStoryRows, {180, 320},
+                                            [pictureInfo](PictureClass* tile) { pictureInfo->ShowInfo(tile); });
+    album.AnimPictureObj_List = BuildTiles(runtime, animBook, "AnimTile_", kAnimRows, {200, 200},
+                                           [animInfo](PictureClass* tile) { animInfo->ShowAnimInfo(tile); });
+    return album;
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+// The main scene's pages (canvas units, origin at the parent's centre, y up):
+//   PageBtns: DiaryBtn (-240, 0), AlbumBtn (-80, 0), SettingBtn (80, 0), ShareBtn (240, 0), 100 x 100
+//   Pages:    PageMask over the whole parent, then the diary (page 0), the album (page 1, with its
+//             detail views) and the settings page (page 2), each a 640 x 960 panel at the centre
+// The debug console is a root object of the scene.
+#include <array>
+
+#include "game/album/DiaryPage.h"
+#include "game/album/PageControl.h"
+#include "game/album/PicturePage.h"
+#include "game/album/SettingPage.h"
+#include "game/diagnostics/Log_Quorl.h"
+#include "game/scenes/MainPageKit.h"
+#include "game/scenes/MainSceneParts.h"
+
+namespace game {
+
+namespace page_kit {
+
+engine::Button& Button(engine::Runtime& runtime, const std::string& name, engine::GameObject& parent,
+                       engine::Vec2 position, engine::Vec2 size, const ui::ButtonStyle& style, std::string label,
+                       std::function<void()> press) {
+    auto& button = ui::CreateButton(runtime, name, parent, position, size, style, std::move(label));
+    button.onClick.AddSceneListener(std::move(press));
+    return button;
+}
+
+engine::GameObject& Panel(engine::Runtime& runtime, const std::string& name, engine::GameObject& parent) {
+    auto& panel = ui::CreateUiObject(runtime, name, parent, {0, 0}, kPanelSize);
+    ui::AddSkinnedImage(panel, "Image/UI/panel", ui::kPaper);
+    panel.SetActive(false);
+    return panel;
+}
+
+void CloseButton(engine::Runtime& runtime, engine::GameObject& panel, std::function<void()> close) {
+    Button(runtime, panel.name + "_Close", panel, kClosePosition, {80, 80}, {"Image/UI/btn_close", ui::kRose, {}}, "",
+           std::move(close));
+}
+
+}  // namespace page_kit
+
+namespace {
+
+using engine::Vec2;
+namespace kit = page_kit;
+
+constexpr const char* kThanks =
+    "感謝你陪伴兔兔走過這段日子！\n\n企劃・程式・美術・音樂\nbunnytap 製作團隊\n\n字型：Noto Sans CJK TC";
+
+DiaryPage& BuildDiaryPage(engine::Runtime& runtime, engine::GameObject& pages, const GameSettings& settings,
+                          std::function<void()> close) {
+    auto& panel = kit::Panel(runtime, "DiaryPage", pages);
+    kit::CloseButton(runtime, panel, std::move(close));
+    auto& diary = panel.AddComponent<DiaryPage>();
+    const std::string file = settings.Get<std::string>("StoryManager", "DiaryFile", "TextAsset/Diary", runtime.log());
+    diary.DiaryDataJson = runtime.resources().LoadText(file);
+    if (!diary.DiaryDataJson) runtime.log().Error(file + ": diary file not found");
+    diary.Title_txt = &ui::CreateText(runtime, "Title_txt", panel, {0, 380}, {480, 60}, kit::kHeading);
+    diary.Date_txt = &ui::CreateText(runtime, "Date_txt", panel, {0, 300}, {520, 50}, {30, ui::kRose});
+    diary.Info_txt = &ui::CreateText(runtime, "Info_txt", panel, {0, -20}, {540, 560}, kit::kBody);
+    kit::Button(runtime, "Diary_Previous", panel, {-220, -400}, {96, 96}, kit::kArrowLeft, "", [&diary] { diary.Previous(); });
+    kit::Button(runtime, "Diary_Next", panel, {220, -400}, {96, 96}, kit::kArrowRight, "", [&diary] { diary.Next(); });
+    return diary;
+}
+
+// A labelled on/off pair: [0] on, [1] off.
+SettingPage::Toggle BuildSwitch(engine::Runtime& runtime, engine::GameObject& panel, const std::string& name,
+                                const char* label, float y, std::function<void(bool)> set) {
+    ui::CreateText(runtime, name + "_Label", panel, {-170, y}, {200, 68}, {34, ui::kInk}, label);
+    const ui::ButtonStyle on{"Image/UI/switch_on", ui::kRose, {}};
+    const ui::ButtonStyle off{"Image/UI/switch_off", ui::kStone, {}};
+    return {&kit::Button(runtime, name + "_On", panel, {40, y}, {128, 68}, on, "", [set] { set(true); }),
+            &kit::Button(runtime, name + "_Off", panel, {200, y}, {128, 68}, off, "", [set] { set(false); })};
+}
+
+SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& pages, const GameSettings& settings,
+                              std::function<void()> close) {
+    auto& panel = kit::Panel(runtime, "SettingPage", pages);
+    kit::CloseButton(runtime, panel, std::move(close));
+    auto& page = panel.AddComponent<SettingPage>();
+    ui::CreateText(runtime, "Setting_Title", panel, {0, 380}, {480, 60}, kit::kHeading, "設定");
+    page.BGM_Toggle = BuildSwitch(runtime, panel, "BGM", "音樂", 220, [&page](bool on) { page.SettingBGM(on); });
+    page.SE_Toggle = BuildSwitch(runtime, panel, "SE", "音效", 100, [&page](bool on) { page.SettingSE(on); });
+    kit::Button(runtime, "Thanks_Btn", panel, {0, -60}, {320, 112}, kit::kPrimary, "感謝名單", [&page] { page.ShowThanksPage(); });
+    kit::Button(runtime, "LinkToFB_Btn", panel, {0, -190}, {320, 112}, kit::kPrimary, "粉絲專頁", [&page] { page.LinkToFB(); });
+    kit::Button(runtime, "LinkToTapTap_Btn", panel, {0, -320}, {320, 112}, kit::kPrimary, "TapTap", [&page] { page.LinkToTapTap(); });
+    page.SocialPage = settings.Get<std::string>("SettingPage", "SocialPage", "", runtime.log());
+    page.StorePage = settings.Get<std::string>("SettingPage", "StorePage", "", runtime.log());
+
+    auto& thanks = ui::CreateUiObject(runtime, "ThanksPage", panel, {0, 0}, {600, 640});
+    ui::AddSkinnedImage(thanks, "Image/UI/panel_small", ui::kPaper);
+    ui::CreateText(runtime, "Thanks_Text", thanks, {0, 20}, {520, 480}, {30, ui::kInk}, kThanks);
+    kit::Button(runtime, "Thanks_Close", thanks, {250, 270}, {80, 80}, {"Image/UI/btn_close", ui::kRose, {}}, "",
+                [&page] { page.CloseThanksPage(); });
+    thanks.SetActive(false);
+    page.ThanksPage = &thanks;
+    return page;
+}
+
+ShareLink ReadShareLink(const GameSettings& settings, engine::Log& log) {
+    return {settings.Get<std::string>("PageControl", "ShareHost", "", log),
+            settings.Get<std::string>("PageControl", "StoreHost", "", log),
+            settings.Get<std::string>("PageControl", "PackageId", "", log)};
+}
+
+void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, PageControl& control) {
+    struct Entry {
+        const char* name;
+        const char* sprite;
+        std::function<void()> press;
+    };
+    const std::array<Entry, 4> entries{{
+        {"DiaryBtn", "Image/UI/btn_diary", [&control] { control.OpentPage(0); }},
+        {"AlbumBtn", "Image/UI/btn_album", [&control] { control.OpentPage(1); }},
+        {"SettingBtn", "Image/UI/btn_settings", [&control] { control.OpentPage(2); }},
+        {"ShareBtn", "Image/UI/btn_share", [&control] { control.ShareFB(); }},
+    }};
+    float x = -240;
+    for (const Entry& entry : entries) {
+        kit::Button(runtime, entry.name, parent, {x, 0}, {100, 100}, {entry.sprite, ui::kRose, {}}, "", entry.press);
+        x += 160;
+    }
+}
+
+}  // namespace
+
+void BuildPages(engine::Runtime& runtime, const PageParents& parents, const GameSettings& settings) {
+    auto& control = parents.pages.AddComponent<PageControl>();
+    control.Player = &parents.player;
+    control.Share_Link = ReadShareLink(settings, runtime.log());
+
+    auto& mask = ui::CreateUiObject(runtime, "PageMask", parents.pages, {0, 0}, parents.pages.transform().size);
+    mask.AddComponent<engine::Image>().color = {0.2f, 0.12f, 0.1f, 0.45f};
+    mask.SetActive(false);
+    control.PageMask = &mask;
+
+    control.Page_List = {
+        &BuildDiaryPage(runtime, parents.pages, settings, [&control] { control.ClosePage(0); }),
+        &BuildAlbumPage(runtime, parents.pages, parents.banner, settings, [&control] { control.ClosePage(1); }),
+        &BuildSettingPage(runtime, parents.pages, settings, [&control] { control.ClosePage(2); }),
+    };
+    BuildPageButtons(runtime, parents.buttons, control);
+    runtime.CreateObject("Log_Quorl").AddComponent<Log_Quorl>();
+}
+
+}  // namespace game

@@ -1,0 +1,284 @@
+// The main scene's pages: the page switcher, the diary, the album with its detail views and the
+// settings page.
+#include "engine/anim/Animator.h"
+#include "game/ads/AdManager.h"
+#include "game/album/DiaryPage.h"
+#include "game/album/PageControl.h"
+#include "game/album/PicturePage.h"
+#include "game/album/SettingPage.h"
+#include "game/audio/AudioControl.h"
+#include "game/audio/BGMControl.h"
+#include "game/audio/BGMControl_Child.h"
+#include "tests/game/pages_fixture.h"
+
+namespace main_scene {
+namespace {
+
+struct AlbumTest : PagesTest {
+    game::PageControl& Pages() { return *Object("Pages").GetComponent<game::PageControl>(); }
+    template <class T>
+    T& Page(int index) {
+        return *dynamic_cast<T*>(Pages().Page_List[static_cast<size_t>(index)]);
+    }
+    bool TileOpen(const std::string& name) { return ButtonOf(name).interactable; }
+    std::string TileSprite(const std::string& name) {
+        auto& sprite = ImageOf(name).sprite;
+        return sprite ? sprite->name : "";
+    }
+    // A press-and-release of the primary pointer from one canvas x to another.
+    void Drag(float fromX, float toX) {
+        t.app.PointerDown({fromX, 500});
+        t.app.Frame();
+        t.app.PointerMove({toX, 500});
+        t.app.Frame();
+        t.app.PointerUp({toX, 500});
+        t.app.RunFrames(12);
+    }
+};
+
+TEST_F(AlbumTest, PagesOpenOverThePlayAreaWithTheMask) {
+    Open(Record(0, 0, 0));
+    Effects();
+    Pages().OpentPage(0);
+    EXPECT_TRUE(Shown("PageMask"));
+    EXPECT_TRUE(Shown("DiaryPage"));
+    EXPECT_FALSE(Shown("RabbitArea"));
+    EXPECT_FALSE(Shown("GamePlay")) << "no taps count while a page is open";
+    Pages().ClosePage(0);
+    EXPECT_FALSE(Shown("PageMask"));
+    EXPECT_FALSE(Shown("DiaryPage"));
+    EXPECT_TRUE(Shown("RabbitArea"));
+    EXPECT_EQ(Effects(), (Names{"se_button", "se_close"}));
+
+    Pages().ClosePage(2);  // not open
+    EXPECT_FALSE(Shown("PageMask"));
+    EXPECT_TRUE(Shown("Rabbit"));
+    EXPECT_EQ(Effects(), Names{"se_close"});
+
+    Press("ShareBtn");
+    EXPECT_EQ(t.app.platform().openedUrls,
+              Names{"https://social.example/sharer/sharer.php?u=https://store.example/store/apps/details?id=com.example.bunnytap"});
+    EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(AlbumTest, DiaryTurnsThroughTheUnlockedEntries) {
+    struct Case {
+        int unlocked;
+        int opensAt;
+        int last;
+        size_t turns;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{5, 0, 4, 4}, Case{6, 5, 5, 2}}) {
+        SCOPED_TRACE(c.unlocked);
+        t.prefs.DeleteAll();
+        for (int i = 0; i < c.unlocked; ++i) t.prefs.SetInt("Diary_Status_" + std::to_string(i), 1);
+        if (c.unlocked == 0) Open(Record(0, 0, 0));
+        else Reload();
+        Press("DiaryBtn");
+        auto& diary = Page<game::DiaryPage>(0);
+        EXPECT_EQ(diary.Index, c.opensAt);
+        EXPECT_EQ(TextOf("Title_txt"), "Ann");
+        EXPECT_EQ(TextOf("Date_txt"), diary.DiaryData_List[static_cast<size_t>(c.opensAt)].Date);
+        Effects();
+        Press("Diary_Previous");
+        for (int i = 0; i < 6; ++i) Press("Diary_Next");
+        EXPECT_EQ(diary.Index, c.last) << "turning stops at the last unlocked entry";
+        EXPECT_EQ(Effects(), Names(c.turns, "se_next")) << "only a turn sounds";
+        Press("DiaryPage_Close");
+        Press("DiaryBtn");
+        EXPECT_EQ(diary.Index, c.last) << "reopening shows the entry last displayed";
+        Press("DiaryPage_Close");
+    }
+}
+
+TEST_F(AlbumTest, DiaryFillsInTheNamesAndSurvivesBadFiles) {
+    Open(Record(0, 0, 0));
+    t.prefs.SetInt("Diary_Status_0", 1);
+    t.prefs.SetInt("Diary_Status_1", 1);
+    auto& diary = Page<game::DiaryPage>(0);
+    diary.DiaryDataJson = engine::TextAsset{"Diary", R"([{"Info": "#"}, {"Date": "d", "Info": "@ and # 去散步"}])"};
+    Press("DiaryBtn");
+    EXPECT_EQ(TextOf("Info_txt"), "\u3000\u3000Ann and Bun 去散步");
+    Press("Diary_Previous");
+    EXPECT_EQ(TextOf("Info_txt"), "\u3000\u3000Bun");
+
+    struct Case {
+        std::optional<engine::TextAsset> file;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {std::nullopt, ""},
+        {engine::TextAsset{"Diary", ""}, "Diary: cannot read the diary: "},
+        {engine::TextAsset{"Diary", "[]"}, "Diary: the diary has no entries"},
+        {engine::TextAsset{"Diary", "[{\"ID\": \"one\"}]"}, "Diary: cannot read the diary: entry 0: "},
+    };
+    for (const Case& c : cases) {
+        Reload();
+        auto& fresh = Page<game::DiaryPage>(0);
+        fresh.DiaryDataJson = c.file;
+        const size_t before = t.app.logLines().size();
+        Press("DiaryBtn");
+        Press("Diary_Next");
+        Press("Diary_Previous");
+        EXPECT_EQ(TextOf("Info_txt"), "");
+        EXPECT_EQ(TextOf("Date_txt"), "");
+        bool found = c.logged.empty();
+        for (size_t i = before; i < t.app.logLines().size(); ++i)
+            found = found || t.app.logLines()[i].text.rfind(c.logged, 0) == 0;
+        EXPECT_TRUE(found) << c.logged;
+    }
+}
+
+TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
+    t.prefs.SetInt("Picture_3_Status", 1);
+    Open(Record(0, 0, 0));
+    Effects();
+    Press("AlbumBtn");
+    EXPECT_EQ(Effects(), (Names{"se_button", "se_button"}));
+    EXPECT_EQ(TextOf("Index_txt_A"), "1/8");
+    EXPECT_EQ(TileSprite("StoryTile_0"), "locked_tile");
+    EXPECT_FALSE(TileOpen("StoryTile_0"));
+    auto& album = Page<game::PicturePage>(1);
+    EXPECT_EQ(TileSprite("StoryTile_3"), album.StoryPictureTitle_list[3].title);
+    EXPECT_TRUE(TileOpen("StoryTile_3"));
+
+    // 35 pictures: page 6 shows 30..34 and hides its last tile; pages 7 and 8 show none.
+    for (int i = 0; i < 5; ++i) Press("Album_Next");
+    EXPECT_TRUE(Shown("StoryTile_4"));
+    EXPECT_FALSE(Shown("StoryTile_5"));
+    EXPECT_TRUE(t.app.HasLogLine("tempIndex:35"));
+    Press("Album_Next");
+    Press("Album_Next");
+    EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
+    EXPECT_FALSE(Shown("StoryTile_0"));
+    Effects();
+    Press("Album_Next");
+    EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
+    EXPECT_TRUE(Effects().empty());
+
+    // Swipes: exactly one world unit (128 canvas units under the main camera) does nothing.
+    Drag(500, 372);
+    EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
+    Drag(300, 428);
+    EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
+    Drag(300, 429);
+    EXPECT_EQ(TextOf("Index_txt_A"), "7/8");
+    Drag(500, 371);
+    EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
+}
+
+TEST_F(AlbumTest, PictureDetailFramesThePictureAndTheFullViewHidesTheBanner) {
+    t.prefs.SetInt("Picture_0_Status", 1);
+    Open(Record(0, 0, 0));
+    Press("AlbumBtn");
+    Effects();
+    Press("StoryTile_0");
+    EXPECT_TRUE(Shown("PictureInfo"));
+    EXPECT_EQ(Object("Img").transform().size, (engine::Vec2{380, 676})) << "720-pixel pictures get the narrow frame";
+    EXPECT_TRUE(t.app.HasLogLine("寬:720高:1280"));
+    Press("Img");
+    EXPECT_TRUE(Shown("BigImg_Obj"));
+    EXPECT_FALSE(Shown("BannerSpace"));
+    Press("BigImg_Obj");
+    EXPECT_FALSE(Shown("BigImg_Obj"));
+    EXPECT_TRUE(Shown("BannerSpace"));
+    Press("PictureInfo_Close");
+    EXPECT_FALSE(Shown("PictureInfo"));
+    EXPECT_EQ(Effects(), (Names{"se_button", "se_button", "se_close", "se_close"}));
+}
+
+TEST_F(AlbumTest, AnimationBookUnlocksWithPhotosAndPlaysThem) {
+    Open(Record(0, 0, 0));
+    Press("AlbumBtn");
+    Press("AnimBook_Tab");
+    EXPECT_EQ(TextOf("Index_txt_B"), "1/2");
+    EXPECT_FALSE(TileOpen("AnimTile_1"));
+    Press("PicturePage_Close");
+
+    t.prefs.SetInt("Run", 1);  // a photo taken after the album was first opened
+    t.prefs.SetInt("sick", 1);
+    Press("AlbumBtn");
+    EXPECT_TRUE(Shown("StoryBook")) << "the album always opens on the story book";
+    Press("AnimBook_Tab");
+    EXPECT_TRUE(TileOpen("AnimTile_1"));
+    EXPECT_EQ(TileSprite("AnimTile_1"), "Run");
+    Press("Album_Next");
+    EXPECT_EQ(TextOf("Index_txt_B"), "2/2");
+    EXPECT_EQ(TileSprite("AnimTile_0"), "locked_tile");
+    EXPECT_EQ(TileSprite("AnimTile_1"), "sick");
+    for (int tile = 2; tile < 6; ++tile) EXPECT_FALSE(Shown("AnimTile_" + std::to_string(tile)));
+
+    auto& album = Page<game::PicturePage>(1);
+    Press("AnimTile_1");
+    EXPECT_TRUE(Shown("AnimInfo"));
+    EXPECT_EQ(TextOf("Title_txt"), album.AnimPictureTitle_list[7].title);
+    EXPECT_EQ(TextOf("Info_txt"), album.AnimPictureTitle_list[7].info);
+    EXPECT_EQ(Object("AnimInfo").GetComponentInChildren<engine::Animator>()->currentState(), "sick");
+}
+
+TEST_F(AlbumTest, ShortAnimationListIsLoggedAndItsMissingEntriesStayLocked) {
+    for (const char* name : {"Idle", "Run", "stand", "ch1", "ch2", "ch3", "ch4", "sick"}) t.prefs.SetInt(name, 1);
+    Open(Record(0, 0, 0));
+    Page<game::PicturePage>(1).AnimPictureListJson =
+        engine::TextAsset{"PictureTitle_Anim", R"([{"title": "a", "info": "1"}, {"title": "b", "info": "2"}])"};
+    Press("AlbumBtn");
+    Press("AnimBook_Tab");
+    EXPECT_TRUE(t.app.HasLogLine("PictureTitle_Anim: 2 entries for the album's 8 animations; the missing ones stay locked"));
+    EXPECT_TRUE(TileOpen("AnimTile_1"));
+    EXPECT_FALSE(TileOpen("AnimTile_2"));
+    Press("Album_Next");
+    EXPECT_FALSE(TileOpen("AnimTile_1"));
+}
+
+struct SettingsTest : AlbumTest {
+    bool Bright(const std::string& name) { return ImageOf(name).color == engine::Color::White(); }
+    bool Dim(const std::string& name) { return ImageOf(name).color == engine::Color{0.5f, 0.5f, 0.5f, 0.5f}; }
+    bool MusicMuted() {
+        auto* main = t.runtime().FindObjectOfType<game::BGMControl>();
+        auto* second = t.runtime().FindObjectOfType<game::BGMControl_Child>();
+        return main->Status == 1 && second->Status == 1;
+    }
+};
+
+TEST_F(SettingsTest, SwitchesActAtOnceAndAreRemembered) {
+    Open(Record(0, 0, 0));
+    Press("SettingBtn");
+    EXPECT_TRUE(Bright("BGM_On") && Dim("BGM_Off") && Bright("SE_On") && Dim("SE_Off"));
+    Effects();
+    Press("BGM_Off");
+    EXPECT_TRUE(MusicMuted()) << "both music channels follow the switch";
+    EXPECT_EQ(t.prefs.GetInt("BGM_Stuats"), 1);
+    EXPECT_TRUE(Dim("BGM_On") && Bright("BGM_Off"));
+    auto& page = Page<game::SettingPage>(2);
+    page.SettingBGM();
+    page.SettingBGM();
+    EXPECT_TRUE(MusicMuted()) << "two flips return to the start";
+    EXPECT_EQ(Effects(), (Names{"se_button", "se_button", "se_button"}));
+
+    Press("SE_Off");
+    Press("SE_Off");
+    EXPECT_EQ(t.runtime().FindObjectOfType<game::AudioControl>()->Status, 1);
+    EXPECT_TRUE(Dim("SE_On") && Bright("SE_Off"));
+    Press("Thanks_Btn");
+    EXPECT_TRUE(Shown("ThanksPage"));
+    Press("Thanks_Close");
+    EXPECT_FALSE(Shown("ThanksPage"));
+    Press("LinkToFB_Btn");
+    Press("LinkToTapTap_Btn");
+    EXPECT_EQ(t.app.platform().openedUrls, (Names{"https://social.example/bunnytap", "https://taptap.example/app/bunnytap"}));
+
+    // A restart: a new game on the same store.
+    headless::HeadlessApp restarted(testing_support::ShippedContent(), t.prefs);
+    ASSERT_TRUE(game::StartGame(restarted.runtime(), "Main"));
+    ASSERT_TRUE(restarted.RunUntilScene("Main", 30));
+    restarted.RunSeconds(2);  // past the scene's fade-in
+    ASSERT_TRUE(restarted.PressButton(*restarted.runtime().Find("SettingBtn")));
+    ASSERT_NE(restarted.runtime().Find("SettingPage"), nullptr);
+    auto color = [&](const char* name) { return restarted.runtime().Find(name)->GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(color("BGM_Off"), engine::Color::White());
+    EXPECT_EQ(color("SE_Off"), engine::Color::White());
+    EXPECT_EQ(color("BGM_On"), (engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+}
+
+}  // namespace
+}  // namespace main_scene
