@@ -1,7 +1,6 @@
 // The main scene's costs: one counted tap on the file store (the record saved twice) beside two
 // bare UPSERTs of the same record text, and one frame with 60 gain numbers in flight.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PrefsLocation.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -23,19 +23,6 @@ const std::filesystem::path kContent = std::filesystem::path(BUNNYTAP_SOURCE_DIR
 const std::string kRecord =
     R"({"PlayerName":"小明同學","PetName":"棉花糖","Level":3,"FirstStatus":2,"Chapter":2,"StoryIndex":14,)"
     R"("XP":41230,"Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})";
-
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The main scene of the shipped content, started as `--scene Main` does, on the given store.
 struct MainScene {
@@ -61,7 +48,7 @@ std::string FarFromThreshold() {
 }
 
 void BM_TwoBareUpserts(benchmark::State& state) {
-    TempFolder folder("bunnytap-bench-bare");
+    testing_support::TempDirectory folder;
     engine::Log log;
     auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log);
     if (!store) return state.SkipWithError("cannot open a store in the temporary folder");
@@ -77,7 +64,7 @@ void BM_TwoBareUpserts(benchmark::State& state) {
 }
 
 void BM_CountedTap(benchmark::State& state) {
-    TempFolder folder("bunnytap-bench-tap");
+    testing_support::TempDirectory folder;
     engine::Log log;
     auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log);
     if (!store) return state.SkipWithError("cannot open a store in the temporary folder");

@@ -1,7 +1,6 @@
 // What one save costs the game: the whole player record written under one key of the file store,
 // bare and through the record manager's AddXP (which also builds the record's text).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "platform/prefs/PrefsLocation.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -34,19 +34,11 @@ std::string RecordText(int32_t xp) {
 // A file store in a fresh temporary folder, removed afterwards.
 class TempStore {
 public:
-    TempStore()
-        : folder_(std::filesystem::temp_directory_path() / ("bunnytap-bench-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(folder_);
-        store_ = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder_), log_);
-    }
-    ~TempStore() {
-        store_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    TempStore() { store_ = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder_.path()), log_); }
     platform::SqlitePrefs* get() { return store_.get(); }
 
 private:
-    std::filesystem::path folder_;
+    testing_support::TempDirectory folder_;
     engine::Log log_;
     std::unique_ptr<platform::SqlitePrefs> store_;
 };

@@ -1,7 +1,6 @@
 // Building the story catalogue as the game does when its story manager starts: 24 episode files of
 // 40 full lines each, read from a content folder and parsed into the catalogue.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "game/story/StoryManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/prefs/MemoryPrefs.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string EpisodeText(int episode) {
 // A content folder holding the catalogue's files, removed afterwards.
 class StoryContent {
 public:
-    StoryContent() : root_(std::filesystem::temp_directory_path() / ("bunnytap-story-bench-" + std::to_string(getpid()))) {
+    StoryContent() {
         const auto folder = root_ / "TextAsset/Story/Main";
         std::filesystem::create_directories(folder);
         for (int episode = 0; episode < kEpisodes; ++episode) {
@@ -53,11 +53,10 @@ public:
             std::ofstream(folder / name) << EpisodeText(episode);
         }
     }
-    ~StoryContent() { std::filesystem::remove_all(root_); }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempDirectory root_;
 };
 
 void BM_StoryCatalogueSetData(benchmark::State& state) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "engine/audio/AudioSource.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/support/TestApp.h"
 
 namespace fs = std::filesystem;
@@ -13,21 +12,19 @@ using headless::SoundEvent;
 namespace {
 
 // A content folder with two clips; the headless backend gives each a length of one second.
-fs::path ClipContent() {
-    auto root = fs::temp_directory_path() / ("bt_audio_source_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    for (const char* name : {"hit.ogg", "song.ogg"}) std::ofstream(root / name) << "";
-    return root;
+fs::path ClipContent(const testing_support::TempDirectory& scratch) {
+    for (const char* name : {"hit.ogg", "song.ogg"}) std::ofstream(scratch / name) << "";
+    return scratch.path();
 }
 
 struct AudioSourceTest : ::testing::Test {
-    fs::path root = ClipContent();
+    testing_support::TempDirectory scratch;
+    fs::path root = ClipContent(scratch);
     testing_support::TestApp t{root};
     engine::AudioSource& source = t.runtime().CreateObject("speaker").AddComponent<engine::AudioSource>();
     engine::AudioClipPtr hit = t.runtime().resources().LoadClip("hit");
     engine::AudioClipPtr song = t.runtime().resources().LoadClip("song");
 
-    ~AudioSourceTest() override { fs::remove_all(root); }
     const std::vector<SoundEvent>& sounds() { return t.app.platform().sounds; }
 };
 

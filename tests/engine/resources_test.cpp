@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Event.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/support/TestApp.h"
 
 namespace fs = std::filesystem;
@@ -16,10 +17,10 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 struct ResourcesTest : ::testing::Test {
-    fs::path base = fs::temp_directory_path() / ("bt_resources_" + std::to_string(::getpid()));
+    testing_support::TempDirectory scratch;
+    fs::path base = scratch.path();
     fs::path root = base / "content";
     void SetUp() override {
-        fs::remove_all(base);
         Write(root / "TextAsset/Story/Main/b.json", "[2]");
         Write(root / "TextAsset/Story/Main/a.json", "[1]");
         Write(root / "TextAsset/Story/Main/c.txt", "[3]");
@@ -27,7 +28,6 @@ struct ResourcesTest : ::testing::Test {
         Write(base / "secret.json", "outside");
         fs::create_directory_symlink(base, root / "escape");
     }
-    void TearDown() override { fs::remove_all(base); }
 };
 
 TEST_F(ResourcesTest, LoadsTextByPathAndFoldersInNameOrder) {

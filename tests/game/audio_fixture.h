@@ -2,34 +2,25 @@
 // headless backend gives every non-WAV clip a length of one second.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/TempDirectory.h"
 
 namespace audio_fixture {
 
 class FixtureContent {
 public:
     explicit FixtureContent(const std::vector<std::string>& files = {}) {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("bt_audio_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
         for (const auto& file : files) Write(file);
     }
-    ~FixtureContent() { std::filesystem::remove_all(root_); }
-    FixtureContent(const FixtureContent&) = delete;
-    FixtureContent& operator=(const FixtureContent&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
     void Write(const std::string& relative, const std::string& bytes = "") const {
-        auto file = root_ / relative;
+        auto file = folder_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -55,7 +46,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempDirectory folder_;
 };
 
 // Sound effects every dialog test needs.

@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace content_check::testing {
 namespace {
@@ -14,12 +12,6 @@ constexpr std::array<const char*, 8> kAnimations{"Idle", "Run", "stand", "ch1", 
 constexpr std::array<const char*, 9> kSounds{"se_button", "se_close", "se_next",   "se_ok",  "se_enter",
                                              "se_start",  "TalkPhoto", "water-drop1", "se_door"};
 constexpr std::array<const char*, 5> kTracks{"bgm_02", "bgm_04", "bgm_05", "BGM00", "amb_rain"};
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bt-content-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 nlohmann::json Settings() {
     return {
@@ -41,7 +33,7 @@ nlohmann::json ContentPackFixture::StoryLine() {
             {"time", "n"},      {"year", "n"},               {"month", "4月"},  {"day", "2日"}};
 }
 
-ContentPackFixture::ContentPackFixture() : dir_(MakeTempDir()) {
+ContentPackFixture::ContentPackFixture() {
     WriteJson("settings.json", Settings());
 
     nlohmann::json quiet = StoryLine();
@@ -90,13 +82,8 @@ nlohmann::json ContentPackFixture::TimelineClip(double start) {
             {"Index", 0}};
 }
 
-ContentPackFixture::~ContentPackFixture() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
 void ContentPackFixture::Write(const std::string& file, const std::string& text) const {
-    const auto path = dir_ / file;
+    const auto path = folder_ / file;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -106,11 +93,11 @@ void ContentPackFixture::WriteJson(const std::string& file, const nlohmann::json
 }
 
 nlohmann::json ContentPackFixture::ReadJson(const std::string& file) const {
-    std::ifstream stream(dir_ / file);
+    std::ifstream stream(folder_ / file);
     return nlohmann::json::parse(stream);
 }
 
-void ContentPackFixture::Remove(const std::string& file) const { std::filesystem::remove_all(dir_ / file); }
+void ContentPackFixture::Remove(const std::string& file) const { std::filesystem::remove_all(folder_ / file); }
 
 void ContentPackFixture::WritePng(const std::string& file, unsigned width, unsigned height) const {
     std::string bytes = "\x89PNG\r\n\x1a\n";

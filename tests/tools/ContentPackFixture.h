@@ -6,16 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempDirectory.h"
+
 namespace content_check::testing {
 
 class ContentPackFixture {
 public:
     ContentPackFixture();
-    ~ContentPackFixture();
     ContentPackFixture(const ContentPackFixture&) = delete;
     ContentPackFixture& operator=(const ContentPackFixture&) = delete;
 
-    const std::filesystem::path& Dir() const { return dir_; }
+    const std::filesystem::path& Dir() const { return folder_.path(); }
 
     void Write(const std::string& file, const std::string& text) const;
     void WriteJson(const std::string& file, const nlohmann::json& value) const;
@@ -30,7 +31,7 @@ public:
     static nlohmann::json TimelineClip(double start);
 
 private:
-    std::filesystem::path dir_;
+    testing_support::TempDirectory folder_;
 };
 
 }  // namespace content_check::testing
