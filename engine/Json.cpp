@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/Utf8.h"
 
@@ -52,6 +53,22 @@ std::string DescribeLossyRead(const nlohmann::json& inText, const nlohmann::json
     if (asRead.is_number_float()) return {};
     if (inText.is_number_float()) return "must be a whole number, but is " + inText.dump();
     if (inText != asRead) return inText.dump() + " is out of range";
+    return {};
+}
+
+std::string DescribeNumberBeyondFields(const nlohmann::json& value) {
+    constexpr double kLargestFieldValue = 2147483648.0;  // 2^31
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items())
+            if (std::string inner = DescribeNumberBeyondFields(member); !inner.empty())
+                return "member \"" + name + "\": " + inner;
+    } else if (value.is_array()) {
+        for (size_t index = 0; index < value.size(); ++index)
+            if (std::string inner = DescribeNumberBeyondFields(value[index]); !inner.empty())
+                return "entry " + std::to_string(index) + ": " + inner;
+    } else if (value.is_number_float() && !(std::fabs(value.get<double>()) < kLargestFieldValue)) {
+        return value.dump() + " is out of range";
+    }
     return {};
 }
 

@@ -42,6 +42,12 @@ std::string DescribeJsonError(const nlohmann::json::exception& exception);
 // gives empty text when nothing did.
 std::string DescribeLossyRead(const nlohmann::json& inText, const nlohmann::json& asRead);
 
+// The library turns a number written with a fraction or an exponent into an integer or float
+// field by a plain cast, which is undefined beyond the field's range. No field of ours holds a
+// value beyond 2^31 in size, so such a number is refused before any conversion: this describes
+// the first one (with its member and entry), or gives empty text when there is none.
+std::string DescribeNumberBeyondFields(const nlohmann::json& value);
+
 namespace json_detail {
 
 // The library's conversion errors do not say where the bad value is: this finds the first member
@@ -67,6 +73,8 @@ bool ReadRecord(const nlohmann::json& json, T& out, std::string& error) {
         error = std::string("type must be object, but is ") + json.type_name();
         return false;
     }
+    error = DescribeNumberBeyondFields(json);
+    if (!error.empty()) return false;
     try {
         T value{};
         json.get_to(value);

@@ -124,6 +124,10 @@ const std::map<std::string_view, std::pair<Step::Kind, ArgumentParser>>& Command
         {"type", {Step::Kind::Type, [](std::string_view rest, Step& step) {
              return RestIsText(rest, step, "the text to type: type TEXT");
          }}},
+        {"compose", {Step::Kind::Compose, [](std::string_view rest, Step& step) {
+             step.text = std::string(rest);
+             return std::string();
+         }}},
         {"key", {Step::Kind::Key, [](std::string_view rest, Step& step) -> std::string {
              auto words = Words(rest);
              if (words.size() != 1) return "expected: key NAME";

@@ -5,6 +5,7 @@
 //   tap X Y                   press and release at a canvas point (two frames)
 //   press NAME                tap the centre of the named object's rectangle (two frames)
 //   type TEXT                 type TEXT into the focused input field (one frame)
+//   compose [TEXT]            show TEXT as the IME's text being composed; no TEXT ends it (one frame)
 //   key NAME                  press and release a key (two frames)
 //   wait-scene NAME [FRAMES]  run frames until scene NAME is active, at most FRAMES (default 600)
 //   dump-store [FILE]         the whole preference store as JSON
@@ -27,7 +28,7 @@ namespace script {
 inline constexpr int kDefaultWaitFrames = 600;
 
 struct Step {
-    enum class Kind { Frames, TapPoint, PressObject, Type, Key, WaitScene, DumpStore, DumpUi, Screenshot };
+    enum class Kind { Frames, TapPoint, PressObject, Type, Compose, Key, WaitScene, DumpStore, DumpUi, Screenshot };
     Kind kind = Kind::Frames;
     int line = 0;
     int frames = 0;  // Frames: how many; WaitScene: the limit

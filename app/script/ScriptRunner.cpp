@@ -29,6 +29,11 @@ std::string ScriptRunner::RunStep(const Step& step) {
             target_.Type(step.text);
             target_.Frame(engine::kFixedFrameTime);
             return {};
+        case Step::Kind::Compose:
+            if (!target_.runtime().eventSystem().focused()) return "no input field has focus to compose \"" + step.text + "\" in";
+            target_.Compose(step.text);
+            target_.Frame(engine::kFixedFrameTime);
+            return {};
         case Step::Kind::Key:
             target_.KeyDown(step.key);
             target_.Frame(engine::kFixedFrameTime);

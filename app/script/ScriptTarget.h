@@ -22,6 +22,8 @@ public:
     virtual void KeyDown(engine::Key key) = 0;
     virtual void KeyUp(engine::Key key) = 0;
     virtual void Type(const std::string& text) = 0;
+    // The IME's text being composed, until changed; empty ends it.
+    virtual void Compose(const std::string& text) = 0;
 
     // Targets that draw no pictures skip screenshots.
     virtual bool drawsPictures() const = 0;

@@ -31,6 +31,8 @@ public:
     std::optional<T> Read(const std::string& section, const std::string& key, std::string& error) const {
         const nlohmann::json* value = Find(section, key);
         if (!value) return std::nullopt;
+        error = engine::DescribeNumberBeyondFields(*value);
+        if (!error.empty()) return std::nullopt;
         try {
             T read = value->get<T>();
             error = engine::DescribeLossyRead(*value, nlohmann::json(read));

@@ -53,7 +53,8 @@ int ReadContents(sqlite3* database, Contents& contents) {
         {"SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
          &contents.prefsTables},
     };
-    for (const auto& [sql, value] : queries) {
+    for (const auto& [sql, target] : queries) {
+        int64_t* value = target;  // a structured binding cannot be captured before clang 16
         const int code = QueryFirstRow(database, sql, [value](sqlite3_stmt* row) {
             *value = sqlite3_column_int64(row, 0);
         });

@@ -26,6 +26,7 @@ public:
     void KeyDown(engine::Key key);
     void KeyUp(engine::Key key);
     void Type(const std::string& text);
+    void Compose(const std::string& text) { next_.composition = text; }
     void ClearComposition() { next_.composition.clear(); }
 
     // After a frame has used the input: clears what happened only during that frame.

@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(member "XP": must be a whole number, but is 1.5)"},
         ErrorCase{"CounterTooWide", R"({"XP":2147483648})",
                   R"(member "XP": 2147483648 is out of range)"},
+        ErrorCase{"CounterFarTooWideWithoutAFraction", R"({"Level":233333333333333333333333})",
+                  R"(member "Level": 2.3333333333333334e+23 is out of range)"},
+        ErrorCase{"CounterTooWideAsAFraction", R"({"XP":3e9})", R"(member "XP": 3000000000.0 is out of range)"},
         ErrorCase{"CounterTooNegative", R"({"XP":-2147483649})",
                   R"(member "XP": -2147483649 is out of range)"}),
     CaseName<ErrorCase>);

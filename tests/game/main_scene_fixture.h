@@ -61,6 +61,14 @@ struct MainSceneTest : ::testing::Test {
         return names;
     }
     void Press(const std::string& name) { ASSERT_TRUE(t.app.PressButton(Object(name))) << name; }
+    // Taps through the story scene (its date card, then line by line) until it loads "Main".
+    void PlayEpisode() {
+        for (int tap = 0; tap < 200 && t.runtime().activeSceneName() == "Story"; ++tap) {
+            auto* card = t.runtime().Find("DateCard");
+            t.app.PressButton(card ? *card : Object("StoryPlayer"));
+            if (card) t.app.RunSeconds(1.2f);
+        }
+    }
     // Taps the play area, clear of every button.
     void TapPlayArea(int times = 1) {
         for (int i = 0; i < times; ++i) t.app.Tap({360, 900});

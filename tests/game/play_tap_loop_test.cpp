@@ -154,20 +154,25 @@ TEST_F(MainSceneTest, GainNumbersRiseFadeAndAreReused) {
 namespace main_scene {
 namespace {
 
-TEST_F(MainSceneTest, AnEpisodeReachedByTappingReturnsToMainWithTheStoryIndexRaised) {
-    Open(Record(0, 0, 299));
-    TapPlayArea();
-    ASSERT_TRUE(t.app.RunUntilScene("Story", 5));
-    for (int tap = 0; tap < 200 && t.runtime().activeSceneName() != "Main"; ++tap) {
-        auto* card = t.runtime().Find("DateCard");
-        t.app.PressButton(card ? *card : Object("StoryPlayer"));
-        if (card) t.app.RunSeconds(1.2f);
+TEST_F(MainSceneTest, TheFirstChapterCanBeTappedThroughEpisodeByEpisode) {
+    Open(Record(0, 0, 0));
+    for (int episode = 1; episode <= 6; ++episode) {
+        TapPlayArea(300);
+        if (episode == 6) {  // the chapter's last threshold: the continue button leads on
+            ASSERT_TRUE(Shown("ContinueBtn"));
+            EXPECT_EQ(TextOf("txt"), "1800/1800");
+            Press("ContinueBtn");
+        }
+        ASSERT_TRUE(t.app.RunUntilScene("Story", 5)) << "episode " << episode;
+        PlayEpisode();
+        ASSERT_EQ(t.runtime().activeSceneName(), "Main") << "episode " << episode;
+        t.app.RunSeconds(kFadeIn);
+        EXPECT_EQ(Data().StoryIndex, episode);
     }
-    ASSERT_EQ(t.runtime().activeSceneName(), "Main");
-    t.app.Frame();
-    EXPECT_EQ(Data().StoryIndex, 1);
-    EXPECT_EQ(TextOf("txt"), "300/1800");
-    EXPECT_TRUE(Play().IsClick);
+    EXPECT_EQ(Data().Chapter, 1);
+    EXPECT_EQ(TextOf("Chapter_txt"), "第二章");
+    EXPECT_EQ(TextOf("txt"), "0/3000");
+    EXPECT_TRUE(Shown("AD_BtnGroup"));
 }
 
 }  // namespace

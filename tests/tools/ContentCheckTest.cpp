@@ -1,4 +1,5 @@
 #include "tools/content_check/ContentCheck.h"
+#include "tools/content_check/GameRunCheck.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 namespace content_check {
 namespace {
 
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -229,6 +232,22 @@ TEST(ContentCheckTest, NumberBeyondADoubleIsReportedLikeAnyBadValue) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], HasSubstr(std::string(kDiary) + ": not valid JSON: "));
     EXPECT_THAT(lines[0], HasSubstr("number overflow parsing '1e400'"));
+}
+
+TEST(ContentCheckTest, PlayingThePackReportsWhatTheGameLogs) {
+    const ContentPackFixture pack;
+    auto settings = pack.ReadJson("settings.json");
+    settings["LocalAdNetwork"]["Fill"] = 3;
+    settings["StoryPlayer"]["IsTest"] = "yes";
+    pack.WriteJson("settings.json", settings);
+    pack.Write("Image/Picture/room.png", "no picture at all");
+    Problems problems;
+    CheckGameRun(pack.Dir(), problems);
+    const auto lines = Lines(problems);
+    EXPECT_THAT(lines, Contains(HasSubstr("LocalAdNetwork.Fill = 3 is outside 0..1")));
+    EXPECT_THAT(lines, Contains(HasSubstr("StoryPlayer.IsTest")));
+    EXPECT_THAT(lines, Contains(HasSubstr("room.png\": not a PNG picture")));
+    EXPECT_THAT(lines, Each(::testing::StartsWith("game: scene ")));
 }
 
 TEST(ContentCheckTest, MissingSettingsFallsBackToTheDefaultLayout) {

@@ -60,7 +60,8 @@ bool CheckFields(const nlohmann::json& record, std::span<const FieldSpec> shape,
         }
     }
     if (exact) {
-        for (const auto& [name, value] : record.items()) {
+        for (const auto& item : record.items()) {
+            const std::string& name = item.key();  // a structured binding cannot be captured before clang 16
             const bool known = std::any_of(shape.begin(), shape.end(),
                                            [&](const FieldSpec& field) { return field.name == name; });
             if (!known) problems.push_back({file, entry, "unknown field \"" + name + "\""});

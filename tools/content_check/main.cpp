@@ -1,6 +1,8 @@
 // bunnytap-content: checks a content pack and prints one line per problem.
-//   bunnytap-content check [DIR]     (DIR defaults to "content")
+//   bunnytap-content check [--play] [DIR]     (DIR defaults to "content")
 //   bunnytap-content --help
+// With --play, a pack that passes the checks is also played scene by scene on the headless
+// backend, and every error line the game logs is a problem.
 // Exit status: 0 clean (or the help), 1 problems found, 2 bad command line.
 
 #include <iostream>
@@ -8,28 +10,33 @@
 #include <string_view>
 
 #include "tools/content_check/ContentCheck.h"
+#include "tools/content_check/GameRunCheck.h"
 #include "tools/content_check/GameTextMetrics.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: bunnytap-content check [DIR]\n";
+constexpr const char* kUsage = "usage: bunnytap-content check [--play] [DIR]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        std::cout << kUsage << "Checks the content pack in DIR (default: content); one line per problem.\n";
+        std::cout << kUsage << "Checks the content pack in DIR (default: content); one line per problem.\n"
+                  << "--play: when the checks pass, also plays each scene headless and reports the game's error lines.\n";
         return 0;
     }
-    if (argc < 2 || argc > 3 || std::string_view(argv[1]) != "check") {
+    const bool play = argc >= 3 && std::string_view(argv[2]) == "--play";
+    const int dirArgument = play ? 3 : 2;
+    if (argc < 2 || argc > dirArgument + 1 || std::string_view(argv[1]) != "check") {
         std::cerr << kUsage;
         return 2;
     }
-    const char* dir = argc == 3 ? argv[2] : "content";
+    const char* dir = argc > dirArgument ? argv[dirArgument] : "content";
     std::string note;
     const auto metrics = content_check::OpenGameTextMetrics(note);
     if (!note.empty()) std::cerr << "text fit measured with fixed advances: " << note << '\n';
-    const auto problems = content_check::ContentCheck(dir, *metrics);
+    auto problems = content_check::ContentCheck(dir, *metrics);
+    if (play && problems.empty()) content_check::CheckGameRun(dir, problems);
     for (const auto& problem : problems) std::cout << content_check::FormatProblem(problem) << '\n';
     if (!problems.empty()) {
         std::cerr << problems.size() << " problem(s) in " << dir << '\n';

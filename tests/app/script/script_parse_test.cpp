@@ -22,10 +22,12 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
         "wait-scene Story 90\n"
         "dump-store\n"
         "dump-ui ui.json\n"
-        "screenshot out.png\n");
+        "screenshot out.png\n"
+        "compose ㄇㄧㄥˊ\n"
+        "compose\n");
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     const auto& s = parsed.steps;
-    ASSERT_EQ(s.size(), 11u);
+    ASSERT_EQ(s.size(), 13u);
     EXPECT_EQ(s[0].kind, Step::Kind::Frames);
     EXPECT_EQ(s[0].frames, 30);
     EXPECT_FLOAT_EQ(s[0].frameTime, engine::kFixedFrameTime);
@@ -44,6 +46,9 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
     EXPECT_EQ(s[8].text, "");
     EXPECT_EQ(s[9].text, "ui.json");
     EXPECT_EQ(s[10].kind, Step::Kind::Screenshot);
+    EXPECT_EQ(s[11].kind, Step::Kind::Compose);
+    EXPECT_EQ(s[11].text, "ㄇㄧㄥˊ");
+    EXPECT_EQ(s[12].text, "") << "a bare compose ends the composition";
 }
 
 struct BadLine {
