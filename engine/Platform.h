@@ -24,6 +24,9 @@ struct TextureInfo {
     std::string error;  // why id is 0, as the decoder says it
 };
 
+// Memory for decoded pictures unless the settings say otherwise: eight full-canvas pictures.
+inline constexpr int kDefaultPictureBudgetMegabytes = 32;
+
 class ITextureLoader {
 public:
     virtual ~ITextureLoader() = default;

@@ -31,7 +31,7 @@ private:
 
 // The backend's memory for decoded pictures ("Pictures.CacheMegabytes" in the settings).
 void SetPictureBudget(engine::Runtime& runtime, const GameSettings& settings) {
-    constexpr int kDefaultMegabytes = 48;
+    constexpr int kDefaultMegabytes = engine::kDefaultPictureBudgetMegabytes;
     int megabytes = settings.Get<int>("Pictures", "CacheMegabytes", kDefaultMegabytes, runtime.log());
     if (megabytes < 0) {
         runtime.log().Error(settings.fileName() + ": Pictures.CacheMegabytes = " + std::to_string(megabytes) +

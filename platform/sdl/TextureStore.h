@@ -26,8 +26,6 @@ struct LoadedTexture {
 
 class TextureStore final : public engine::ITextureLoader {
 public:
-    static constexpr size_t kDefaultBudgetBytes = size_t{48} << 20;
-
     TextureStore(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
     ~TextureStore() override;
     TextureStore(const TextureStore&) = delete;
@@ -64,7 +62,7 @@ private:
     SDL_Renderer* renderer_;
     engine::Log& log_;
     std::vector<Entry> entries_{Entry{}};
-    size_t budget_ = kDefaultBudgetBytes;
+    size_t budget_ = static_cast<size_t>(engine::kDefaultPictureBudgetMegabytes) << 20;
     size_t residentBytes_ = 0;
     size_t decodes_ = 0;
     int64_t frame_ = 0;
