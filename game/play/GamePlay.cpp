@@ -42,10 +42,7 @@ void GamePlay::Start() {
         IsClick = false;
         return;
     }
-    const auto& record = LocalData_Manager->Player_Data;
-    if (ProgressBar_Control)
-        ProgressBar_Control->SetValue(static_cast<float>(record.XP),
-                                      static_cast<float>(TableEntry(LocalData_Manager->XP_Arr, record.Chapter, "XP_Arr", rt.log())));
+    ShowProgress();
     Value = LocalData_Manager->GetProgress();
     if (Value >= 1) ShowContinue();
     if (Target) gameObject().SetParent(Target);
@@ -75,10 +72,8 @@ void GamePlay::Click() {
     const int gain = TableEntry(data.Level_Arr, data.Player_Data.Level, "Level_Arr", log);
     data.AddXP(gain);
     Value = data.GetProgress();
+    ShowProgress();
     auto& record = data.Player_Data;
-    if (ProgressBar_Control)
-        ProgressBar_Control->SetValue(static_cast<float>(record.XP),
-                                      static_cast<float>(TableEntry(data.XP_Arr, record.Chapter, "XP_Arr", log)));
     if (Num_Pool) Num_Pool->GetNum(gain, Target ? Target->transform().position() : transform().position());
     const int threshold = TableEntry(data.ChapterXP_Arr, record.StoryIndex, "ChapterXP_Arr", log);
     if (record.XP >= threshold) {
@@ -93,6 +88,12 @@ void GamePlay::Click() {
         IsAuto = false;
     }
     data.SaveData();
+}
+
+void GamePlay::ShowProgress() {
+    const auto& record = LocalData_Manager->Player_Data;
+    const int total = TableEntry(LocalData_Manager->XP_Arr, record.Chapter, "XP_Arr", runtime().log());
+    if (ProgressBar_Control) ProgressBar_Control->SetValue(static_cast<float>(record.XP), static_cast<float>(total));
 }
 
 void GamePlay::ShowContinue() {

@@ -68,6 +68,8 @@ protected:
 private:
     using Operation = void (GamePlay::*)();
 
+    // The record's XP of the chapter total on the bar.
+    void ShowProgress();
     void ShowContinue();
     // Opens the question with `confirm` as its action, or the no-video notice.
     void AskForVideo(const char* question, Operation confirm);

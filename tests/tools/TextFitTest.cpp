@@ -23,6 +23,12 @@ std::string Repeat(const std::string& piece, int times) {
     return out;
 }
 
+std::vector<std::string> Lines(const ContentPackFixture& pack) {
+    std::vector<std::string> found;
+    for (const auto& problem : ContentCheck(pack.Dir())) found.push_back(FormatProblem(problem));
+    return found;
+}
+
 struct FitCase {
     const char* name;
     const char* field;
@@ -39,10 +45,7 @@ TEST_P(StoryTextFitTest, ReportsTheFileTheLineAndHowMuchTooLong) {
     auto lines = pack.ReadJson(kStory);
     lines[0][GetParam().field] = GetParam().value;
     pack.WriteJson(kStory, lines);
-
-    std::vector<std::string> found;
-    for (const auto& problem : ContentCheck(pack.Dir())) found.push_back(FormatProblem(problem));
-    EXPECT_THAT(found, ElementsAreArray(GetParam().expected));
+    EXPECT_THAT(Lines(pack), ElementsAreArray(GetParam().expected));
 }
 
 const std::string kAt = std::string(kStory) + ": line 0: ";
@@ -61,10 +64,39 @@ const FitCase kFitCases[] = {
     {"cleared speaker", "name", "-1", {}},
     {"date caption", "time", "2016年11月12日　晴　微涼",
      {kAt + "date caption does not fit: 1 character too long (2 lines, the box holds 1)"}},
-    {"date card day", "day", "三十一日", {kAt + "date card day does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    {"date card day", "day", "三十一日",
+     {kAt + "date card day does not fit: 1 character too long (2 lines, the box holds 1)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoryTextFitTest, ::testing::ValuesIn(kFitCases));
+
+struct CaptionCase {
+    const char* name;
+    std::string caption;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.name; }
+
+class EndCaptionFitTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(EndCaptionFitTest, ReportsTheClipAndWhichLineRunsOver) {
+    const ContentPackFixture pack;
+    auto timeline = pack.ReadJson("Timeline/End.json");
+    timeline["clips"][1]["Info_str"] = GetParam().caption;
+    pack.WriteJson("Timeline/End.json", timeline);
+    EXPECT_THAT(Lines(pack), ElementsAreArray(GetParam().expected));
+}
+
+// The caption is never wrapped: each "^" line holds 16 full-width characters, and the area four lines.
+const CaptionCase kCaptionCases[] = {
+    {"full lines and a blank one fit", Repeat("好", 16) + "^" + Repeat("好", 16) + "^^好", {}},
+    {"a line too wide", "謝謝^" + Repeat("好", 18),
+     {"Timeline/End.json: clip 1: caption does not fit: line 2 is 2 characters too long"}},
+    {"too many lines", "一^二^三^四^五", {"Timeline/End.json: clip 1: caption does not fit: 5 lines, the box holds 4"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndCaptionFitTest, ::testing::ValuesIn(kCaptionCases));
 
 }  // namespace
 }  // namespace content_check
