@@ -34,6 +34,18 @@ constexpr Vec2 kBandSize{engine::kCanvasWidth, kCaption.size.y};
 constexpr engine::Color kBandColor{0.08f, 0.06f, 0.10f, 0.45f};
 constexpr int kUiOrder = 10;
 
+// Shows the band under the caption only while there is a caption, fading with it.
+class CaptionBand : public engine::Component {
+public:
+    engine::TextMesh* caption = nullptr;
+    engine::Image* band = nullptr;
+
+protected:
+    void Update() override {
+        if (caption && band) band->color.a = caption->text.empty() ? 0 : kBandColor.a * caption->color.a;
+    }
+};
+
 engine::SpriteRenderer& BuildLayer(engine::Runtime& runtime, const char* name, int order) {
     auto& layer = runtime.CreateObject(name).AddComponent<engine::SpriteRenderer>();
     layer.sortingOrder = order;
@@ -96,9 +108,12 @@ void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
     anim.Img_B = &BuildLayer(runtime, "Img_B", 0);
     anim.Img_A = &BuildLayer(runtime, "Img_A", kUpperLayer);
     anim.Img_A->color = {1, 1, 1, 0};
-    auto& band = runtime.CreateObject("CaptionBand");
-    band.AddComponent<engine::Canvas>().sortingOrder = kBandOrder;
-    ui::CreateUiObject(runtime, "Band", band, kCaption.position, kBandSize).AddComponent<engine::Image>().color = kBandColor;
+    auto& bandCanvas = runtime.CreateObject("CaptionBand");
+    bandCanvas.AddComponent<engine::Canvas>().sortingOrder = kBandOrder;
+    auto& band =
+        ui::CreateUiObject(runtime, "Band", bandCanvas, kCaption.position, kBandSize).AddComponent<engine::Image>();
+    band.color = kBandColor;
+    band.raycastTarget = false;
     auto& caption = runtime.CreateObject("Txt");
     caption.transform().localPosition = {kCaption.position.x / end_layout::kPixelsPerUnit,
                                          kCaption.position.y / end_layout::kPixelsPerUnit};
@@ -107,6 +122,9 @@ void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
     anim.Txt->pixelsPerUnit = end_layout::kPixelsPerUnit;
     anim.Txt->sortingOrder = kCaptionOrder;
     anim.Txt->lineSpacing = kCaption.lineSpacing;
+    auto& backing = bandCanvas.AddComponent<CaptionBand>();
+    backing.caption = anim.Txt;
+    backing.band = &band;
 
     auto& manager = runtime.CreateObject("EndSceneManager").AddComponent<EndSceneManager>();
     const auto pictureList =

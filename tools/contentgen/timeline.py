@@ -1,6 +1,6 @@
 """Timeline/End.json: the ending's clips.
 
-Each clip shows one story picture (its Index into the shared picture list Img_Arr) and types a
+Each clip shows one story picture (its Index into the clips' shared picture list Img_Arr) and types a
 caption, "^" marking a line break. A caption waits str_Delay seconds, takes str_speed seconds per
 character, stays str_timer seconds and fades over one second; it must be done before the next
 clip starts. The black overlay clears during the first 1.8 s, so the first clip starts under it.
@@ -34,7 +34,8 @@ CLIPS = [
     ("old_afternoon", "後來，你最愛的是^午後陽光裡的長長午睡。", GOLD),
     ("photo_album", "所有的日子，^都收進了這本相簿裡。", WARM),
     ("garden_sunset", "謝謝你，^陪我走過這麼多個季節。", BLOSSOM),
-    ("sunset_sky", "想你的時候就抬頭看看，^你一直都在那裡。^^謝謝遊玩", GOLD),
+    ("sunset_sky", "想你的時候就抬頭看看，^你一直都在那裡。", GOLD),
+    ("sunset_sky", "—— 謝謝遊玩 ——", WARM),
 ]
 
 
@@ -43,10 +44,13 @@ def caption_seconds(caption):
 
 
 def clips():
-    pictures = [PICTURE_FOLDER + picture for picture, _, _ in CLIPS]
+    pictures = []
+    for picture, _, _ in CLIPS:
+        if PICTURE_FOLDER + picture not in pictures:
+            pictures.append(PICTURE_FOLDER + picture)
     out = []
     start = FIRST_START
-    for index, (_, caption, colour) in enumerate(CLIPS):
+    for index, (picture, caption, colour) in enumerate(CLIPS):
         last = index == len(CLIPS) - 1
         duration = LAST_CLIP_SECONDS if last else CLIP_SECONDS
         assert caption_seconds(caption) <= duration, caption
@@ -60,7 +64,7 @@ def clips():
             "str_Delay": DELAY,
             "str_color": colour,
             "Img_Arr": pictures,
-            "Index": index,
+            "Index": pictures.index(PICTURE_FOLDER + picture),
         })
         start += duration
     return out
