@@ -13,9 +13,13 @@ void EndSceneManager::Start() {
 }
 
 void EndSceneManager::Skip() {
-    if (LocalData_Manager) LocalData_Manager->GameOver();
-    for (size_t i = 0; i < PicData_List.size(); ++i)
-        runtime().prefs().SetInt("Picture_" + std::to_string(i) + "_Status", 1);
+    {
+        // The new round's record and every picture of the album: all of them through a crash, or none.
+        const engine::PrefsBatch batch(runtime().prefs());
+        if (LocalData_Manager) LocalData_Manager->GameOver();
+        for (size_t i = 0; i < PicData_List.size(); ++i)
+            runtime().prefs().SetInt("Picture_" + std::to_string(i) + "_Status", 1);
+    }
     if (Singleton_Object) runtime().Destroy(Singleton_Object->gameObject());
     runtime().LoadScene(kTitleScene);
 }

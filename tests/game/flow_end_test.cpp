@@ -156,7 +156,9 @@ TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureList) {
         manager->Pic_Json = engine::TextAsset{"list", story_fixture::PictureList(titles)};
     }
     f.app().Frame();
+    f.t.recorded.writes.clear();
     manager->Skip();
+    EXPECT_EQ(f.t.recorded.CommittedTogether().size(), 1u) << "the reset and the unlocks are one transaction";
     for (int i = 0; i < 30; ++i) EXPECT_EQ(f.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
     EXPECT_EQ(f.prefs().GetInt("Picture_30_Status"), 0);
 }
