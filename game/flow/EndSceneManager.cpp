@@ -1,5 +1,6 @@
 #include "game/flow/EndSceneManager.h"
 
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/SingletonObject.h"
@@ -14,7 +15,7 @@ void EndSceneManager::Start() {
 
 void EndSceneManager::Skip() {
     {
-        // The new round's record and every picture of the album: all of them through a crash, or none.
+        // The completed game and its unlocks are kept together or not at all.
         const engine::PrefsBatch batch(runtime().prefs());
         if (LocalData_Manager) LocalData_Manager->GameOver();
         for (size_t i = 0; i < PicData_List.size(); ++i)

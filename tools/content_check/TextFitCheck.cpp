@@ -1,5 +1,6 @@
 #include "tools/content_check/TextFitCheck.h"
 
+#include "tools/content_check/AlbumTextFit.h"
 #include "tools/content_check/EndTextFit.h"
 #include "tools/content_check/StoryTextFit.h"
 
@@ -8,6 +9,7 @@ namespace content_check {
 void CheckTextFit(const ResourceRoot& root, const ContentLayout& layout, engine::ITextMetrics& metrics,
                   Problems& problems) {
     CheckStoryTextFit(root, StoryFolderPath(layout), metrics, problems);
+    CheckAlbumTextFit(root, layout, metrics, problems);
     CheckEndTextFit(root, metrics, problems);
 }
 
