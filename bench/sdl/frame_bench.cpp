@@ -1,12 +1,13 @@
 // Frames on the offscreen renderer, each moment of play beside its floor: the same draw list
 // painted by bare SDL calls (textures as IMG_LoadTexture makes them, text rendered once, every
 // draw blended and nothing skipped), as a plain SDL program would draw the same pictures and
-// text. Reported per frame; `--benchmark_repetitions=N` gives min and median.
+// text. Reported per frame; `--benchmark_repetitions=N` adds the min and the median of the runs.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -169,10 +170,16 @@ void BM_Floor(benchmark::State& state, const std::string& name) {
     for (auto _ : state) floor.Paint();
 }
 
+double Min(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
 void Register() {
     for (const auto& [name, moment] : Moments()) {
-        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, name)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, name)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, name)
+            ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("min", Min);
+        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, name)
+            ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("min", Min);
     }
 }
 

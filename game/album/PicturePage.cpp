@@ -62,38 +62,44 @@ void PicturePage::RefreshAnimStatus() {
             i < AnimPictureTitle_list.size() ? runtime().prefs().GetInt(kAnimationNames[i]) : 0;
 }
 
-void PicturePage::StoryPictureListDisplay() {
-    for (size_t t = 0; t < StoryPictureObj_List.size(); ++t) {
-        PictureClass* tile = StoryPictureObj_List[t];
+// Tile t of the current page shows entry Index * 6 + t through `show`; tiles past the last entry
+// are hidden, after `hidden` is told their entry.
+template <class Show, class Hidden>
+void PicturePage::FillTiles(const std::vector<PictureClass*>& tiles, size_t entries, Show show, Hidden hidden) {
+    for (size_t t = 0; t < tiles.size(); ++t) {
         const size_t k = static_cast<size_t>(Index * kTilesPerPage) + t;
-        if (k < StoryPictureData_List.size()) {
-            const PictureData& entry = StoryPictureData_List[k];
-            if (entry.Status == 1) tile->SetData(entry.Img, static_cast<int>(k), true);
-            else tile->SetData(UnLock_Img, static_cast<int>(k), false);
-            tile->gameObject().SetActive(true);
+        if (k < entries) {
+            show(*tiles[t], k);
         } else {
-            runtime().log().Debug("tempIndex:" + std::to_string(k));
-            tile->gameObject().SetActive(false);
+            hidden(k);
         }
+        tiles[t]->gameObject().SetActive(k < entries);
     }
+}
+
+void PicturePage::StoryPictureListDisplay() {
+    FillTiles(
+        StoryPictureObj_List, StoryPictureData_List.size(),
+        [this](PictureClass& tile, size_t k) {
+            const PictureData& entry = StoryPictureData_List[k];
+            if (entry.Status == 1) tile.SetData(entry.Img, static_cast<int>(k), true);
+            else tile.SetData(UnLock_Img, static_cast<int>(k), false);
+        },
+        [this](size_t k) { runtime().log().Debug("tempIndex:" + std::to_string(k)); });
     if (Index_txt_A) Index_txt_A->text = std::to_string(Index + 1) + "/8";
 }
 
 void PicturePage::AnimListDisplay() {
-    for (size_t t = 0; t < AnimPictureObj_List.size(); ++t) {
-        PictureClass* tile = AnimPictureObj_List[t];
-        const size_t k = static_cast<size_t>(Index * kTilesPerPage) + t;
-        if (k < AnimPictureData_List.size()) {
+    FillTiles(
+        AnimPictureObj_List, AnimPictureData_List.size(),
+        [this](PictureClass& tile, size_t k) {
             const PictureData& entry = AnimPictureData_List[k];
             if (entry.Status == 1)
-                tile->SetData(entry.Img, entry.Title, entry.info, kAnimationNames[k], static_cast<int>(k), true);
+                tile.SetData(entry.Img, entry.Title, entry.info, kAnimationNames[k], static_cast<int>(k), true);
             else
-                tile->SetData(UnLock_Img, "", "", "", static_cast<int>(k), false);
-            tile->gameObject().SetActive(true);
-        } else {
-            tile->gameObject().SetActive(false);
-        }
-    }
+                tile.SetData(UnLock_Img, "", "", "", static_cast<int>(k), false);
+        },
+        [](size_t) {});
     if (Index_txt_B) Index_txt_B->text = std::to_string(Index + 1) + "/2";
 }
 

@@ -66,6 +66,8 @@ protected:
     void OnDisable() override;
 
 private:
+    template <class Show, class Hidden>
+    void FillTiles(const std::vector<PictureClass*>& tiles, size_t entries, Show show, Hidden hidden);
     void RefreshAnimStatus();
     void Redraw();
     int LastPage() const { return currentBook == 0 ? kStoryPages - 1 : kAnimPages - 1; }

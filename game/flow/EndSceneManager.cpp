@@ -1,5 +1,6 @@
 #include "game/flow/EndSceneManager.h"
 
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/SingletonObject.h"
@@ -13,9 +14,13 @@ void EndSceneManager::Start() {
 }
 
 void EndSceneManager::Skip() {
-    if (LocalData_Manager) LocalData_Manager->GameOver();
-    for (size_t i = 0; i < PicData_List.size(); ++i)
-        runtime().prefs().SetInt("Picture_" + std::to_string(i) + "_Status", 1);
+    {
+        // The completed game and its unlocks are kept together or not at all.
+        const engine::PrefsBatch batch(runtime().prefs());
+        if (LocalData_Manager) LocalData_Manager->GameOver();
+        for (size_t i = 0; i < PicData_List.size(); ++i)
+            runtime().prefs().SetInt("Picture_" + std::to_string(i) + "_Status", 1);
+    }
     if (Singleton_Object) runtime().Destroy(Singleton_Object->gameObject());
     runtime().LoadScene(kTitleScene);
 }

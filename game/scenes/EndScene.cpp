@@ -9,6 +9,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/EndFade.h"
+#include "game/flow/EndLayout.h"
 #include "game/flow/EndSceneManager.h"
 #include "game/flow/FadeImgAnim.h"
 #include "game/flow/MovieClip.h"
@@ -24,16 +25,26 @@ using engine::Vec2;
 
 // Pictures of 720 x 1280 pixels at 100 pixels per unit fill a view of half-height 6.4.
 constexpr float kOrthographicSize = 6.4f;
-constexpr Vec2 kCaptionPosition{0, -4.3f};
-constexpr float kCaptionSize = 40;
+constexpr const ui::TextBox& kCaption = end_layout::kCaption;
 constexpr int kUpperLayer = 1;
 constexpr int kBandOrder = 2;
 constexpr int kCaptionOrder = 3;
 // A soft dark band under the caption keeps it readable on the light pictures.
-constexpr Vec2 kBandPosition{0, -430};
-constexpr Vec2 kBandSize{engine::kCanvasWidth, 300};
+constexpr Vec2 kBandSize{engine::kCanvasWidth, kCaption.size.y};
 constexpr engine::Color kBandColor{0.08f, 0.06f, 0.10f, 0.45f};
 constexpr int kUiOrder = 10;
+
+// Shows the band under the caption only while there is a caption, fading with it.
+class CaptionBand : public engine::Component {
+public:
+    engine::TextMesh* caption = nullptr;
+    engine::Image* band = nullptr;
+
+protected:
+    void Update() override {
+        if (caption && band) band->color.a = caption->text.empty() ? 0 : kBandColor.a * caption->color.a;
+    }
+};
 
 engine::SpriteRenderer& BuildLayer(engine::Runtime& runtime, const char* name, int order) {
     auto& layer = runtime.CreateObject(name).AddComponent<engine::SpriteRenderer>();
@@ -97,15 +108,23 @@ void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
     anim.Img_B = &BuildLayer(runtime, "Img_B", 0);
     anim.Img_A = &BuildLayer(runtime, "Img_A", kUpperLayer);
     anim.Img_A->color = {1, 1, 1, 0};
-    auto& band = runtime.CreateObject("CaptionBand");
-    band.AddComponent<engine::Canvas>().sortingOrder = kBandOrder;
-    ui::CreateUiObject(runtime, "Band", band, kBandPosition, kBandSize).AddComponent<engine::Image>().color = kBandColor;
+    auto& bandCanvas = runtime.CreateObject("CaptionBand");
+    bandCanvas.AddComponent<engine::Canvas>().sortingOrder = kBandOrder;
+    auto& band =
+        ui::CreateUiObject(runtime, "Band", bandCanvas, kCaption.position, kBandSize).AddComponent<engine::Image>();
+    band.color = kBandColor;
+    band.raycastTarget = false;
     auto& caption = runtime.CreateObject("Txt");
-    caption.transform().localPosition = kCaptionPosition;
+    caption.transform().localPosition = {kCaption.position.x / end_layout::kPixelsPerUnit,
+                                         kCaption.position.y / end_layout::kPixelsPerUnit};
     anim.Txt = &caption.AddComponent<engine::TextMesh>();
-    anim.Txt->fontSize = kCaptionSize;
+    anim.Txt->fontSize = kCaption.fontSize;
+    anim.Txt->pixelsPerUnit = end_layout::kPixelsPerUnit;
     anim.Txt->sortingOrder = kCaptionOrder;
-    anim.Txt->lineSpacing = 1.25f;
+    anim.Txt->lineSpacing = kCaption.lineSpacing;
+    auto& backing = bandCanvas.AddComponent<CaptionBand>();
+    backing.caption = anim.Txt;
+    backing.band = &band;
 
     auto& manager = runtime.CreateObject("EndSceneManager").AddComponent<EndSceneManager>();
     const auto pictureList =

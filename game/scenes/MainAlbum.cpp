@@ -6,6 +6,7 @@
 //   AnimInfo           the display pet at (0, 170), its title and description below
 #include "engine/CanvasSize.h"
 #include "engine/anim/Animator.h"
+#include "game/album/AlbumLayout.h"
 #include "game/album/AnimInfo.h"
 #include "game/album/PictureClass.h"
 #include "game/album/PictureInfo.h"
@@ -82,8 +83,8 @@ AnimInfo& BuildAnimInfo(engine::Runtime& runtime, engine::GameObject& pages) {
     pet.AddComponent<engine::Image>().raycastTarget = false;
     info->Anim = &pet.AddComponent<engine::Animator>();
     info->Anim->controller = engine::LoadAnimatorController(runtime.resources(), "Animation/Rabbit", runtime.log());
-    info->Title_txt = &ui::CreateText(runtime, "Title_txt", panel, {0, -60}, {540, 60}, kit::kHeading);
-    info->Info_txt = &ui::CreateText(runtime, "Info_txt", panel, {0, -250}, {540, 280}, kit::kBody);
+    info->Title_txt = &ui::CreateTextInBox(runtime, "Title_txt", panel, album_layout::kAnimTitle, kit::kHeading);
+    info->Info_txt = &ui::CreateTextInBox(runtime, "Info_txt", panel, album_layout::kAnimText, kit::kBody);
     return *info;
 }
 

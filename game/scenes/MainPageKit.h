@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "game/album/AlbumLayout.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/UiKit.h"
 
@@ -18,8 +19,8 @@ namespace page_kit {
 inline constexpr engine::Vec2 kPanelSize{640, 960};
 inline constexpr engine::Vec2 kClosePosition{270, 430};
 inline constexpr engine::Vec2 kArrowY{0, -400};
-inline const ui::TextStyle kHeading{40, ui::kInk, engine::TextAnchor::MiddleCenter};
-inline const ui::TextStyle kBody{30, ui::kInk, engine::TextAnchor::UpperLeft};
+inline const ui::TextStyle kHeading{album_layout::kHeadingSize, ui::kInk, engine::TextAnchor::MiddleCenter};
+inline const ui::TextStyle kBody{album_layout::kBodySize, ui::kInk, engine::TextAnchor::UpperLeft};
 inline const ui::ButtonStyle kPrimary{"Image/UI/btn_primary", ui::kRose, {32, engine::Color::White()}};
 inline const ui::ButtonStyle kArrowLeft{"Image/UI/arrow_left", ui::kRose, {}};
 inline const ui::ButtonStyle kArrowRight{"Image/UI/arrow_right", ui::kRose, {}};

@@ -5,6 +5,7 @@
 // The debug console is a root object of the scene.
 #include <array>
 
+#include "game/album/AlbumLayout.h"
 #include "game/album/DiaryPage.h"
 #include "game/album/PageControl.h"
 #include "game/album/PicturePage.h"
@@ -55,9 +56,9 @@ DiaryPage& BuildDiaryPage(engine::Runtime& runtime, engine::GameObject& pages, c
     const std::string file = settings.Get<std::string>("StoryManager", "DiaryFile", "TextAsset/Diary", runtime.log());
     diary.DiaryDataJson = runtime.resources().LoadText(file);
     if (!diary.DiaryDataJson) runtime.log().Error(file + ": diary file not found");
-    diary.Title_txt = &ui::CreateText(runtime, "Title_txt", panel, {0, 380}, {480, 60}, kit::kHeading);
-    diary.Date_txt = &ui::CreateText(runtime, "Date_txt", panel, {0, 300}, {520, 50}, {30, ui::kRose});
-    diary.Info_txt = &ui::CreateText(runtime, "Info_txt", panel, {0, -20}, {540, 560}, kit::kBody);
+    diary.Title_txt = &ui::CreateTextInBox(runtime, "Title_txt", panel, album_layout::kDiaryTitle, kit::kHeading);
+    diary.Date_txt = &ui::CreateTextInBox(runtime, "Date_txt", panel, album_layout::kDiaryDate, {0, ui::kRose});
+    diary.Info_txt = &ui::CreateTextInBox(runtime, "Info_txt", panel, album_layout::kDiaryText, kit::kBody);
     kit::Button(runtime, "Diary_Previous", panel, {-220, -400}, {96, 96}, kit::kArrowLeft, "", [&diary] { diary.Previous(); });
     kit::Button(runtime, "Diary_Next", panel, {220, -400}, {96, 96}, kit::kArrowRight, "", [&diary] { diary.Next(); });
     return diary;

@@ -103,7 +103,8 @@ DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
     };
     for (const Field& field : {Field{"Year", story_layout::kDateCardYear}, Field{"Month", story_layout::kDateCardMonth},
                                Field{"Day", story_layout::kDateCardDay}})
-        movie.txt_List.push_back(&ui::CreateTextInBox(runtime, field.name, card, field.box, {0, engine::Color::Black()}));
+        movie.txt_List.push_back(
+            &ui::CreateTextInBox(runtime, field.name, card, field.box, {0, engine::Color::Black()}));
     card.AddComponent<engine::Button>().onClick.AddSceneListener([&movie] { movie.Click(); });
     card.SetActive(false);
     return movie;

@@ -10,6 +10,7 @@ struct TextBox {
     engine::Vec2 size;
     float fontSize = 32;
     int maxLines = 0;  // 0: as many as the height holds
+    float lineSpacing = 1;
 };
 
 }  // namespace game::ui

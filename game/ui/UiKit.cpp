@@ -27,8 +27,8 @@ engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::Gam
     return widget;
 }
 
-engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent, const TextBox& box,
-                              TextStyle style, std::string text) {
+engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
+                              const TextBox& box, TextStyle style, std::string text) {
     style.fontSize = box.fontSize;
     return CreateText(runtime, std::move(name), parent, box.position, box.size, style, std::move(text));
 }

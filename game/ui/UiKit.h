@@ -34,8 +34,8 @@ engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::Gam
                          engine::Vec2 size, const TextStyle& style, std::string text = "");
 
 // A text laid out in a shared box; the box's font size replaces the style's.
-engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent, const TextBox& box,
-                              TextStyle style, std::string text = "");
+engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
+                              const TextBox& box, TextStyle style, std::string text = "");
 
 struct ButtonStyle {
     std::string_view sprite;

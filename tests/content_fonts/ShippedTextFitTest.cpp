@@ -1,4 +1,5 @@
-// The shipped pack's texts measured with the game's own font, on a copy of its text files.
+// The shipped pack's texts (story, lists, diary, ending) measured with the game's own font, on a
+// copy of its text files.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +36,8 @@ TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReporte
 
     const testing_support::TempDirectory copy;
     const fs::path shipped = fs::path(BUNNYTAP_SOURCE_DIR) / "content";
-    fs::copy(shipped / "TextAsset", copy / "TextAsset", fs::copy_options::recursive);
+    for (const char* folder : {"TextAsset", "Timeline"})
+        fs::copy(shipped / folder, copy / folder, fs::copy_options::recursive);
     fs::copy(shipped / "settings.json", copy / "settings.json");
     EXPECT_THAT(FitProblems(copy.path(), *metrics), IsEmpty());
 
@@ -47,7 +49,8 @@ TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReporte
     std::ofstream(copy / story) << lines.dump();
 
     EXPECT_THAT(FitProblems(copy.path(), *metrics),
-                ElementsAre(Problem{story, "line 3", "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
+                ElementsAre(Problem{story, "line 3",
+                                    "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +15,7 @@
 #include "game/progress/SingletonObject.h"
 #include "tests/game/flow_fixture.h"
 #include "tests/game/story_fixture.h"
+#include "tests/support/RecordingPrefs.h"
 
 namespace {
 
@@ -144,21 +149,32 @@ TEST(Ending, TheTimelineShowsItsPicturesAndCaptionsAndItsEndLeavesTheEnding) {
     for (const auto& line : e.app().logLines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureList) {
-    Flow f("Logo");
-    f.app().RunFrames(40);
-    auto& rt = f.runtime();
+TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureListInOneBatchWithTheReset) {
+    platform::MemoryPrefs store;
+    testing_support::RecordingPrefs prefs(store);
+    headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
+    auto& rt = app.runtime();
+    game::StartGame(rt, "Logo");
+    app.RunFrames(40);
     game::EndSceneManager* manager = nullptr;
     {
         engine::Runtime::BuildScope scope(rt);
         manager = &rt.CreateObject("EndSceneManager").AddComponent<game::EndSceneManager>();
-        std::vector<std::string> titles(30, "pic");
-        manager->Pic_Json = engine::TextAsset{"list", story_fixture::PictureList(titles)};
+        manager->Pic_Json = engine::TextAsset{"list", story_fixture::PictureList(std::vector<std::string>(30, "pic"))};
     }
-    f.app().Frame();
+    app.Frame();
+    prefs.writes.clear();
     manager->Skip();
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(f.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
-    EXPECT_EQ(f.prefs().GetInt("Picture_30_Status"), 0);
+    auto groups = prefs.CommittedTogether();
+    ASSERT_EQ(groups.size(), 1u);
+    std::set<std::string> expected{"IsAllEnd=1"};
+    for (int i = 0; i < 30; ++i) expected.insert("Picture_" + std::to_string(i) + "_Status=1");
+    std::set<std::string> written;
+    for (const auto& write : groups[0])
+        if (!write.starts_with("PlayerData=")) written.insert(write);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(groups[0].size(), expected.size() + 1) << "the record is written once, with the unlocks";
+    EXPECT_EQ(store.GetInt("Picture_30_Status"), 0);
 }
 
 }  // namespace

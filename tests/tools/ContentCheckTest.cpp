@@ -197,6 +197,16 @@ const BrokenCase kBrokenCases[] = {
          pack.WriteJson("Animation/Rabbit.json", animation);
      },
      {"Animation/Rabbit.json: ch4: missing clip"}},
+    {"rabbit animation not entered by its trigger",
+     [](const auto& pack) {
+         auto animation = pack.ReadJson("Animation/Rabbit.json");
+         animation["states"].erase("stand");
+         animation["transitions"].erase(7);  // any -> sick
+         animation["entry"] = "Walk";
+         pack.WriteJson("Animation/Rabbit.json", animation);
+     },
+     {"Animation/Rabbit.json: entry: must name a state", "Animation/Rabbit.json: stand: needs a state \"stand\" playing its clip",
+      "Animation/Rabbit.json: sick: needs a transition from \"any\" state on the trigger \"sick\""}},
     {"a sound the game plays is missing",
      [](const auto& pack) { pack.Remove("Audio/SE/se_ok.ogg"); },
      {"Audio/SE: se_ok: missing (.ogg or .wav); the game plays it"}},

@@ -50,13 +50,17 @@ ContentPackFixture::ContentPackFixture() {
 
     nlohmann::json animations = nlohmann::json::array();
     nlohmann::json clips = nlohmann::json::object();
+    nlohmann::json states = nlohmann::json::object();
+    nlohmann::json transitions = nlohmann::json::array();
     for (const char* name : kAnimations) {
+        states[name] = name;
+        transitions.push_back({{"from", "any"}, {"to", name}, {"trigger", name}});
         animations.push_back({{"title", std::string("title of ") + name}, {"info", "info"}});
         WritePng(std::string("Image/Anim/") + name + ".png", 200, 200);
         clips[name] = {{"fps", 8}, {"loop", true}, {"frames", {"Image/Pet/frame"}}};
     }
     WriteJson("TextAsset/PictureTitle_Anim.json", animations);
-    WriteJson("Animation/Rabbit.json", {{"clips", clips}});
+    WriteJson("Animation/Rabbit.json", {{"clips", clips}, {"entry", "Idle"}, {"states", states}, {"transitions", transitions}});
     WritePng("Image/Pet/frame.png", 256, 320);
 
     nlohmann::json diary = nlohmann::json::array();

@@ -1,10 +1,11 @@
 // The fit check on the fixture pack, measured with the headless backend's fixed advances
-// (full-width characters one font size wide, ASCII half).
+// (full-width characters one font size wide, ASCII half, lines 1.25 font sizes apart).
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/tools/ContentPackFixture.h"
 #include "tools/content_check/ContentCheck.h"
@@ -16,6 +17,9 @@ using ::testing::ElementsAreArray;
 using testing::ContentPackFixture;
 
 constexpr const char* kStory = "TextAsset/Story/Main/Story_03.json";
+constexpr const char* kDiary = "TextAsset/Diary.json";
+constexpr const char* kAnimations = "TextAsset/PictureTitle_Anim.json";
+constexpr const char* kTimeline = "Timeline/End.json";
 
 std::string Repeat(const std::string& piece, int times) {
     std::string out;
@@ -25,46 +29,66 @@ std::string Repeat(const std::string& piece, int times) {
 
 struct FitCase {
     const char* name;
-    const char* field;
+    const char* file;
+    const char* field;  // a JSON pointer into the file
     std::string value;
     std::vector<std::string> expected;
 };
 
 void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
-class StoryTextFitTest : public ::testing::TestWithParam<FitCase> {};
+class TextFitTest : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(StoryTextFitTest, ReportsTheFileTheLineAndHowMuchTooLong) {
+TEST_P(TextFitTest, ReportsTheFileTheEntryAndHowMuchTooLong) {
     const ContentPackFixture pack;
-    auto lines = pack.ReadJson(kStory);
-    lines[0][GetParam().field] = GetParam().value;
-    pack.WriteJson(kStory, lines);
+    auto content = pack.ReadJson(GetParam().file);
+    content[nlohmann::json::json_pointer(GetParam().field)] = GetParam().value;
+    pack.WriteJson(GetParam().file, content);
 
     std::vector<std::string> found;
     for (const auto& problem : ContentCheck(pack.Dir())) found.push_back(FormatProblem(problem));
     EXPECT_THAT(found, ElementsAreArray(GetParam().expected));
 }
 
-const std::string kAt = std::string(kStory) + ": line 0: ";
+std::string At(const char* file, const char* entry) { return std::string(file) + ": " + entry + ": "; }
 
-// The dialogue text holds three lines of 18 full-width characters at its size.
 const FitCase kFitCases[] = {
-    {"three full lines fit", "text", Repeat("好", 54), {}},
-    {"one character over", "text", Repeat("好", 55),
-     {kAt + "text does not fit: 1 character too long (4 lines, the box holds 3)"}},
-    {"names are measured as four characters each", "text", Repeat("@#", 7),
-     {kAt + "text does not fit: 2 characters too long (4 lines, the box holds 3)"}},
-    {"a text that leaves the box alone", "text", "n", {}},
-    {"speaker shown in brackets", "name", "一二三四五六七八",
-     {kAt + "speaker name does not fit: 3 characters too long (2 lines, the box holds 1)"}},
-    {"player as speaker", "name", "@", {}},
-    {"cleared speaker", "name", "-1", {}},
-    {"date caption", "time", "2016年11月12日　晴　微涼",
-     {kAt + "date caption does not fit: 1 character too long (2 lines, the box holds 1)"}},
-    {"date card day", "day", "三十一日", {kAt + "date card day does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    // The dialogue text holds three lines of 18 characters.
+    {"three full lines fit", kStory, "/0/text", Repeat("好", 54), {}},
+    {"one character over", kStory, "/0/text", Repeat("好", 55),
+     {At(kStory, "line 0") + "text does not fit: 1 character too long (4 lines, the box holds 3)"}},
+    {"names are measured as four characters each", kStory, "/0/text", Repeat("@#", 7),
+     {At(kStory, "line 0") + "text does not fit: 2 characters too long (4 lines, the box holds 3)"}},
+    {"a text that leaves the box alone", kStory, "/0/text", "n", {}},
+    {"speaker shown in brackets", kStory, "/0/name", "一二三四五六七八",
+     {At(kStory, "line 0") + "speaker name does not fit: 3 characters too long (2 lines, the box holds 1)"}},
+    {"player as speaker", kStory, "/0/name", "@", {}},
+    {"cleared speaker", kStory, "/0/name", "-1", {}},
+    {"date caption", kStory, "/0/time", "2016年11月12日　晴　微涼",
+     {At(kStory, "line 0") + "date caption does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    {"date card day", kStory, "/0/day", "三十一日",
+     {At(kStory, "line 0") + "date card day does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    // The diary page: a date line of 17 characters; 14 lines of 18 for the text and its indent.
+    {"diary date", kDiary, "/5/Date", Repeat("日", 18),
+     {At(kDiary, "entry 5") + "date does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    {"diary text fills the page with its indent", kDiary, "/27/Info", Repeat("好", 250), {}},
+    {"diary text over the page", kDiary, "/27/Info", Repeat("好", 251),
+     {At(kDiary, "entry 27") + "text does not fit: 1 character too long (15 lines, the box holds 14)"}},
+    // The animation detail view: a title line of 13 characters, 7 lines of 18 for the description.
+    {"animation title", kAnimations, "/7/title", Repeat("好", 14),
+     {At(kAnimations, "entry 7") + "title does not fit: 1 character too long (2 lines, the box holds 1)"}},
+    {"animation description", kAnimations, "/0/info", Repeat("好", 127),
+     {At(kAnimations, "entry 0") + "description does not fit: 1 character too long (8 lines, the box holds 7)"}},
+    // The ending's caption is never wrapped: 16 characters a line, four lines.
+    {"caption lines and a blank one fit", kTimeline, "/clips/1/Info_str",
+     Repeat("好", 16) + "^" + Repeat("好", 16) + "^^好", {}},
+    {"caption line too wide", kTimeline, "/clips/1/Info_str", "謝謝^" + Repeat("好", 18),
+     {At(kTimeline, "clip 1") + "caption does not fit: line 2 is 2 characters too long"}},
+    {"caption with too many lines", kTimeline, "/clips/1/Info_str", "一^二^三^四^五",
+     {At(kTimeline, "clip 1") + "caption does not fit: 5 lines, the box holds 4"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoryTextFitTest, ::testing::ValuesIn(kFitCases));
+INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest, ::testing::ValuesIn(kFitCases));
 
 }  // namespace
 }  // namespace content_check

@@ -1,5 +1,6 @@
 #include "tools/content_check/RabbitCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -50,6 +51,40 @@ void CheckFrames(const ResourceRoot& root, const nlohmann::json& frames, const s
     }
 }
 
+std::string Member(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// The state machine: every animation is a state playing its own clip, entered from any state by
+// the trigger of its name, as the pet and the album's detail view set them.
+void CheckGraph(const nlohmann::json& animation, const nlohmann::json& clips, Problems& problems) {
+    const auto states = animation.find("states");
+    const auto transitions = animation.find("transitions");
+    if (states == animation.end() || !states->is_object() || transitions == animation.end() ||
+        !transitions->is_array()) {
+        problems.push_back({kRabbitAnimationFile, "", "must hold a \"states\" object and a \"transitions\" list"});
+        return;
+    }
+    if (!states->contains(Member(animation, "entry")))
+        problems.push_back({kRabbitAnimationFile, "entry", "must name a state"});
+    for (std::string_view view : kAnimationNames) {
+        const std::string name(view);
+        if (!clips.contains(name)) continue;  // reported with the clips
+        const auto state = states->find(name);
+        if (state == states->end() || *state != name) {
+            problems.push_back({kRabbitAnimationFile, name, "needs a state \"" + name + "\" playing its clip"});
+            continue;
+        }
+        const bool entered = std::any_of(transitions->begin(), transitions->end(), [&](const nlohmann::json& t) {
+            return t.is_object() && Member(t, "from") == "any" && Member(t, "to") == name && Member(t, "trigger") == name;
+        });
+        if (!entered)
+            problems.push_back({kRabbitAnimationFile, name,
+                                "needs a transition from \"any\" state on the trigger \"" + name + "\""});
+    }
+}
+
 }  // namespace
 
 void CheckRabbitAnimation(const ResourceRoot& root, Problems& problems) {
@@ -74,6 +109,7 @@ void CheckRabbitAnimation(const ResourceRoot& root, Problems& problems) {
         }
         CheckFrames(root, found->value("frames", nlohmann::json()), clip, canvas, problems);
     }
+    CheckGraph(*animation, *clips, problems);
 }
 
 }  // namespace content_check

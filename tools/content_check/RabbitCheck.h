@@ -1,4 +1,5 @@
-// The pet's animation file: a clip of frames for each of its eight animations.
+// The pet's animation file: a clip of frames for each of its eight animations, and a state for
+// each, entered from any state by the trigger of its name.
 #pragma once
 
 #include "tools/content_check/Problem.h"

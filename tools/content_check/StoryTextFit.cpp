@@ -58,8 +58,10 @@ void CheckStoryTextFit(const ResourceRoot& root, const std::string& folder, engi
             for (const FieldBox& field : kFieldBoxes) {
                 const Shown shown = field.shown(line);
                 if (!shown) continue;
-                if (const auto overflow = Overflow(metrics, *shown, field.box))
-                    problems.push_back({file, "line " + std::to_string(i), field.what + std::string(" does not fit: ") + *overflow});
+                if (const auto overflow = Overflow(metrics, *shown, field.box)) {
+                    problems.push_back(
+                        {file, "line " + std::to_string(i), std::string(field.what) + " does not fit: " + *overflow});
+                }
             }
         }
     }

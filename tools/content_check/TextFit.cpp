@@ -1,11 +1,20 @@
 #include "tools/content_check/TextFit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Utf8.h"
 #include "engine/ui/TextLayout.h"
 
 namespace content_check {
+
+namespace {
+
+std::string Characters(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
+}  // namespace
 
 std::string WithLongestNames(std::string_view text) {
     std::string longest;
@@ -20,7 +29,7 @@ std::string WithLongestNames(std::string_view text) {
 
 int LinesHeld(engine::ITextMetrics& metrics, const game::ui::TextBox& box) {
     if (box.maxLines > 0) return box.maxLines;
-    const float lineHeight = metrics.LineHeight(box.fontSize);
+    const float lineHeight = metrics.LineHeight(box.fontSize) * box.lineSpacing;
     const int byHeight = lineHeight > 0 ? static_cast<int>(box.size.y / lineHeight) : 1;
     return std::max(1, byHeight);
 }
@@ -35,7 +44,26 @@ std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_v
     for (std::size_t i = held; i < lines.size(); ++i) extra += engine::DecodeUtf8(lines[i].text).size();
     std::string counts = std::to_string(lines.size()) + " lines, the box holds " + std::to_string(held);
     if (extra == 0) return counts;
-    return std::to_string(extra) + (extra == 1 ? " character" : " characters") + " too long (" + counts + ")";
+    return Characters(extra) + " too long (" + counts + ")";
+}
+
+std::optional<std::string> OverflowUnwrapped(engine::ITextMetrics& metrics, std::string_view text,
+                                             const game::ui::TextBox& box) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size(); ++count) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::vector<char32_t> line = engine::DecodeUtf8(text.substr(start, end - start));
+        std::size_t extra = 0;
+        while (!line.empty() && metrics.MeasureWidth(engine::EncodeUtf8(line), box.fontSize) > box.size.x) {
+            line.pop_back();
+            ++extra;
+        }
+        if (extra > 0) return "line " + std::to_string(count + 1) + " is " + Characters(extra) + " too long";
+        start = end + 1;
+    }
+    const std::size_t held = static_cast<std::size_t>(LinesHeld(metrics, box));
+    if (count <= held) return std::nullopt;
+    return std::to_string(count) + " lines, the box holds " + std::to_string(held);
 }
 
 }  // namespace content_check

@@ -48,20 +48,29 @@ double CaptionSeconds(const game::MovieClipFields& clip) {
 
 }  // namespace
 
-void CheckEndTimeline(const ResourceRoot& root, Problems& problems) {
-    const std::string file = root.Find(game::kEndTimelinePath, ResourceKind::Text);
-    if (file.empty()) {
+std::optional<EndTimeline> ReadEndTimeline(const ResourceRoot& root, Problems& problems) {
+    EndTimeline timeline;
+    timeline.file = root.Find(game::kEndTimelinePath, ResourceKind::Text);
+    if (timeline.file.empty()) {
         problems.push_back({std::string(game::kEndTimelinePath) + ".json", "", "missing: the ending plays it"});
-        return;
+        return std::nullopt;
     }
-    std::ifstream in(root.Dir() / file, std::ios::binary);
+    std::ifstream in(root.Dir() / timeline.file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    engine::TimelineAsset asset;
     std::string error;
-    if (!engine::ReadTimeline(text, asset, error)) {
-        problems.push_back({file, "", error});
-        return;
+    if (!engine::ReadTimeline(text, timeline.asset, error)) {
+        problems.push_back({timeline.file, "", error});
+        return std::nullopt;
     }
+    return timeline;
+}
+
+void CheckEndTimeline(const ResourceRoot& root, Problems& problems) {
+    const auto timeline = ReadEndTimeline(root, problems);
+    if (!timeline) return;
+    const std::string& file = timeline->file;
+    const engine::TimelineAsset& asset = timeline->asset;
+    std::string error;
     if (asset.clips.empty()) problems.push_back({file, "", "no clips: the ending would show nothing"});
     for (size_t i = 0; i < asset.clips.size(); ++i) {
         const std::string entry = "clip " + std::to_string(i);

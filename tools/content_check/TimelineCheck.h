@@ -2,10 +2,23 @@
 // next clip cuts it off.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/timeline/TimelineAsset.h"
 #include "tools/content_check/Problem.h"
 #include "tools/content_check/ResourceRoot.h"
 
 namespace content_check {
+
+struct EndTimeline {
+    std::string file;  // relative to the root, with its extension
+    engine::TimelineAsset asset;
+};
+
+// The ending's timeline as the game reads it; nothing, with the problem, when the file is
+// missing or unreadable.
+std::optional<EndTimeline> ReadEndTimeline(const ResourceRoot& root, Problems& problems);
 
 void CheckEndTimeline(const ResourceRoot& root, Problems& problems);
 

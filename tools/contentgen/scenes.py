@@ -70,10 +70,13 @@ def friend_room(ctx, rng):
     with raised(ctx, 60, 1.25, 360, 930):
         s.rug(ctx, 360, 1010, 300, 90, LAVENDER)
         s.hutch(ctx, 120, 930, 480)
-        bunny(ctx, 230, 915, 0.75, ear_front=-0.3)
-        bunny(ctx, 340, 918, 0.45, eyes="happy")
-        bunny(ctx, 420, 916, 0.45, flip=True)
-        bunny(ctx, 520, 918, 0.42, eyes="closed", ear_droop=0.4)
+        # the mother and her five kits
+        bunny(ctx, 210, 915, 0.72, ear_front=-0.3)
+        bunny(ctx, 320, 918, 0.4, eyes="happy")
+        bunny(ctx, 390, 916, 0.4, flip=True)
+        bunny(ctx, 455, 918, 0.38, eyes="closed", ear_droop=0.4)
+        bunny(ctx, 515, 917, 0.4, eyes="happy", flip=True)
+        bunny(ctx, 568, 920, 0.34, ear_front=-0.2)
     s.glow(ctx, 530, 300, 420, BUTTER, 0.25)
 
 
@@ -372,8 +375,12 @@ def balcony_fireworks(ctx, rng):
     rounded(ctx, -10, 586, W + 20, 18, 8)
     paint(ctx, lighter(DUSK, 0.4))
     with raised(ctx, 80, 1.2, 360, 960):
-        bunny(ctx, 250, 960, 0.9, upright=1.0, ear_front=0.0, ear_back=-0.18)
-        bunny(ctx, 470, 960, 0.9, upright=0.0, eyes="happy", flip=False)
+        # the player's cushion and cold drink beside the rabbit, who stands up to watch
+        rounded(ctx, 400, 900, 230, 70, 30)
+        paint(ctx, lighter(ROSE, 0.2))
+        rounded(ctx, 560, 850, 44, 56, 10)
+        paint(ctx, lighter(SKY, 0.3))
+        bunny(ctx, 300, 960, 0.9, upright=1.0, ear_front=0.0, ear_back=-0.18)
     s.tint(ctx, NIGHT, 0.12)
 
 

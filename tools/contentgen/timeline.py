@@ -1,6 +1,6 @@
 """Timeline/End.json: the ending's clips.
 
-Each clip shows one story picture (its Index into the shared picture list Img_Arr) and types a
+Each clip shows one story picture (its Index into the clips' shared picture list Img_Arr) and types a
 caption, "^" marking a line break. A caption waits str_Delay seconds, takes str_speed seconds per
 character, stays str_timer seconds and fades over one second; it must be done before the next
 clip starts. The black overlay clears during the first 1.8 s, so the first clip starts under it.
@@ -27,14 +27,15 @@ GOLD = [1.0, 0.93, 0.72, 1.0]
 CLIPS = [
     ("friend_room", "那一天，在小雨家的客廳^我們第一次見面。", WARM),
     ("living_room_evening", "你從我的手心^小心地吃下第一片葉子。", WARM),
-    ("balcony_fireworks", "夏天的煙火好吵，^你就躲在我的腳邊。", BLOSSOM),
+    ("balcony_fireworks", "夏天的煙火一朵接一朵，^你站起來看得好專心。", BLOSSOM),
     ("winter_window", "寒流來的那一天，^你把自己縮成一顆毛球。", WARM),
-    ("birthday_party", "一週年的生日蛋糕，^是你最愛的胡蘿蔔口味。", BLOSSOM),
+    ("birthday_party", "一週年的生日蛋糕，^你先吃掉了蠟燭。", BLOSSOM),
     ("new_garden", "搬進新家以後，^院子成了你的王國。", GOLD),
     ("old_afternoon", "後來，你最愛的是^午後陽光裡的長長午睡。", GOLD),
     ("photo_album", "所有的日子，^都收進了這本相簿裡。", WARM),
     ("garden_sunset", "謝謝你，^陪我走過這麼多個季節。", BLOSSOM),
-    ("sunset_sky", "想你的時候就抬頭看看，^你一直都在那裡。^^謝謝遊玩", GOLD),
+    ("sunset_sky", "想你的時候就抬頭看看，^你一直都在那裡。", GOLD),
+    ("sunset_sky", "—— 謝謝遊玩 ——", WARM),
 ]
 
 
@@ -43,10 +44,13 @@ def caption_seconds(caption):
 
 
 def clips():
-    pictures = [PICTURE_FOLDER + picture for picture, _, _ in CLIPS]
+    pictures = []
+    for picture, _, _ in CLIPS:
+        if PICTURE_FOLDER + picture not in pictures:
+            pictures.append(PICTURE_FOLDER + picture)
     out = []
     start = FIRST_START
-    for index, (_, caption, colour) in enumerate(CLIPS):
+    for index, (picture, caption, colour) in enumerate(CLIPS):
         last = index == len(CLIPS) - 1
         duration = LAST_CLIP_SECONDS if last else CLIP_SECONDS
         assert caption_seconds(caption) <= duration, caption
@@ -60,7 +64,7 @@ def clips():
             "str_Delay": DELAY,
             "str_color": colour,
             "Img_Arr": pictures,
-            "Index": index,
+            "Index": pictures.index(PICTURE_FOLDER + picture),
         })
         start += duration
     return out
