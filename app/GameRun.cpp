@@ -60,7 +60,7 @@ int Run(const Options& options) {
     const auto lock = platform::DataFolderLock::Take(data, lockProblem);
     if (!lock) {
         log.Error(lockProblem);
-        return 1;
+        return kExitFailure;
     }
     if (std::string problem; !sinks.OpenFile(data, problem)) log.Error(problem);
     auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ExitStatus.h"
 #include "app/script/Dumps.h"
 #include "game/GameApp.h"
 #include "platform/web/IndexedDb.h"
@@ -61,8 +62,8 @@ int main() {
     game->prefs.Load(platform::web::IndexedDbEntries(), game->log);
     game->app = std::make_unique<platform::web::WebApp>("/content", game->prefs);
     game->app->runtime().log().AddHandler(PrintLine);
-    if (!game::StartGame(game->app->runtime())) return 1;
+    if (!game::StartGame(game->app->runtime())) return app::kExitFailure;
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop_arg(Step, game, 0, 0);
-    return 0;
+    return app::kExitOk;
 }

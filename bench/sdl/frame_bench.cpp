@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr float kFrameTime = 1.0f / 60;
 const engine::Vec2 kStoryTap{360, 300};  // above the dialogue box
 
 double PeakMegabytes() {
@@ -45,7 +44,7 @@ public:
     engine::Runtime& runtime() { return backend_->runtime(); }
     sdl::SdlApp& backend() { return *backend_; }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) backend_->Frame(kFrameTime);
+        for (int i = 0; i < count; ++i) backend_->Frame(engine::kFixedFrameTime);
     }
     void Tap(engine::Vec2 point) {
         backend_->input().PointerDown(point);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CanvasSize.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/gui/GuiStyle.h"
@@ -79,7 +80,7 @@ private:
     Vec2 previousPointer_;
     Vec2 pressStart_;
     ITextMetrics* metrics_ = nullptr;
-    Vec2 screen_{720, 1280};
+    Vec2 screen_ = kCanvasSize;
     std::vector<DrawCommand> commands_;
     std::vector<GuiItem> items_;
 

@@ -4,6 +4,7 @@
 #include "game/ads/AdManager.h"
 #include "game/album/DiaryPage.h"
 #include "game/album/PageControl.h"
+#include "game/album/PictureClass.h"
 #include "game/album/PicturePage.h"
 #include "game/album/SettingPage.h"
 #include "game/audio/AudioControl.h"
@@ -193,6 +194,8 @@ TEST_F(AlbumTest, AnimationBookUnlocksWithPhotosAndPlaysThem) {
     Press("AnimBook_Tab");
     EXPECT_EQ(TextOf("Index_txt_B"), "1/2");
     EXPECT_FALSE(TileOpen("AnimTile_1"));
+    const auto& locked = *Object("AnimTile_1").GetComponent<game::PictureClass>();
+    EXPECT_EQ(locked.Title + locked.info + locked.AnimName, "") << "a locked tile carries nothing to show";
     Press("PicturePage_Close");
 
     t.prefs.SetInt("Run", 1);  // a photo taken after the album was first opened

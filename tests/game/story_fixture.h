@@ -68,8 +68,8 @@ inline std::string PictureList(const std::vector<std::string>& titles) {
 
 struct StoryWorld {
     audio_fixture::FixtureContent content;
+    BannerRecorder sdk;  // outlives the runtime, whose ad manager unsubscribes from it when destroyed
     std::unique_ptr<testing_support::TestApp> t = std::make_unique<testing_support::TestApp>(content.root());
-    BannerRecorder sdk;
     game::LocalDataManager* data = nullptr;
     game::StoryManager* story = nullptr;
 
