@@ -82,6 +82,22 @@ const BrokenCase kBrokenCases[] = {
      [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["background"] = "../room"; }); },
      {std::string(kStory) + ": line 0: background \"../room\" leaves the content root",
       std::string(kStory) + ": line 0: background \"../room\" is not in the story picture list"}},
+    {"background linked to a picture outside the pack",
+     [](const auto& pack) {
+         // Any file outside the pack will do: the link itself is the fault.
+         std::filesystem::create_symlink("/etc/passwd", pack.Dir() / "Image/Picture/linked.png");
+         EditStoryLine(pack, [](auto& line) { line["background"] = "linked"; });
+     },
+     {std::string(kStory) + ": line 0: background \"linked\" leaves the content root",
+      std::string(kStory) + ": line 0: background \"linked\" is not in the story picture list"}},
+    {"background too large for the game",
+     [](const auto& pack) {
+         pack.WritePng("Image/Picture/huge.png", 20000, 20000);
+         EditStoryLine(pack, [](auto& line) { line["background"] = "huge"; });
+     },
+     {std::string(kStory) + ": line 0: background \"huge\" is 20000x20000; the game refuses pictures over 4096 "
+                            "pixels a side",
+      std::string(kStory) + ": line 0: background \"huge\" is not in the story picture list"}},
     {"sound without clip",
      [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["SE"] = "se_meow"; }); },
      {std::string(kStory) + ": line 0: sound \"se_meow\" not found under Audio/SE/"}},

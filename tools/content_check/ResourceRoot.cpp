@@ -10,15 +10,14 @@
 namespace content_check {
 namespace {
 
-constexpr std::array<std::string_view, 1> kTextExtensions{".json"};
-constexpr std::array<std::string_view, 1> kPictureExtensions{".png"};
-constexpr std::array<std::string_view, 2> kAudioExtensions{".ogg", ".wav"};
+// The names the content files use, found as the game finds them.
+constexpr std::array<std::string_view, 1> kJsonExtension{".json"};
 
 std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
     switch (kind) {
-    case ResourceKind::Text: return kTextExtensions;
-    case ResourceKind::Picture: return kPictureExtensions;
-    case ResourceKind::Audio: return kAudioExtensions;
+    case ResourceKind::Text: return kJsonExtension;
+    case ResourceKind::Picture: return engine::kImageExtensions;
+    case ResourceKind::Audio: return engine::kAudioExtensions;
     }
     return {};
 }
@@ -38,12 +37,23 @@ bool IsSafeName(std::string_view name) {
 
 std::string ResourceRoot::Find(std::string_view name, ResourceKind kind) const {
     if (!IsSafeName(name)) return {};
+    std::error_code error;
+    const auto root = std::filesystem::weakly_canonical(dir_, error);
+    if (error || !engine::FindResourceFile(root, name, ExtensionsOf(kind))) return {};
+    // The name as written, with the extension that exists (a link keeps its own name).
     for (std::string_view extension : ExtensionsOf(kind)) {
         std::string file = std::string(name) + std::string(extension);
-        std::error_code error;
         if (std::filesystem::is_regular_file(dir_ / file, error)) return file;
     }
     return {};
+}
+
+bool ResourceRoot::LeavesRoot(std::string_view name, ResourceKind kind) const {
+    if (!IsSafeName(name) || Exists(name, kind)) return false;
+    std::error_code error;
+    for (std::string_view extension : ExtensionsOf(kind))
+        if (std::filesystem::is_regular_file(dir_ / (std::string(name) + std::string(extension)), error)) return true;
+    return false;
 }
 
 bool ResourceRoot::IsFolder(std::string_view name) const {

@@ -22,9 +22,12 @@ public:
     const std::filesystem::path& Dir() const { return dir_; }
 
     // The file of resource `name` ("Image/Picture/room"), relative to the root with its
-    // extension, or empty when no file of that kind exists (or the name is not safe).
+    // extension, or empty when no file of that kind exists, the name is not safe or the file is
+    // a link leaving the root (found exactly as the game finds it).
     std::string Find(std::string_view name, ResourceKind kind) const;
     bool Exists(std::string_view name, ResourceKind kind) const { return !Find(name, kind).empty(); }
+    // True when the file is there but is a link to somewhere outside the root: the game refuses it.
+    bool LeavesRoot(std::string_view name, ResourceKind kind) const;
 
     bool IsFolder(std::string_view name) const;
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ResourcePaths.h"
 #include "game/story/StoryFolder.h"
+#include "tools/content_check/PngSize.h"
 #include "game/story/StoryLineFormat.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
@@ -57,6 +59,13 @@ private:
         shown_.insert(background);
         RequireResource("Image/Picture/", background, ResourceKind::Picture, "background", file,
                         entry);
+        const std::string picture = root_.Find("Image/Picture/" + background, ResourceKind::Picture);
+        if (const auto size = picture.empty() ? std::nullopt : ReadPngSize(root_.Dir() / picture);
+            size && (size->width > engine::kMaxPictureSide || size->height > engine::kMaxPictureSide)) {
+            problems_.push_back({file, entry, "background \"" + background + "\" is " + std::to_string(size->width) +
+                                                  "x" + std::to_string(size->height) + "; the game refuses pictures over " +
+                                                  std::to_string(engine::kMaxPictureSide) + " pixels a side"});
+        }
         if (titles_ && std::find(titles_->begin(), titles_->end(), background) == titles_->end()) {
             problems_.push_back(
                 {file, entry, "background \"" + background + "\" is not in the story picture list"});
@@ -67,7 +76,7 @@ private:
                          const std::string& what, const std::string& file, const std::string& entry) {
         if (name.empty()) {
             problems_.push_back({file, entry, "empty " + what + " name"});
-        } else if (!IsSafeName(name)) {
+        } else if (!IsSafeName(name) || root_.LeavesRoot(folder + name, kind)) {
             problems_.push_back({file, entry, what + " \"" + name + "\" leaves the content root"});
         } else if (!root_.Exists(folder + name, kind)) {
             problems_.push_back({file, entry, what + " \"" + name + "\" not found under " + folder});
