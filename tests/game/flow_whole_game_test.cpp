@@ -105,3 +105,25 @@ TEST(WholeGame, StartingAgainResumesByFirstStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WholeGame, LeavingDuringTheEndingComesBackToItThroughTheMainScenesContinue) {
+    testing_support::TestApp t;
+    // The record as the ending finds it: the last chapter's one threshold reached.
+    t.prefs.SetString("PlayerData",
+                      R"({"PlayerName":"Ann","PetName":"Bun","Level":0,"FirstStatus":2,"Chapter":4,"StoryIndex":23,)"
+                      R"("XP":1000,"Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})");
+    game::StartGame(t.runtime(), "");
+    ASSERT_TRUE(t.app.RunUntilScene("Logo", 600));
+    t.app.RunFrames(60);
+    ASSERT_TRUE(t.app.PressButton(*t.runtime().Find("Player_Btn")));
+    ASSERT_TRUE(t.app.RunUntilScene("Main", 120));
+    t.app.RunFrames(60);
+    auto* next = t.runtime().Find("ContinueBtn");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(t.app.PressButton(*next));
+    EXPECT_TRUE(t.app.RunUntilScene("End", 120));
+}
+
+}  // namespace
