@@ -53,6 +53,12 @@ TEST(WholeGame, FromTheSplashThroughEveryEpisodeToTheEndingAndANewGame) {
     g.Name(kPlayer, kPet);
     ASSERT_TRUE(g.app().RunUntilScene("Story", 120));
     std::set<std::string> speakers;
+    for (int taps = 0; g.scene() != "Main" && taps < 400; ++taps) g.app().Tap(kTapPoint);
+    ASSERT_EQ(g.scene(), "Main") << "the prologue has ended";
+    g.app().RunFrames(40);
+    ASSERT_TRUE(g.Press("DiaryBtn"));
+    EXPECT_EQ(g.Object("Title_txt").GetComponent<engine::Text>()->text, kPlayer) << "the diary names the player";
+    ASSERT_TRUE(g.Press("DiaryPage_Close"));
     g.PlayToTheEnding(speakers);
     ASSERT_EQ(g.scene(), "End");
     EXPECT_TRUE(speakers.contains(std::string("【") + kPlayer + "】")) << "the player's name as typed";
