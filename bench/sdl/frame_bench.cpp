@@ -64,6 +64,8 @@ private:
     std::unique_ptr<sdl::SdlApp> backend_;
 };
 
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(value * 255)); }
+
 // Bare SDL painting a recorded draw list into the same renderer.
 class FloorPainter {
 public:
@@ -75,7 +77,6 @@ public:
             if (command.kind == engine::DrawCommand::Kind::Text) {
                 int size = static_cast<int>(std::lround(command.fontSize));
                 const auto& c = command.color;
-                auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
                 texts_[&command] = game.backend().text().Render(command.text, size,
                                                                  {channel(c.r), channel(c.g), channel(c.b), 255});
             }
@@ -91,7 +92,6 @@ public:
         SDL_RenderClear(renderer_);
         for (const auto& command : list_.commands) {
             const auto& c = command.color;
-            auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
             SDL_FRect target{command.rect.x, command.rect.y, command.rect.w, command.rect.h};
             if (command.kind == engine::DrawCommand::Kind::Sprite) {
                 SDL_Texture* texture = pictures_[command.texture];

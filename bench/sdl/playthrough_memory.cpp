@@ -1,6 +1,6 @@
 // Peak memory over every episode of the story on the offscreen renderer, each played to its
-// end with a tap a second, then the main scene: the budget for decoded pictures is what keeps
-// it flat. Prints the peak resident memory and the pictures' memory at the end.
+// end with a tap a second, then the album opened in the main scene and every page of both of
+// its books shown for half a second: the budget for decoded pictures is what keeps it flat. Prints the peak resident memory and the pictures' memory at the end.
 // Usage: bunnytap_playthrough_memory [PICTURE_BUDGET_MB] (default: the settings' budget).
 #include <sys/resource.h>
 
@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "game/GameApp.h"
+#include "game/album/PageControl.h"
+#include "game/album/PicturePage.h"
 #include "game/story/StoryManager.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/sdl/SdlApp.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 constexpr int kEpisodes = 24;
 constexpr int kFramesPerEpisode = 60 * 60 * 5;
+constexpr int kAlbumPage = 1;  // of the page switcher
 
 double PeakMegabytes() {
     rusage usage{};
@@ -62,6 +65,20 @@ int main(int argc, char** argv) {
         }
     }
     for (int i = 0; i < 120; ++i) frame();
+    auto* pages = runtime.FindObjectOfType<game::PageControl>();
+    if (!pages) return 1;
+    pages->OpentPage(kAlbumPage);
+    auto* album = runtime.FindObjectOfType<game::PicturePage>();
+    if (!album) return 1;
+    int albumPages = 0;
+    for (auto [book, count] : {std::pair{0, game::PicturePage::kStoryPages}, {1, game::PicturePage::kAnimPages}}) {
+        album->ChangeBook(book);
+        for (int page = 0; page < count; ++page, ++albumPages) {
+            for (int i = 0; i < 30; ++i) frame();
+            album->Next();
+        }
+    }
+    std::printf("album: %d pages shown\n", albumPages);
     std::printf("%d episodes, %d frames: peak %.1f MB resident, %.1f MB of decoded pictures at the end, %zu decodes\n",
                 kEpisodes, frames, PeakMegabytes(), static_cast<double>(backend->textures().residentBytes()) / (1 << 20),
                 backend->textures().decodeCount());

@@ -1,5 +1,6 @@
 // The album page and its detail views (canvas units, origin at the parent's centre, y up):
-//   PicturePage        640 x 960 panel: book tabs at y 400, the book, arrows and page label at y -400
+//   PicturePage        640 x 960 panel: book tabs at y 400 (the shown book's drawn chosen), the book,
+//                      arrows and page label at y -400
 //     StoryBook        six 180 x 320 story tiles in two rows of three
 //     AnimBook         six 200 x 200 animation tiles in two rows of three
 //   PictureInfo        the picture framed at (0, 40), pressed to open BigImg_Obj (the whole screen)
@@ -8,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "game/album/AlbumLayout.h"
 #include "game/album/AnimInfo.h"
+#include "game/album/BookTab.h"
 #include "game/album/PictureClass.h"
 #include "game/album/PictureInfo.h"
 #include "game/album/PicturePage.h"
@@ -23,6 +25,16 @@ namespace kit = page_kit;
 constexpr float kTileColumns[] = {-200, 0, 200};
 constexpr float kStoryRows[] = {175, -165};
 constexpr float kAnimRows[] = {150, -110};
+
+const ui::ButtonStyle kTab{"Image/UI/tab_on", ui::kRose, {28, engine::Color::White()}};
+
+void AddTabLook(engine::Runtime& runtime, engine::Button& tab, engine::GameObject& book) {
+    auto& look = tab.gameObject().AddComponent<BookTab>();
+    look.Book = &book;
+    look.Img = tab.gameObject().GetComponent<engine::Image>();
+    look.Chosen = runtime.resources().LoadSprite("Image/UI/tab_on");
+    look.NotChosen = runtime.resources().LoadSprite("Image/UI/tab_off");
+}
 
 std::optional<engine::TextAsset> LoadList(engine::Runtime& runtime, const GameSettings& settings, const char* key,
                                           const char* fallback) {
@@ -99,9 +111,10 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     album.AnimPictureListJson = LoadList(runtime, settings, "AnimationList", "TextAsset/PictureTitle_Anim");
     album.UnLock_Img = runtime.resources().LoadSprite("Image/UI/locked_tile");
 
-    const ui::ButtonStyle tab{"Image/UI/tab_on", ui::kRose, {28, engine::Color::White()}};
-    kit::Button(runtime, "StoryBook_Tab", panel, {-170, 400}, {240, 84}, tab, "故事", [&album] { album.ChangeBook(0); });
-    kit::Button(runtime, "AnimBook_Tab", panel, {90, 400}, {240, 84}, tab, "動作", [&album] { album.ChangeBook(1); });
+    auto& storyTab = kit::Button(runtime, "StoryBook_Tab", panel, {-170, 400}, {240, 84}, kTab, "故事",
+                                 [&album] { album.ChangeBook(0); });
+    auto& animTab = kit::Button(runtime, "AnimBook_Tab", panel, {90, 400}, {240, 84}, kTab, "動作",
+                                [&album] { album.ChangeBook(1); });
     kit::Button(runtime, "Album_Previous", panel, {-220, -400}, {96, 96}, kit::kArrowLeft, "", [&album] { album.Previous(); });
     kit::Button(runtime, "Album_Next", panel, {220, -400}, {96, 96}, kit::kArrowRight, "", [&album] { album.Next(); });
 
@@ -111,6 +124,8 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     auto& animBook = ui::CreateUiObject(runtime, "AnimBook", panel, {0, 0}, kit::kPanelSize);
     album.Index_txt_B = &ui::CreateText(runtime, "Index_txt_B", animBook, {0, -400}, {200, 60}, label);
     album.PicBook_Arr = {&storyBook, &animBook};
+    AddTabLook(runtime, storyTab, storyBook);
+    AddTabLook(runtime, animTab, animBook);
 
     album.StoryPicture_Info = &BuildPictureInfo(runtime, pages, banner);
     album.Anim_Info = &BuildAnimInfo(runtime, pages);

@@ -1,11 +1,11 @@
 // Layout on the 720 x 1280 canvas (origin at the centre, y up; rectangles as centre and size):
 //   StatusPanel   (0, 490)  680 x 270   chapter caption, XP bar with its text and full-bar marker
 //   AD_BtnGroup   (0, 250)  720 x 200   Auto_btn, turbo pips, Turbo_btn; ContinueBtn in its place
-//   RabbitArea    (0, -150) 720 x 560   empty parent for the pet; Target, where gains appear, in it
-//   PageBtns      (0, -480) 720 x 120   empty parent for the page buttons
+//   RabbitArea    (0, -150) 720 x 560   the pet (BuildPetArea); Target, where gains appear, in it
+//   PageBtns      (0, -480) 720 x 120   the page buttons (BuildPages)
 //   BannerSpace   (0, -590) 720 x 100   kept clear for the ad banner
-//   Pages         (0, 50)   720 x 1180  empty parent for the full-screen pages, above the play area
-//                                       and below the banner space
+//   Pages         (0, 50)   720 x 1180  the full-screen pages (BuildPages), above the play area and
+//                                       below the banner space
 // The system dialog sits above everything on its own canvas; the screen fader (fading in from
 // black as the scene starts) above that.
 #include "game/scenes/MainScene.h"

@@ -33,10 +33,12 @@ engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file)
 }
 
 bool TextureStore::Decode(Entry& entry) {
+    MakeRoom(BytesOf(entry.width, entry.height));
     Surface decoded(IMG_Load(entry.file.c_str()), SDL_FreeSurface);
     bool opaque = decoded && !HasTransparency(*decoded);
     Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), format, 0) : nullptr, SDL_FreeSurface);
+    decoded.reset();
     SDL_Texture* texture = converted ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h)
                                      : nullptr;
     if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
@@ -69,18 +71,21 @@ LoadedTexture TextureStore::Get(engine::TextureId id) {
     return entry.loaded;
 }
 
-void TextureStore::EndFrame() {
-    if (residentBytes_ > budget_) {
-        std::vector<Entry*> resident;
-        for (Entry& entry : entries_)
-            if (entry.loaded.texture && entry.lastDrawnFrame < frame_) resident.push_back(&entry);
-        std::sort(resident.begin(), resident.end(),
-                  [](const Entry* a, const Entry* b) { return a->lastDrawnFrame < b->lastDrawnFrame; });
-        for (Entry* entry : resident) {
-            if (residentBytes_ <= budget_) break;
-            Drop(*entry);
-        }
+void TextureStore::MakeRoom(size_t bytes) {
+    if (residentBytes_ + bytes <= budget_) return;
+    std::vector<Entry*> resident;
+    for (Entry& entry : entries_)
+        if (entry.loaded.texture && entry.lastDrawnFrame < frame_) resident.push_back(&entry);
+    std::sort(resident.begin(), resident.end(),
+              [](const Entry* a, const Entry* b) { return a->lastDrawnFrame < b->lastDrawnFrame; });
+    for (Entry* entry : resident) {
+        if (residentBytes_ + bytes <= budget_) break;
+        Drop(*entry);
     }
+}
+
+void TextureStore::EndFrame() {
+    MakeRoom(0);
     ++frame_;
 }
 

@@ -4,7 +4,8 @@
 // transparency keep no alpha channel (fading them blends by the texture's alpha alone, the fast
 // path of the software renderer) and are drawn without blending while they are not faded.
 // Decoded textures stay within a memory budget: past it, the ones drawn longest ago are
-// dropped at the end of a frame and decoded again when next drawn.
+// dropped, before another is decoded and at the end of a frame, and decoded again when next
+// drawn. What a frame draws stays while it is drawn, even over the budget.
 #pragma once
 
 #include <SDL.h>
@@ -37,8 +38,7 @@ public:
     // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
     // unknown id or a picture that cannot be decoded (logged once).
     LoadedTexture Get(engine::TextureId id);
-    // Ends a frame: drops the textures drawn longest ago while over the budget, never one drawn
-    // in this frame.
+    // Ends a frame: drops the textures drawn longest ago while over the budget.
     void EndFrame();
 
     // The picture's file; empty for an unknown id.
@@ -57,6 +57,8 @@ private:
     };
 
     bool Decode(Entry& entry);
+    // Drops the textures drawn longest ago, never one drawn in this frame, until `bytes` more fit.
+    void MakeRoom(size_t bytes);
     void Drop(Entry& entry);
 
     SDL_Renderer* renderer_;

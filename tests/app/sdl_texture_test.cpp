@@ -117,8 +117,9 @@ TEST_F(Textures, DropsTheLeastRecentlyDrawnPastTheBudgetAndDecodesItAgainWhenDra
     }
     constexpr size_t kPicture = 32 * 32 * 4;
     Store().SetMemoryBudget(2 * kPicture);
-    for (engine::TextureId id : ids) {  // one picture a frame
+    for (engine::TextureId id : ids) {  // one picture a frame: room is made before decoding
         Store().Get(id);
+        EXPECT_LE(Store().residentBytes(), 2 * kPicture);
         Store().EndFrame();
     }
     EXPECT_EQ(Store().residentBytes(), 2 * kPicture);

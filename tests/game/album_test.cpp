@@ -193,6 +193,7 @@ TEST_F(AlbumTest, AnimationBookUnlocksWithPhotosAndPlaysThem) {
     Press("AlbumBtn");
     Press("AnimBook_Tab");
     EXPECT_EQ(TextOf("Index_txt_B"), "1/2");
+    EXPECT_EQ(TileSprite("StoryBook_Tab") + " " + TileSprite("AnimBook_Tab"), "tab_off tab_on");
     EXPECT_FALSE(TileOpen("AnimTile_1"));
     const auto& locked = *Object("AnimTile_1").GetComponent<game::PictureClass>();
     EXPECT_EQ(locked.Title + locked.info + locked.AnimName, "") << "a locked tile carries nothing to show";

@@ -1,0 +1,25 @@
+// A book tab of the album: drawn chosen while its book's panel is shown.
+#pragma once
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}
+
+namespace game {
+
+class BookTab : public engine::Component {
+public:
+    engine::GameObject* Book = nullptr;
+    engine::Image* Img = nullptr;
+    engine::SpritePtr Chosen;
+    engine::SpritePtr NotChosen;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace game
