@@ -11,7 +11,8 @@ seconds=${1:-20}
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUNNYTAP_FUZZ=ON \
   -DBUNNYTAP_WITH_SDL=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs"
+targets=(fuzz_story fuzz_picture_list fuzz_diary fuzz_settings fuzz_record fuzz_script)
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
 
 declare -A seeds=(
   [fuzz_story]="content/TextAsset/Story/Main"
@@ -22,7 +23,7 @@ declare -A seeds=(
   [fuzz_script]="fuzz/seeds/script"
 )
 mkdir -p build-fuzz/findings
-for target in fuzz_story fuzz_picture_list fuzz_diary fuzz_settings fuzz_record fuzz_script; do
+for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
   # shellcheck disable=SC2086

@@ -55,6 +55,27 @@ void InputField::Update() {
 void InputField::Refresh(const std::string& composition) {
     if (textComponent) textComponent->text = text + composition;
     if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
+    PlaceCompositionMark(composition);
+}
+
+void InputField::PlaceCompositionMark(const std::string& composition) {
+    if (!compositionMark) return;
+    compositionMark->SetEnabled(!composition.empty() && textComponent);
+    if (composition.empty() || !textComponent) return;
+    // Where the composition sits on the text's one line, in the text's own units (origin at its centre).
+    auto& metrics = runtime().textMetrics();
+    const float size = textComponent->fontSize;
+    const float before = metrics.MeasureWidth(text, size);
+    const float whole = metrics.MeasureWidth(text + composition, size);
+    const Vec2 box = textComponent->transform().size;
+    const int column = static_cast<int>(textComponent->alignment) % 3;
+    const int row = static_cast<int>(textComponent->alignment) / 3;
+    const float lineLeft = column == 0 ? 0 : column == 1 ? (box.x - whole) / 2 : box.x - whole;
+    const float lineHeight = metrics.LineHeight(size) * textComponent->lineSpacing;
+    const float lineTop = row == 0 ? box.y / 2 : row == 1 ? lineHeight / 2 : lineHeight - box.y / 2;
+    auto& mark = compositionMark->transform();
+    mark.localPosition = {lineLeft + (before + whole) / 2 - box.x / 2, lineTop - lineHeight};
+    mark.size = {whole - before, mark.size.y};
 }
 
 }  // namespace engine

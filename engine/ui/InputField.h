@@ -1,6 +1,7 @@
 // A one-line text entry. A press focuses it; while focused the backend's text input (and IME) is
 // on, committed text is appended up to characterLimit characters, Backspace deletes, Return ends
-// the edit. Text being composed in the IME is shown after the text.
+// the edit. Text being composed in the IME is shown after the text; compositionMark, a thin graphic
+// on a child of the text component's object, underlines it (one-line fields).
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     int characterLimit = 0;  // 0: no limit
     Text* textComponent = nullptr;
     Graphic* placeholder = nullptr;
+    Graphic* compositionMark = nullptr;
     Event onValueChanged;
     Event onEndEdit;
 
@@ -36,6 +38,7 @@ private:
     friend class EventSystem;
     void SetFocused(bool focused);
     void Refresh(const std::string& composition);
+    void PlaceCompositionMark(const std::string& composition);
     bool focused_ = false;
 };
 

@@ -34,6 +34,12 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
     field.textComponent = &ui::CreateText(runtime, textName, object, {0, 0}, {440, 80}, {38, ui::kInk});
     field.placeholder = &ui::CreateText(runtime, name + "_Placeholder", object, {0, 0}, {440, 80}, {32, kHint},
                                         "輕觸這裡輸入");
+    auto& mark = ui::CreateUiObject(runtime, name + "_Composing", field.textComponent->gameObject(), {}, {0, 3})
+                     .AddComponent<engine::Image>();
+    mark.color = ui::kInk;
+    mark.raycastTarget = false;
+    mark.SetEnabled(false);
+    field.compositionMark = &mark;
     return *field.textComponent;
 }
 

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace sdl {
 
 namespace {
@@ -28,19 +32,40 @@ bool Contains(const SDL_FRect& outer, const SDL_Rect& inner) {
 }
 
 // Each colour channel of 32-bit pixels with alpha in the top byte times keep / 255, rounded
-// down as SDL's blitters do; alpha stays. Red and blue share one multiplication in 16-bit lanes,
-// and t / 255 is (t + 1 + (t >> 8)) >> 8 for every product of two bytes.
-void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep) {
-    auto divide255 = [](Uint32 lanes) { return ((lanes + 0x00010001 + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF; };
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + area.x;
-        for (int x = 0; x < area.w; ++x) {
-            Uint32 p = row[x];
-            Uint32 redBlue = divide255((p & 0x00FF00FF) * keep);
-            Uint32 green = divide255(((p >> 8) & 0xFF) * keep);
-            row[x] = (p & 0xFF000000) | redBlue | green << 8;
-        }
+// down as SDL's blitters do; alpha stays (times 255 / 255). t / 255 is (t + 1 + (t >> 8)) >> 8
+// for every product t of two bytes, which lets 16-bit lanes do it: eight channels at a time
+// with SSE2, red and blue together in one 32-bit multiplication without it.
+void ShadeRow(Uint32* row, int count, Uint8 keep) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const short k = keep;
+    const __m128i factors = _mm_set_epi16(255, k, k, k, 255, k, k, k);  // lanes: B G R A of two pixels
+    auto shade = [&](__m128i channels) {
+        __m128i t = _mm_mullo_epi16(channels, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i low = shade(_mm_unpacklo_epi8(pixels, zero));
+        __m128i high = shade(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(low, high));
     }
+#endif
+    auto divide255 = [](Uint32 lanes) { return ((lanes + 0x00010001 + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF; };
+    for (; x < count; ++x) {
+        Uint32 p = row[x];
+        Uint32 redBlue = divide255((p & 0x00FF00FF) * keep);
+        Uint32 green = divide255(((p >> 8) & 0xFF) * keep);
+        row[x] = (p & 0xFF000000) | redBlue | green << 8;
+    }
+}
+
+void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        ShadeRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + area.x, area.w,
+                 keep);
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestApp.h"
@@ -173,6 +175,46 @@ TEST_F(UiTest, AnOverlayThatCapturesTheInputStillGetsItsClicksWhileTheGameReadsN
     t.runtime().ReleaseInput(&owner);
     t.app.PressButton(close.gameObject());
     EXPECT_EQ(reader.presses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputFieldComposition, UnderlinesTheTextBeingComposedAfterTheTypedText) {
+    testing_support::TestApp t;
+    auto& rt = t.runtime();
+    auto& canvas = rt.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& object = rt.CreateObject("Field", &canvas);
+    object.transform().size = {400, 80};
+    object.AddComponent<engine::Image>();
+    auto& field = object.AddComponent<engine::InputField>();
+    auto& shown = rt.CreateObject("Text", &object).AddComponent<engine::Text>();
+    shown.transform().size = {400, 80};
+    shown.fontSize = 40;
+    shown.alignment = engine::TextAnchor::MiddleCenter;
+    field.textComponent = &shown;
+    auto& mark = rt.CreateObject("Mark", &shown.gameObject()).AddComponent<engine::Image>();
+    mark.transform().size = {0, 3};
+    field.compositionMark = &mark;
+
+    t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position()));
+    t.app.Type("小");
+    t.app.Compose("ㄇㄧ");
+    t.app.Frame();
+    EXPECT_EQ(shown.text, "小ㄇㄧ");
+    EXPECT_TRUE(mark.enabled());
+    // Headless metrics: 40 per character; the line of 120 is centred, so the composition spans -20..60.
+    EXPECT_FLOAT_EQ(mark.transform().size.x, 80);
+    EXPECT_FLOAT_EQ(mark.transform().localPosition.x, 20);
+    EXPECT_FLOAT_EQ(mark.transform().localPosition.y, -25);
+
+    t.app.Compose("");
+    t.app.Type("明");
+    t.app.Frame();
+    EXPECT_EQ(shown.text, "小明");
+    EXPECT_FALSE(mark.enabled());
 }
 
 }  // namespace

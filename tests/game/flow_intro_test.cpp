@@ -57,9 +57,12 @@ TEST(Fader, AFrameLongerThanTheRestOfTheFadeEndsItInThatFrame) {
     Fader f;
     f.t.app.Frame(2.0f);
     EXPECT_FALSE(f.mask->gameObject().activeSelf());
+    // The scene load removes the mask; its colour is taken when the event fires.
+    engine::Color atEnd;
+    f.fader->Event.AddSceneListener([&] { atEnd = f.mask->color; });
     f.fader->FadeOut();
     f.t.app.Frame(2.0f);
-    EXPECT_EQ(f.mask->color, engine::Color::Black());
+    EXPECT_EQ(atEnd, engine::Color::Black());
     EXPECT_EQ(f.t.app.sceneLoads(), std::vector<std::string>{"Story"});
 }
 

@@ -53,6 +53,12 @@ TEST(WholeGame, FromTheSplashThroughEveryEpisodeToTheEndingAndANewGame) {
     g.Name(kPlayer, kPet);
     ASSERT_TRUE(g.app().RunUntilScene("Story", 120));
     std::set<std::string> speakers;
+    for (int taps = 0; g.scene() != "Main" && taps < 400; ++taps) g.app().Tap(kTapPoint);
+    ASSERT_EQ(g.scene(), "Main") << "the prologue has ended";
+    g.app().RunFrames(40);
+    ASSERT_TRUE(g.Press("DiaryBtn"));
+    EXPECT_EQ(g.Object("Title_txt").GetComponent<engine::Text>()->text, kPlayer) << "the diary names the player";
+    ASSERT_TRUE(g.Press("DiaryPage_Close"));
     g.PlayToTheEnding(speakers);
     ASSERT_EQ(g.scene(), "End");
     EXPECT_TRUE(speakers.contains(std::string("【") + kPlayer + "】")) << "the player's name as typed";
@@ -96,6 +102,28 @@ TEST(WholeGame, StartingAgainResumesByFirstStatus) {
         ASSERT_TRUE(t.app.PressButton(*t.runtime().Find("Player_Btn")));
         EXPECT_TRUE(t.app.RunUntilScene(c.resumed, 120)) << c.firstStatus;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeGame, LeavingDuringTheEndingComesBackToItThroughTheMainScenesContinue) {
+    testing_support::TestApp t;
+    // The record as the ending finds it: the last chapter's one threshold reached.
+    t.prefs.SetString("PlayerData",
+                      R"({"PlayerName":"Ann","PetName":"Bun","Level":0,"FirstStatus":2,"Chapter":4,"StoryIndex":23,)"
+                      R"("XP":1000,"Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})");
+    game::StartGame(t.runtime(), "");
+    ASSERT_TRUE(t.app.RunUntilScene("Logo", 600));
+    t.app.RunFrames(60);
+    ASSERT_TRUE(t.app.PressButton(*t.runtime().Find("Player_Btn")));
+    ASSERT_TRUE(t.app.RunUntilScene("Main", 120));
+    t.app.RunFrames(60);
+    auto* next = t.runtime().Find("ContinueBtn");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(t.app.PressButton(*next));
+    EXPECT_TRUE(t.app.RunUntilScene("End", 120));
 }
 
 }  // namespace

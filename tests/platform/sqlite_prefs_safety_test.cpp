@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +79,25 @@ TEST(SqlitePrefsBatch, CommitsEverythingTogetherOrNothingThroughACrash) {
     EXPECT_EQ(store->GetInt("Diary_Status_0"), 1);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_EQ(store->FirstWriteFailure(), "");
+}
+
+TEST(SqlitePrefsWrite, AFailedWriteIsLoggedAndRemembered) {
+    TempDirectory folder;
+    // A child whose files may not grow (as on a full disk) writes a long text.
+    const int status = InChild([&] {
+        RecordingLog log;
+        auto store = OpenIn(folder, log);
+        store->SetInt("Idle", 1);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        store->SetString("PlayerData", std::string(1 << 20, 'x'));
+        if (store->FirstWriteFailure().find("cannot write \"PlayerData\"") == std::string::npos) return 11;
+        if (log.errors.empty() || log.errors[0].find("cannot write \"PlayerData\"") == std::string::npos) return 12;
+        store->SetInt("Run", 1);  // play goes on; the first failure is the one remembered
+        return store->FirstWriteFailure().find("PlayerData") != std::string::npos ? 0 : 13;
+    });
+    EXPECT_EQ(status, 0) << "10: no file size limit, 11: not remembered, 12: not logged, 13: replaced";
 }
 
 TEST(SqlitePrefsKinds, ValuesOfOtherKindsAreToldApartAndMovedUntouched) {

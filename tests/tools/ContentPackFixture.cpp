@@ -62,6 +62,7 @@ ContentPackFixture::ContentPackFixture() {
     WriteJson("TextAsset/PictureTitle_Anim.json", animations);
     WriteJson("Animation/Rabbit.json", {{"clips", clips}, {"entry", "Idle"}, {"states", states}, {"transitions", transitions}});
     WritePng("Image/Pet/frame.png", 256, 320);
+    WritePng("Image/UI/panel_small.png", 600, 400);
 
     nlohmann::json diary = nlohmann::json::array();
     for (int i = 0; i < 28; ++i) {

@@ -15,6 +15,23 @@
 
 namespace content_check {
 
+namespace {
+
+// The skins of every button, panel and bar. Without them the game still runs, drawing plain
+// rectangles, and says nothing: so the validator says it.
+void CheckUiFolder(const ResourceRoot& root, Problems& problems) {
+    constexpr const char* kUiFolder = "Image/UI";
+    std::error_code error;
+    bool holdsPictures = false;
+    if (root.IsFolder(kUiFolder))
+        for (const auto& entry : std::filesystem::directory_iterator(root.Dir() / kUiFolder, error))
+            holdsPictures = holdsPictures || entry.path().extension() == ".png" || entry.path().extension() == ".jpg";
+    if (!holdsPictures)
+        problems.push_back({kUiFolder, "", "no UI pictures there; every button, panel and bar would be a plain rectangle"});
+}
+
+}  // namespace
+
 Problems ContentCheck(const std::filesystem::path& dir, engine::ITextMetrics& metrics) {
     Problems problems;
     std::error_code error;
@@ -34,6 +51,7 @@ Problems ContentCheck(const std::filesystem::path& dir, engine::ITextMetrics& me
     CheckDiary(root, layout.diaryFile + ".json", problems);
     CheckRabbitAnimation(root, problems);
     CheckRequiredAudio(root, problems);
+    CheckUiFolder(root, problems);
     CheckTextFit(root, layout, metrics, problems);
     CheckEndTimeline(root, problems);
     return problems;
