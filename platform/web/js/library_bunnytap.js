@@ -82,10 +82,13 @@ mergeInto(LibraryManager.library, {
       voice.source = source;
     },
 
+    // The design canvas; the canvas element may hold more pixels (bt.scale per unit).
+    width: 720,
+    height: 1280,
+
     toCanvas: function (clientX, clientY) {
-      var bt = Module.bt;
-      var box = bt.canvas.getBoundingClientRect();
-      return [(clientX - box.left) * bt.canvas.width / box.width, (clientY - box.top) * bt.canvas.height / box.height];
+      var box = Module.bt.canvas.getBoundingClientRect();
+      return [(clientX - box.left) * BT.width / box.width, (clientY - box.top) * BT.height / box.height];
     },
 
     // The open transaction of the store's writes, or the failure that prevented it.
@@ -158,12 +161,14 @@ mergeInto(LibraryManager.library, {
     bt.ime.addEventListener('input', function (e) { if (!e.isComposing) commit(); });
   },
 
+  bt_js_begin_frame__deps: ['$BT'],
   bt_js_begin_frame: function (r, g, b) {
-    var ctx = Module.bt.ctx;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    var bt = Module.bt;
+    var ctx = bt.ctx;
+    ctx.setTransform(bt.scale, 0, 0, bt.scale, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = BT.colour(r, g, b, 1);
-    ctx.fillRect(0, 0, Module.bt.canvas.width, Module.bt.canvas.height);
+    ctx.fillRect(0, 0, BT.width, BT.height);
   },
 
   bt_js_draw_rect: function (x, y, w, h, r, g, b, a) {
@@ -303,6 +308,7 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },
 
+  bt_js_text_input__deps: ['$BT'],
   bt_js_text_input: function (active, x, y, w, h) {
     var bt = Module.bt;
     if (!active) {
@@ -312,7 +318,7 @@ mergeInto(LibraryManager.library, {
     }
     // Over the field, so that the IME's candidate window opens beside it.
     var box = bt.canvas.getBoundingClientRect();
-    var sx = box.width / bt.canvas.width, sy = box.height / bt.canvas.height;
+    var sx = box.width / BT.width, sy = box.height / BT.height;
     bt.ime.style.left = (box.left + window.scrollX + x * sx) + 'px';
     bt.ime.style.top = (box.top + window.scrollY + y * sy) + 'px';
     bt.ime.style.width = (w * sx) + 'px';

@@ -54,6 +54,7 @@
     ime: document.getElementById('ime'),
     audio: new AudioContextClass(),
     started: false,
+    scale: 1,
     store: null,
     navigationStart: performance.timeOrigin,
     firstFrameAt: 0,
@@ -65,6 +66,17 @@
     },
   };
   window.bt = bt;
+
+  // As many canvas pixels as the screen shows (at most twice the design canvas, which bounds the
+  // cost of filling them), so that text and pictures stay sharp on dense screens.
+  function fitCanvas() {
+    var shown = bt.canvas.getBoundingClientRect().width * (window.devicePixelRatio || 1);
+    bt.scale = Math.min(2, Math.max(1, shown / 720));
+    bt.canvas.width = Math.round(720 * bt.scale);
+    bt.canvas.height = Math.round(1280 * bt.scale);
+  }
+  fitCanvas();
+  window.addEventListener('resize', fitCanvas);
 
   function showStart() {
     message.textContent = '';
