@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { desktopFrame, desktopGame, haveDesktop } from './desktop.mjs';
 import {
-  launch, nextFrames, openGame, playerRecord, playNewGameToMain, press, serveSite, spawnChromium, tapCanvas,
+  fadeSeconds, launch, nextFrames, openGame, playerRecord, playNewGameToMain, press, serveSite, spawnChromium, tapCanvas,
   tapStart, waitForObject, waitForScene,
 } from './support.mjs';
 
@@ -126,6 +126,7 @@ describe('a new game', () => {
     await tapStart(page);
     await waitForScene(page, 'Logo');
     await waitForObject(page, 'Player_Btn');
+    await page.waitForTimeout(fadeSeconds * 1000);
     await press(page, 'Player_Btn');
     await waitForScene(page, 'Main');
     assert.equal((await playerRecord(page)).text, tapped.text);

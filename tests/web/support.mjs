@@ -143,8 +143,14 @@ export async function waitForObject(page, name, timeout = 20000) {
   }, name, { timeout, polling: 100 });
 }
 
-// Types through the IME as a phone keyboard does: a composition first, then the committed text.
-export async function typeWithIme(page, composing, text, shownIn) {
+// Types into the field, once the game has focused it, through the IME as a phone keyboard does:
+// a composition first, then the committed text.
+export async function typeWithIme(page, field, composing, text, shownIn) {
+  await page.waitForFunction((name) => {
+    const dump = JSON.parse(UTF8ToString(Module._bt_web_dump_ui()));
+    return dump.objects.some((o) => o.name === name && o.inputField && o.inputField.focused) &&
+      document.activeElement === document.getElementById('ime');
+  }, field);
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Input.imeSetComposition', { text: composing, selectionStart: composing.length, selectionEnd: composing.length });
   await page.waitForFunction(([name, wanted]) => {
@@ -160,19 +166,24 @@ export async function playerRecord(page) {
   return text === undefined ? undefined : { text, record: JSON.parse(text) };
 }
 
+// Screens take input once their fade-in is over, as the scripts' waits allow for.
+export const fadeSeconds = 1;
+
 // From the start screen to the main scene of a new game: the title, the naming screen with both
 // names typed through the IME, and the prologue played by taps. Returns the taps it took.
 export async function playNewGameToMain(page) {
   await tapStart(page);
   await waitForScene(page, 'Logo');
   await waitForObject(page, 'Player_Btn');
+  await page.waitForTimeout(fadeSeconds * 1000);
   await press(page, 'Player_Btn');
   await waitForScene(page, 'Name');
   await waitForObject(page, 'PlayerName_Input');
+  await page.waitForTimeout(fadeSeconds * 1000);
   await press(page, 'PlayerName_Input');
-  await typeWithIme(page, 'ㄒㄧㄠˇ', '小明', 'Name_Txt');
+  await typeWithIme(page, 'PlayerName_Input', 'ㄒㄧㄠˇ', '小明', 'Name_Txt');
   await press(page, 'PetName_Input');
-  await typeWithIme(page, 'ㄊㄤ', '湯圓', 'PetName_Txt');
+  await typeWithIme(page, 'PetName_Input', 'ㄊㄤ', '湯圓', 'PetName_Txt');
   await press(page, 'Confirm_Btn');
   await waitForScene(page, 'Story');
   let taps = 0;
