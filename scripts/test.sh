@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test: the unit and scene tests, the
 # content check of the shipped pack, the tests again (without the desktop backend) under the
-# address and undefined-behaviour sanitizers, and a short run of each fuzz target.
+# address and undefined-behaviour sanitizers, a short run of each fuzz target, and the browser
+# build's tests (under Node.js and in headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,8 @@ cmake --build build-asan -j "$jobs"
 
 # The readers of outside input under libFuzzer, a short run of each (scripts/fuzz.sh).
 bash scripts/fuzz.sh 20
+
+# The browser build: its unit tests under Node.js, then the page end to end in headless Chromium.
+bash scripts/web.sh --build
+(cd build-web && ctest --output-on-failure -j "$jobs")
+(cd tests/web && npm install --no-package-lock --no-audit --no-fund --silent && npm test)

@@ -7,8 +7,8 @@ namespace platform::web {
 engine::TextureInfo BrowserServices::LoadTexture(const std::filesystem::path& file) {
     int32_t size[2] = {0, 0};
     engine::TextureId id = bt_js_texture_load(file.string().c_str(), size);
-    if (id == 0) return {};
-    return {id, size[0], size[1]};
+    if (id == 0) return {0, 0, 0, "not a PNG or JPEG picture, or not in the content pack"};
+    return {id, size[0], size[1], {}};
 }
 
 float BrowserServices::MeasureWidth(std::string_view utf8, float fontSize) {

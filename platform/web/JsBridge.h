@@ -24,9 +24,14 @@ int bt_js_voice_playing(uint32_t voice);
 void bt_js_open_url(const char* url);
 void bt_js_text_input(int active, float x, float y, float w, float h);
 char* bt_js_store_entries();  // JSON object of the stored values; the caller frees it
+void bt_js_store_begin();
 void bt_js_store_put_int(const char* key, int32_t value);
 void bt_js_store_put_string(const char* key, const char* value);
+void bt_js_store_move_other(const char* from, const char* to);
+void bt_js_store_delete(const char* key);
 void bt_js_store_clear();
+void bt_js_store_commit();
+char* bt_js_store_failure();  // the first failed write, or null; the caller frees it
 int bt_js_started();  // the player has tapped the start screen
 void bt_js_frame_done(double milliseconds);
 }

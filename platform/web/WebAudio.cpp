@@ -7,8 +7,8 @@ namespace platform::web {
 engine::ClipInfo WebAudio::LoadClip(const std::filesystem::path& file) {
     float seconds = 0;
     engine::ClipId id = bt_js_clip_load(file.string().c_str(), &seconds);
-    if (id == 0) return {};
-    return {id, seconds};
+    if (id == 0) return {0, 0, "not in the content pack"};
+    return {id, seconds, {}};
 }
 
 engine::VoiceId WebAudio::Play(engine::ClipId clip, const engine::VoiceParams& params) {

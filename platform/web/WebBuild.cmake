@@ -28,8 +28,9 @@ target_link_libraries(bt_script PUBLIC bt_headless bt_prefs bt_engine)
 
 add_subdirectory(platform/web)
 
-# Tests under node (whose fetch this emscripten cannot load files with), on the real file system; what needs threads or the SQLite store is left to
-# the desktop build.
+# Tests under node (without its fetch, which this emscripten's loader mistakes for a browser's),
+# on the real file system. What needs the SQLite store, and the tests that start threads (named
+# *Thread*), are left to the desktop build: this build has one thread.
 enable_testing()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
@@ -46,9 +47,13 @@ endfunction()
 file(GLOB engine_test_sources ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
 file(GLOB game_test_sources ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
 file(GLOB script_test_sources ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
+# The tests that open the SQLite store.
 list(FILTER script_test_sources EXCLUDE REGEX "dumps_test")
-bunnytap_web_tests(engine_tests "-LogTest.HandlersSeeEveryLineFromManyThreads" ${engine_test_sources})
-bunnytap_web_tests(game_tests "*" ${game_test_sources})
+list(FILTER game_test_sources EXCLUDE REGEX "playthrough_kill_test")
+bunnytap_web_tests(engine_tests "-*Thread*" ${engine_test_sources})
+# Local time here follows the JavaScript host's time zone, whatever TZ says.
+bunnytap_web_tests(game_tests "-*Thread*:ProgressTest.DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime"
+  ${game_test_sources})
 bunnytap_web_tests(script_tests "*" ${script_test_sources})
 
 # The program and its page, gathered in site/: a static web server serves that folder as it is.

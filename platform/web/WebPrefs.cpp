@@ -13,30 +13,92 @@ bool WebPrefs::Load(std::string_view json, engine::Log& log) {
     }
     for (const auto& [key, value] : stored.items()) {
         if (value.is_string()) {
-            values_.SetString(key, value.get<std::string>());
+            values_[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                    value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            values_.SetInt(key, static_cast<int32_t>(value.get<int64_t>()));
+            values_[key] = static_cast<int32_t>(value.get<int64_t>());
         } else {
-            log.Error("Stored key \"" + key + "\" holds neither a 32-bit integer nor a string; it is left as it is");
+            others_.insert(key);
+            log.Error("Stored key \"" + key + "\" holds neither a 32-bit integer nor a string; it is kept as it is");
         }
     }
     return true;
 }
 
+int32_t WebPrefs::GetInt(const std::string& key) {
+    auto found = values_.find(key);
+    const int32_t* value = found == values_.end() ? nullptr : std::get_if<int32_t>(&found->second);
+    return value ? *value : 0;
+}
+
+std::string WebPrefs::GetString(const std::string& key) {
+    auto found = values_.find(key);
+    const std::string* value = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return value ? *value : std::string();
+}
+
+template <class Change>
+void WebPrefs::Write(Change change) {
+    if (batchDepth_ == 0) writer_.Begin();
+    change();
+    if (batchDepth_ == 0) writer_.Commit();
+}
+
 void WebPrefs::SetInt(const std::string& key, int32_t value) {
-    values_.SetInt(key, value);
-    writer_.PutInt(key, value);
+    others_.erase(key);
+    values_[key] = value;
+    Write([&] { writer_.PutInt(key, value); });
 }
 
 void WebPrefs::SetString(const std::string& key, const std::string& value) {
-    values_.SetString(key, value);
-    writer_.PutString(key, value);
+    others_.erase(key);
+    values_[key] = value;
+    Write([&] { writer_.PutString(key, value); });
 }
 
 void WebPrefs::DeleteAll() {
-    values_.DeleteAll();
-    writer_.Clear();
+    others_.clear();
+    values_.clear();
+    Write([&] { writer_.Clear(); });
+}
+
+engine::PrefsKind WebPrefs::KindOf(const std::string& key) {
+    if (others_.contains(key)) return engine::PrefsKind::Other;
+    auto found = values_.find(key);
+    if (found == values_.end()) return engine::PrefsKind::Absent;
+    return std::holds_alternative<int32_t>(found->second) ? engine::PrefsKind::Integer : engine::PrefsKind::String;
+}
+
+void WebPrefs::MoveValue(const std::string& from, const std::string& to) {
+    engine::PrefsKind kind = KindOf(from);
+    if (kind == engine::PrefsKind::Absent || from == to) return;
+    Write([&] {
+        if (kind == engine::PrefsKind::Other) {
+            writer_.MoveOther(from, to);
+            others_.erase(from);
+            others_.insert(to);
+            values_.erase(to);
+            return;
+        }
+        others_.erase(to);
+        PrefsValue value = std::move(values_[from]);
+        values_.erase(from);
+        if (const int32_t* number = std::get_if<int32_t>(&value))
+            writer_.PutInt(to, *number);
+        else
+            writer_.PutString(to, std::get<std::string>(value));
+        writer_.Delete(from);
+        values_[to] = std::move(value);
+    });
+}
+
+void WebPrefs::BeginBatch() {
+    if (batchDepth_++ == 0) writer_.Begin();
+}
+
+void WebPrefs::EndBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) writer_.Commit();
 }
 
 }  // namespace platform::web

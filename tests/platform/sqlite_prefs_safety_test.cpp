@@ -18,18 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using prefs_test::ReadFile;
 using prefs_test::RecordingLog;
+using prefs_test::RunSql;
 using prefs_test::TempDirectory;
 using prefs_test::WriteFile;
 
 std::unique_ptr<platform::SqlitePrefs> OpenIn(const TempDirectory& folder, RecordingLog& log) {
     return platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log.log);
-}
-
-void RunSql(const fs::path& file, const char* sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
 }
 
 // Runs body in a child process and gives its exit status; the child dies without cleaning up.

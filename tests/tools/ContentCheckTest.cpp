@@ -291,7 +291,11 @@ TEST(ContentCheckTest, MissingFolderIsOneProblem) {
 }
 
 TEST(ContentCheckTest, ShippedContentIsClean) {
-    EXPECT_THAT(Lines(ContentCheck(std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content")), IsEmpty());
+    const auto shipped = std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content";
+    EXPECT_THAT(Lines(ContentCheck(shipped)), IsEmpty());
+    Problems played;
+    CheckGameRun(shipped, played);
+    EXPECT_THAT(Lines(played), IsEmpty()) << "the game itself logs no error over the shipped pack";
 }
 
 }  // namespace

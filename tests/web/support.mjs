@@ -108,3 +108,94 @@ export async function storedRecord(page) {
     };
   }));
 }
+
+// Chromium started by hand on a profile folder, so that a test can kill it outright
+// (SIGKILL, as a phone ends a browser) and start it again on the same profile.
+export async function spawnChromium(profileDir) {
+  const { spawn } = await import('node:child_process');
+  const options = chromiumOptions();
+  const child = spawn(options.executablePath, [...options.args, '--headless=new', `--user-data-dir=${profileDir}`,
+    '--remote-debugging-port=0', '--window-size=450,800', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const endpoint = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stderr.on('data', (chunk) => {
+      text += chunk;
+      const found = /DevTools listening on (ws:\/\/\S+)/.exec(text);
+      if (found) resolve(found[1]);
+    });
+    child.on('exit', () => reject(new Error(`Chromium ended before it listened: ${text}`)));
+  });
+  const browser = await chromium.connectOverCDP(endpoint);
+  const ended = new Promise((resolve) => child.on('exit', resolve));
+  return { browser, context: browser.contexts()[0], kill: () => { child.kill('SIGKILL'); return ended; } };
+}
+
+export async function objectNamed(page, name) {
+  return (await ui(page)).objects.find((o) => o.name === name);
+}
+
+// Waits until the named object draws and, for a button, can be pressed.
+export async function waitForObject(page, name, timeout = 20000) {
+  await page.waitForFunction((wanted) => {
+    const dump = JSON.parse(UTF8ToString(Module._bt_web_dump_ui()));
+    const found = dump.objects.find((o) => o.name === wanted);
+    return found && (!found.button || found.button.interactable);
+  }, name, { timeout, polling: 100 });
+}
+
+// Types into the field, once the game has focused it, through the IME as a phone keyboard does:
+// a composition first, then the committed text.
+export async function typeWithIme(page, field, composing, text, shownIn) {
+  await page.waitForFunction((name) => {
+    const dump = JSON.parse(UTF8ToString(Module._bt_web_dump_ui()));
+    return dump.objects.some((o) => o.name === name && o.inputField && o.inputField.focused) &&
+      document.activeElement === document.getElementById('ime');
+  }, field);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: composing, selectionStart: composing.length, selectionEnd: composing.length });
+  await page.waitForFunction(([name, wanted]) => {
+    const dump = JSON.parse(UTF8ToString(Module._bt_web_dump_ui()));
+    return dump.objects.some((o) => o.name === name && o.text === wanted);
+  }, [shownIn, composing], { timeout: 5000 });
+  await cdp.send('Input.insertText', { text });
+  await cdp.detach();
+}
+
+export async function playerRecord(page) {
+  const text = (await storedRecord(page)).PlayerData;
+  return text === undefined ? undefined : { text, record: JSON.parse(text) };
+}
+
+// Screens take input once their fade-in is over, as the scripts' waits allow for.
+export const fadeSeconds = 1;
+
+// From the start screen to the main scene of a new game: the title, the naming screen with both
+// names typed through the IME, and the prologue played by taps. Returns the taps it took.
+export async function playNewGameToMain(page) {
+  await tapStart(page);
+  await waitForScene(page, 'Logo');
+  await waitForObject(page, 'Player_Btn');
+  await page.waitForTimeout(fadeSeconds * 1000);
+  await press(page, 'Player_Btn');
+  await waitForScene(page, 'Name');
+  await waitForObject(page, 'PlayerName_Input');
+  await page.waitForTimeout(fadeSeconds * 1000);
+  await press(page, 'PlayerName_Input');
+  await typeWithIme(page, 'PlayerName_Input', 'ㄒㄧㄠˇ', '小明', 'Name_Txt');
+  await press(page, 'PetName_Input');
+  await typeWithIme(page, 'PetName_Input', 'ㄊㄤ', '湯圓', 'PetName_Txt');
+  await press(page, 'Confirm_Btn');
+  await waitForScene(page, 'Story');
+  let taps = 0;
+  for (; taps < 300 && (await ui(page)).scene === 'Story'; ++taps) {
+    await tapCanvas(page, 360, 640);
+    await page.waitForTimeout(120);
+  }
+  await waitForScene(page, 'Main');
+  return taps;
+}
+
+// Waits for two frames of the game after the current one.
+export async function nextFrames(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}

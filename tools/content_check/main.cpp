@@ -1,8 +1,8 @@
 // bunnytap-content: checks a content pack and prints one line per problem.
-//   bunnytap-content check [--play] [DIR]     (DIR defaults to "content")
+//   bunnytap-content check [--no-play] [DIR]     (DIR defaults to "content")
 //   bunnytap-content --help
-// With --play, a pack that passes the checks is also played scene by scene on the headless
-// backend, and every error line the game logs is a problem.
+// A pack that passes the checks is also played scene by scene on the headless backend, and every
+// error line the game logs is a problem; --no-play leaves that out.
 // Exit status: 0 clean (or the help), 1 problems found, 2 bad command line.
 
 #include <iostream>
@@ -15,18 +15,19 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: bunnytap-content check [--play] [DIR]\n";
+constexpr const char* kUsage = "usage: bunnytap-content check [--no-play] [DIR]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsage << "Checks the content pack in DIR (default: content); one line per problem.\n"
-                  << "--play: when the checks pass, also plays each scene headless and reports the game's error lines.\n";
+                  << "When the checks pass, each scene is also played headless and the game's error lines reported;\n"
+                  << "--no-play leaves that out.\n";
         return 0;
     }
-    const bool play = argc >= 3 && std::string_view(argv[2]) == "--play";
-    const int dirArgument = play ? 3 : 2;
+    const bool play = !(argc >= 3 && std::string_view(argv[2]) == "--no-play");
+    const int dirArgument = play ? 2 : 3;
     if (argc < 2 || argc > dirArgument + 1 || std::string_view(argv[1]) != "check") {
         std::cerr << kUsage;
         return 2;

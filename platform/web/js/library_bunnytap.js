@@ -88,20 +88,26 @@ mergeInto(LibraryManager.library, {
       return [(clientX - box.left) * bt.canvas.width / box.width, (clientY - box.top) * bt.canvas.height / box.height];
     },
 
-    storeWrite: function (change) {
-      var bt = Module.bt;
+    // The open transaction of the store's writes, or the failure that prevented it.
+    storeRequest: function (make) {
+      var store = Module.bt.store;
+      if (!store.transaction) return;
       try {
-        var transaction = bt.store.db.transaction('prefs', 'readwrite', { durability: 'strict' });
-        change(transaction.objectStore('prefs'));
-        transaction.onerror = function () { console.error('Saving failed: ' + transaction.error); };
-        transaction.commit();
+        make(store.transaction.objectStore('prefs'));
       } catch (e) {
-        console.error('Saving failed: ' + e);
+        BT.storeFailed(e);
       }
+    },
+
+    storeFailed: function (error) {
+      var store = Module.bt.store;
+      var text = 'IndexedDB "bunnytap": ' + (error && error.name ? error.name + ': ' + error.message : error);
+      console.error('Saving failed: ' + text);
+      if (!store.failure) store.failure = text;
     },
   },
 
-  bt_js_init__deps: ['$BT'],
+  bt_js_init__deps: ['$BT', 'malloc', 'free'],
   bt_js_init: function (input) {
     var bt = Module.bt;
     bt.ctx = bt.canvas.getContext('2d', { alpha: false });
@@ -320,21 +326,65 @@ mergeInto(LibraryManager.library, {
     return allocateUTF8(JSON.stringify(Module.bt.store.entries));
   },
 
+  bt_js_store_begin__deps: ['$BT'],
+  bt_js_store_begin: function () {
+    var store = Module.bt.store;
+    try {
+      var transaction = store.db.transaction('prefs', 'readwrite', { durability: 'strict' });
+      transaction.onerror = function () { BT.storeFailed(transaction.error); };
+      transaction.onabort = function () { BT.storeFailed(transaction.error || 'the write was aborted'); };
+      store.transaction = transaction;
+    } catch (e) {
+      store.transaction = null;
+      BT.storeFailed(e);
+    }
+  },
+
   bt_js_store_put_int__deps: ['$BT'],
   bt_js_store_put_int: function (key, value) {
     var k = UTF8ToString(key);
-    BT.storeWrite(function (prefs) { prefs.put(value, k); });
+    BT.storeRequest(function (prefs) { prefs.put(value, k); });
   },
 
   bt_js_store_put_string__deps: ['$BT'],
   bt_js_store_put_string: function (key, value) {
     var k = UTF8ToString(key), v = UTF8ToString(value);
-    BT.storeWrite(function (prefs) { prefs.put(v, k); });
+    BT.storeRequest(function (prefs) { prefs.put(v, k); });
+  },
+
+  // A value the game cannot read was loaded with the others and has not changed since.
+  bt_js_store_move_other__deps: ['$BT'],
+  bt_js_store_move_other: function (from, to) {
+    var entries = Module.bt.store.entries, f = UTF8ToString(from), t = UTF8ToString(to);
+    var value = entries[f];
+    delete entries[f];
+    entries[t] = value;
+    BT.storeRequest(function (prefs) { prefs.put(value, t); prefs.delete(f); });
+  },
+
+  bt_js_store_delete__deps: ['$BT'],
+  bt_js_store_delete: function (key) {
+    var k = UTF8ToString(key);
+    BT.storeRequest(function (prefs) { prefs.delete(k); });
   },
 
   bt_js_store_clear__deps: ['$BT'],
   bt_js_store_clear: function () {
-    BT.storeWrite(function (prefs) { prefs.clear(); });
+    Module.bt.store.entries = {};
+    BT.storeRequest(function (prefs) { prefs.clear(); });
+  },
+
+  bt_js_store_commit__deps: ['$BT'],
+  bt_js_store_commit: function () {
+    var store = Module.bt.store;
+    if (!store.transaction) return;
+    try { store.transaction.commit(); } catch (e) { BT.storeFailed(e); }
+    store.transaction = null;
+  },
+
+  bt_js_store_failure: function () {
+    var failure = Module.bt.store.failure;
+    return failure ? allocateUTF8(failure) : 0;
   },
 
   bt_js_started: function () { return Module.bt.started ? 1 : 0; },

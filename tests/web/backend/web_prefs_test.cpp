@@ -6,11 +6,32 @@
 
 namespace {
 
+// Each transaction as one line: "put Level=2; delete X".
 struct RecordingWriter final : platform::web::PrefsWriter {
-    void PutInt(const std::string& key, int32_t value) override { writes.push_back(key + "=" + std::to_string(value)); }
-    void PutString(const std::string& key, const std::string& value) override { writes.push_back(key + "='" + value + "'"); }
-    void Clear() override { writes.push_back("clear"); }
-    std::vector<std::string> writes;
+    void Begin() override {
+        EXPECT_FALSE(open);
+        open = true;
+        transactions.emplace_back();
+    }
+    void PutInt(const std::string& key, int32_t value) override { Add("put " + key + "=" + std::to_string(value)); }
+    void PutString(const std::string& key, const std::string& value) override { Add("put " + key + "='" + value + "'"); }
+    void MoveOther(const std::string& from, const std::string& to) override { Add("move " + from + ">" + to); }
+    void Delete(const std::string& key) override { Add("delete " + key); }
+    void Clear() override { Add("clear"); }
+    void Commit() override {
+        EXPECT_TRUE(open);
+        open = false;
+    }
+    std::string FirstFailure() override { return failure; }
+
+    void Add(const std::string& change) {
+        EXPECT_TRUE(open) << change;
+        std::string& line = transactions.back();
+        line += (line.empty() ? "" : "; ") + change;
+    }
+    bool open = false;
+    std::vector<std::string> transactions;
+    std::string failure;
 };
 
 struct WebPrefsTest : testing::Test {
@@ -23,6 +44,7 @@ struct WebPrefsTest : testing::Test {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });
     }
+    using Lines = std::vector<std::string>;
 };
 
 TEST_F(WebPrefsTest, LoadsIntegersAndStringsWithoutWritingThemBack) {
@@ -31,20 +53,27 @@ TEST_F(WebPrefsTest, LoadsIntegersAndStringsWithoutWritingThemBack) {
     EXPECT_EQ(prefs.GetInt("Low"), -2147483648);
     EXPECT_EQ(prefs.GetString("PlayerData"), R"({"name":"小明"})");
     EXPECT_EQ(prefs.GetString("SE_Stuats"), "");
-    EXPECT_TRUE(writer.writes.empty());
+    EXPECT_EQ(prefs.KindOf("PlayerData"), engine::PrefsKind::String);
+    EXPECT_EQ(prefs.KindOf("Nothing"), engine::PrefsKind::Absent);
+    EXPECT_TRUE(writer.transactions.empty());
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WebPrefsTest, SkipsAndNamesValuesOfAnotherKindAndLeavesThemStored) {
+TEST_F(WebPrefsTest, ValuesOfAnotherKindAreNamedAndKeptAsOther) {
     ASSERT_TRUE(prefs.Load(R"({"Big":2147483648,"Half":0.5,"List":[1],"Flag":true,"Kept":3})", log));
     EXPECT_EQ(prefs.GetInt("Big"), 0);
-    EXPECT_EQ(prefs.GetInt("Half"), 0);
+    EXPECT_EQ(prefs.KindOf("Half"), engine::PrefsKind::Other);
     EXPECT_EQ(prefs.GetInt("Kept"), 3);
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("\"Big\""), std::string::npos);
-    EXPECT_TRUE(writer.writes.empty());
-    EXPECT_TRUE(prefs.Entries().contains("Kept"));
-    EXPECT_FALSE(prefs.Entries().contains("Big"));
+    EXPECT_TRUE(writer.transactions.empty());
+
+    prefs.MoveValue("Half", "Half.unreadable");
+    EXPECT_EQ(prefs.KindOf("Half"), engine::PrefsKind::Absent);
+    EXPECT_EQ(prefs.KindOf("Half.unreadable"), engine::PrefsKind::Other);
+    prefs.SetInt("List", 1);
+    EXPECT_EQ(prefs.KindOf("List"), engine::PrefsKind::Integer);
+    EXPECT_EQ(writer.transactions, (Lines{"move Half>Half.unreadable", "put List=1"}));
 }
 
 TEST_F(WebPrefsTest, TextThatIsNotAnObjectIsReportedAndStartsEmpty) {
@@ -54,17 +83,33 @@ TEST_F(WebPrefsTest, TextThatIsNotAnObjectIsReportedAndStartsEmpty) {
         EXPECT_EQ(errors.size(), 1u) << text;
     }
     EXPECT_TRUE(prefs.Entries().empty());
-    EXPECT_TRUE(writer.writes.empty());
+    EXPECT_TRUE(writer.transactions.empty());
 }
 
-TEST_F(WebPrefsTest, EveryWriteReachesTheWriterAtOnceInOrder) {
+TEST_F(WebPrefsTest, EveryWriteIsATransactionOfItsOwnAndABatchIsOne) {
     prefs.SetInt("Level", 2);
     prefs.SetString("Level", "two");
+    {
+        engine::PrefsBatch outer(prefs);
+        prefs.SetInt("XP", 7);
+        {
+            engine::PrefsBatch inner(prefs);
+            prefs.MoveValue("Level", "Old");
+        }
+        prefs.MoveValue("Absent", "Old");
+    }
     prefs.DeleteAll();
-    prefs.SetInt("XP", 7);
-    EXPECT_EQ(writer.writes, (std::vector<std::string>{"Level=2", "Level='two'", "clear", "XP=7"}));
-    EXPECT_EQ(prefs.GetString("Level"), "");
-    EXPECT_EQ(prefs.GetInt("XP"), 7);
+    prefs.EndBatch();  // unmatched: nothing to commit
+    EXPECT_EQ(writer.transactions,
+              (Lines{"put Level=2", "put Level='two'", "put XP=7; put Old='two'; delete Level", "clear"}));
+    EXPECT_FALSE(writer.open);
+    EXPECT_EQ(prefs.KindOf("Old"), engine::PrefsKind::Absent);
+}
+
+TEST_F(WebPrefsTest, TheWritersFailureIsTheStoresFirstWriteFailure) {
+    EXPECT_EQ(prefs.FirstWriteFailure(), "");
+    writer.failure = "IndexedDB \"bunnytap\": QuotaExceededError";
+    EXPECT_EQ(prefs.FirstWriteFailure(), writer.failure);
 }
 
 }  // namespace
