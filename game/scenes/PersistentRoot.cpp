@@ -15,10 +15,10 @@ SingletonObject& BuildPersistentRoot(engine::Runtime& runtime, const GameSetting
     // The managers find the players and the ad manager by type when they start.
     EnsureAudio(runtime);
     EnsureAds(runtime, settings);
+    EnsureSaveFailureNotice(runtime);
 
     auto& root = runtime.CreateObject("SingletonObject");
     auto& singleton = root.AddComponent<SingletonObject>();
-    root.AddComponent<SaveFailureNotice>();
 
     auto& dataObject = runtime.CreateObject("LocalDataManager", &root);
     dataObject.SetActive(false);

@@ -20,4 +20,15 @@ void SaveFailureNotice::CloseDialog() {
     if (dialog_) dialog_->Close();
 }
 
+SaveFailureNotice& EnsureSaveFailureNotice(engine::Runtime& runtime) {
+    constexpr const char* kObjectName = "SaveFailureNotice";
+    for (const auto& object : runtime.objects())
+        if (object->name == kObjectName && object->isPersistent() && !object->isDestroyed())
+            if (auto* notice = object->GetComponent<SaveFailureNotice>()) return *notice;
+    engine::Runtime::BuildScope scope(runtime);
+    auto& object = runtime.CreateObject(kObjectName);
+    runtime.DontDestroyOnLoad(object);
+    return object.AddComponent<SaveFailureNotice>();
+}
+
 }  // namespace game

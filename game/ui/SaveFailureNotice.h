@@ -1,9 +1,10 @@
-// Tells the player once when the preference store could not save a write (a full disk, a file
-// that became read-only): the first failure is shown in the scene's system dialog as soon as a
-// scene has one, and play goes on. The store itself logs every failure.
+// Tells the player once a run when the preference store could not save a write (a full disk, a
+// file that became read-only): the first failure is shown in the scene's system dialog as soon as
+// a scene has one, and play goes on. The store itself logs every failure.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Runtime.h"
 
 namespace game {
 
@@ -24,5 +25,9 @@ private:
     bool shown_ = false;
     SystemDialog* dialog_ = nullptr;
 };
+
+// The notice on an object of its own that lives for the whole run (the ending's fresh persistent
+// root finds the same one), made on first use.
+SaveFailureNotice& EnsureSaveFailureNotice(engine::Runtime& runtime);
 
 }  // namespace game

@@ -170,7 +170,7 @@ TEST(DialogCloseTest, CloseBeforeAnyMessageHidesWithoutASound) {
 }
 
 TEST_F(DialogTest, AFailedSaveIsShownOnceAndPlayGoesOn) {
-    auto& notice = t.runtime().CreateObject("SaveFailureNotice").AddComponent<SaveFailureNotice>();
+    auto& notice = EnsureSaveFailureNotice(t.runtime());
     t.app.Frame();
     EXPECT_FALSE(Open()) << "nothing failed yet";
 
@@ -189,6 +189,7 @@ TEST_F(DialogTest, AFailedSaveIsShownOnceAndPlayGoesOn) {
     t.app.RunSeconds(0.6f);
     EXPECT_FALSE(Open()) << "once is enough";
     EXPECT_TRUE(notice.IsShown());
+    EXPECT_EQ(&EnsureSaveFailureNotice(t.runtime()), &notice) << "one notice for the whole run";
 }
 
 TEST(DialogLookTest, SpritesLightUpWhenPresentAndMissingOnesAreTintedRectangles) {
