@@ -29,14 +29,20 @@ target_link_libraries(bt_script PUBLIC bt_headless bt_prefs bt_engine)
 add_subdirectory(platform/web)
 
 # Tests under node (without its fetch, which this emscripten's loader mistakes for a browser's),
-# on the real file system. What needs the SQLite store, and the tests that start threads (named
-# *Thread*), are left to the desktop build: this build has one thread.
+# on the real file system. The test files that use the SQLite store, and the tests that start
+# threads (named *Thread*), are left to the desktop build: this build has one thread.
 enable_testing()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 function(bunnytap_web_tests name filter)
-  list(FILTER ARGN EXCLUDE REGEX "^$")
-  add_executable(${name} ${ARGN})
+  set(sources "")
+  foreach(source ${ARGN})
+    file(READ ${source} text)
+    if(NOT text MATCHES "SqlitePrefs|sqlite3\\.h")
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE bt_script bt_game bt_prefs bt_headless bt_engine gtest gtest_main gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE BUNNYTAP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -44,12 +50,9 @@ function(bunnytap_web_tests name filter)
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
   add_test(NAME web_${name} COMMAND node --no-experimental-fetch ${CMAKE_CURRENT_BINARY_DIR}/${name}.js --gtest_filter=${filter})
 endfunction()
-file(GLOB engine_test_sources ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
-file(GLOB game_test_sources ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
-file(GLOB script_test_sources ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
-# The tests that open the SQLite store.
-list(FILTER script_test_sources EXCLUDE REGEX "dumps_test")
-list(FILTER game_test_sources EXCLUDE REGEX "playthrough_kill_test")
+file(GLOB engine_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
+file(GLOB game_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
+file(GLOB script_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
 bunnytap_web_tests(engine_tests "-*Thread*" ${engine_test_sources})
 # Local time here follows the JavaScript host's time zone, whatever TZ says.
 bunnytap_web_tests(game_tests "-*Thread*:ProgressTest.DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime"
@@ -84,6 +87,6 @@ add_custom_target(web_site ALL
     -DICON=${CMAKE_SOURCE_DIR}/content/Image/Anim/Idle.png -P ${CMAKE_CURRENT_LIST_DIR}/FinishSite.cmake
   DEPENDS bunnytap ${site}/font.woff2 ${page_files}
   COMMENT "Gathering the page in ${site}")
-file(GLOB web_backend_test_sources ${CMAKE_SOURCE_DIR}/tests/web/backend/*.cpp)
+file(GLOB web_backend_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/backend/*.cpp)
 bunnytap_web_tests(web_backend_tests "*" ${web_backend_test_sources})
 target_link_libraries(web_backend_tests PRIVATE bt_web)
