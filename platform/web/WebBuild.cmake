@@ -49,7 +49,7 @@ file(GLOB game_test_sources ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
 file(GLOB script_test_sources ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
 # The tests that open the SQLite store.
 list(FILTER script_test_sources EXCLUDE REGEX "dumps_test")
-list(FILTER game_test_sources EXCLUDE REGEX "playthrough_kill_test")
+list(FILTER game_test_sources EXCLUDE REGEX "playthrough_kill_test|file_store_test")
 bunnytap_web_tests(engine_tests "-*Thread*" ${engine_test_sources})
 # Local time here follows the JavaScript host's time zone, whatever TZ says.
 bunnytap_web_tests(game_tests "-*Thread*:ProgressTest.DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime"
