@@ -79,7 +79,7 @@ void InputField::Update() {
 
 void InputField::Refresh(const std::string& composition) {
     if (textComponent) textComponent->text = text + composition;
-    if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
+    if (placeholder) placeholder->SetEnabled(text.empty() && !focused_);
     PlaceCompositionMark(composition);
     PlaceCaret(text + composition);
 }

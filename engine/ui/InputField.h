@@ -5,6 +5,7 @@
 // with one line so a full field and its composition stay on it). caret, a thin graphic
 // on another such child, stands after the text and its composition while focused, blinking on
 // unscaled game time (caretBlinkRate blinks a second; it shows at once on focus and on each edit).
+// placeholder shows while the field is empty and not focused.
 #pragma once
 
 #include <string>

@@ -235,11 +235,17 @@ TEST(InputFieldCaret, StandsAfterTheTextOnlyWhileFocusedAndBlinksOnGameTime) {
     caret.transform().size = {4, 0};
     field.caret = &caret;
     field.caretBlinkRate = 1;  // shown for half a second, hidden for half a second
+    auto& hint = rt.CreateObject("Hint", &object).AddComponent<engine::Text>();
+    field.placeholder = &hint;
 
     t.app.Frame();
     EXPECT_FALSE(caret.enabled());
+    EXPECT_TRUE(hint.enabled());
 
     t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position()));
+    t.app.Frame();
+    EXPECT_TRUE(caret.enabled()) << "an empty focused field shows the caret in place of its hint";
+    EXPECT_FALSE(hint.enabled());
     t.app.Type("小");
     t.app.Compose("ㄇ");
     t.app.Frame();
