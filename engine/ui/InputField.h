@@ -1,7 +1,11 @@
 // A one-line text entry. A press focuses it; while focused the backend's text input (and IME) is
 // on, committed text is appended up to characterLimit characters, Backspace deletes, Return ends
 // the edit. Text being composed in the IME is shown after the text; compositionMark, a thin graphic
-// on a child of the text component's object, underlines it (one-line fields).
+// on a child of the text component's object, underlines it (one-line fields: give the text best fit
+// with one line so a full field and its composition stay on it). caret, a thin graphic
+// on another such child, stands after the text and its composition while focused, blinking on
+// unscaled game time (caretBlinkRate blinks a second; it shows at once on focus and on each edit).
+// placeholder shows while the field is empty and not focused.
 #pragma once
 
 #include <string>
@@ -21,6 +25,8 @@ public:
     Text* textComponent = nullptr;
     Graphic* placeholder = nullptr;
     Graphic* compositionMark = nullptr;
+    Graphic* caret = nullptr;
+    float caretBlinkRate = 0.85f;
     Event onValueChanged;
     Event onEndEdit;
 
@@ -39,7 +45,10 @@ private:
     void SetFocused(bool focused);
     void Refresh(const std::string& composition);
     void PlaceCompositionMark(const std::string& composition);
+    void PlaceCaret(const std::string& shown);
     bool focused_ = false;
+    std::string caretShownText_;
+    double caretBlinkStart_ = 0;
 };
 
 }  // namespace engine

@@ -5,13 +5,32 @@
 
 namespace engine {
 
-const std::vector<TextLine>& Text::Lines(ITextMetrics& metrics, float width) {
-    if (text != laidOutText_ || fontSize != laidOutSize_ || width != laidOutWidth_) {
-        lines_ = WrapText(metrics, text, fontSize, width);
-        laidOutText_ = text;
-        laidOutSize_ = fontSize;
-        laidOutWidth_ = width;
-    }
+void Text::Layout(ITextMetrics& metrics) {
+    const Vec2 box = transform().size;
+    if (text == laidOutText_ && fontSize == laidOutSize_ && box.x == laidOutBox_.x && box.y == laidOutBox_.y &&
+        lineSpacing == laidOutSpacing_ && maxLines == laidOutMaxLines_ && resizeTextForBestFit == laidOutBestFit_ &&
+        resizeTextMinSize == laidOutMinSize_)
+        return;
+    drawnSize_ = resizeTextForBestFit
+                     ? BestFitSize(metrics, text, fontSize, resizeTextMinSize, box.x, box.y, lineSpacing, maxLines)
+                     : fontSize;
+    lines_ = WrapText(metrics, text, drawnSize_, box.x);
+    laidOutText_ = text;
+    laidOutSize_ = fontSize;
+    laidOutBox_ = box;
+    laidOutSpacing_ = lineSpacing;
+    laidOutMaxLines_ = maxLines;
+    laidOutBestFit_ = resizeTextForBestFit;
+    laidOutMinSize_ = resizeTextMinSize;
+}
+
+float Text::DrawnFontSize(ITextMetrics& metrics) {
+    Layout(metrics);
+    return drawnSize_;
+}
+
+const std::vector<TextLine>& Text::Lines(ITextMetrics& metrics) {
+    Layout(metrics);
     return lines_;
 }
 
@@ -22,8 +41,9 @@ void Text::Draw(DrawContext& context) {
     // Layout happens in canvas units of the text's own scale, so scaled text keeps its wrapping.
     float scale = transform().size.x != 0 ? box.w / transform().size.x : 1;
     auto& metrics = context.runtime.textMetrics();
-    const auto& lines = Lines(metrics, transform().size.x);
-    float lineHeight = metrics.LineHeight(fontSize) * lineSpacing;
+    const auto& lines = Lines(metrics);
+    const float size = drawnSize_;
+    float lineHeight = metrics.LineHeight(size) * lineSpacing;
     float blockHeight = lineHeight * static_cast<float>(lines.size());
     int column = static_cast<int>(alignment) % 3;
     int row = static_cast<int>(alignment) / 3;
@@ -38,7 +58,7 @@ void Text::Draw(DrawContext& context) {
                         line.width * scale, lineHeight * scale};
         command.color = drawn;
         command.text = line.text;
-        command.fontSize = fontSize * scale;
+        command.fontSize = size * scale;
         command.objectName = gameObject().name;
         context.out.push_back(std::move(command));
     }

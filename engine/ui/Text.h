@@ -1,4 +1,6 @@
-// UTF-8 text laid out inside the rectangle: wrapped to its width, aligned by the anchor.
+// UTF-8 text laid out inside the rectangle: wrapped to its width, aligned by the anchor. With best
+// fit on, text that would need more lines than the rectangle holds (maxLines, or its height) is
+// drawn smaller, down to resizeTextMinSize.
 #pragma once
 
 #include <string>
@@ -18,15 +20,27 @@ public:
     float fontSize = 32;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
+    int maxLines = 0;  // 0: as many as the height holds (only best fit keeps to it)
+    bool resizeTextForBestFit = false;
+    float resizeTextMinSize = 10;
 
     void Draw(DrawContext& context) override;
-    // Lines as laid out for the current text and width (cached while they stay the same).
-    const std::vector<TextLine>& Lines(ITextMetrics& metrics, float width);
+    // The size the text is drawn at: fontSize, or with best fit the largest size that fits.
+    float DrawnFontSize(ITextMetrics& metrics);
+    // Lines as laid out at the drawn size for the current text and rectangle (cached while they stay the same).
+    const std::vector<TextLine>& Lines(ITextMetrics& metrics);
 
 private:
+    void Layout(ITextMetrics& metrics);
+
     std::string laidOutText_;
     float laidOutSize_ = -1;
-    float laidOutWidth_ = -1;
+    Vec2 laidOutBox_{-1, -1};
+    float laidOutSpacing_ = -1;
+    int laidOutMaxLines_ = -1;
+    bool laidOutBestFit_ = false;
+    float laidOutMinSize_ = -1;
+    float drawnSize_ = 0;
     std::vector<TextLine> lines_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -43,6 +46,25 @@ std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, flo
     }
     if (!line.empty() || lines.empty() || (!chars.empty() && chars.back() == '\n')) flush();
     return lines;
+}
+
+int LinesHeld(ITextMetrics& metrics, float fontSize, float lineSpacing, float height, int maxLines) {
+    if (maxLines > 0) return maxLines;
+    const float lineHeight = metrics.LineHeight(fontSize) * lineSpacing;
+    return std::max(1, lineHeight > 0 ? static_cast<int>(height / lineHeight) : 1);
+}
+
+float BestFitSize(ITextMetrics& metrics, std::string_view text, float maxSize, float minSize, float width, float height,
+                  float lineSpacing, int maxLines) {
+    auto fits = [&](float size) {
+        return WrapText(metrics, text, size, width).size() <=
+               static_cast<size_t>(LinesHeld(metrics, size, lineSpacing, height, maxLines));
+    };
+    if (maxSize <= minSize || fits(maxSize)) return std::max(maxSize, minSize);
+    for (float size = std::floor(maxSize); size > minSize; --size) {
+        if (size < maxSize && fits(size)) return size;
+    }
+    return minSize;
 }
 
 }  // namespace engine

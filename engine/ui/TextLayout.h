@@ -17,4 +17,13 @@ struct TextLine {
 
 std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, float fontSize, float maxWidth);
 
+// The lines a box of `height` holds at `fontSize`: maxLines when set (above 0), otherwise as many
+// as the height takes, at least one.
+int LinesHeld(ITextMetrics& metrics, float fontSize, float lineSpacing, float height, int maxLines);
+
+// The largest size from maxSize down to minSize, in whole units, at which the text wrapped to
+// `width` keeps to the lines the box holds; minSize when none does.
+float BestFitSize(ITextMetrics& metrics, std::string_view text, float maxSize, float minSize, float width, float height,
+                  float lineSpacing, int maxLines);
+
 }  // namespace engine

@@ -18,6 +18,9 @@ class SystemDialog;
 class CreatName : public engine::Component {
 public:
     static constexpr const char* kTooShortMessage = "不可低於一個字元";
+    // The most characters a name may have: the inputs stop there and every text showing a name
+    // leaves room for it.
+    static constexpr int kNameCharacterLimit = 10;
 
     engine::Text* Name_Txt = nullptr;
     engine::Text* PetName_Txt = nullptr;

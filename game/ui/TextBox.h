@@ -11,6 +11,7 @@ struct TextBox {
     float fontSize = 32;
     int maxLines = 0;  // 0: as many as the height holds
     float lineSpacing = 1;
+    float minFontSize = 0;  // above 0: text too long for the box is drawn smaller, down to this size
 };
 
 }  // namespace game::ui

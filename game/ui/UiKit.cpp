@@ -30,7 +30,12 @@ engine::Text& CreateText(engine::Runtime& runtime, std::string name, engine::Gam
 engine::Text& CreateTextInBox(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
                               const TextBox& box, TextStyle style, std::string text) {
     style.fontSize = box.fontSize;
-    return CreateText(runtime, std::move(name), parent, box.position, box.size, style, std::move(text));
+    auto& created = CreateText(runtime, std::move(name), parent, box.position, box.size, style, std::move(text));
+    created.lineSpacing = box.lineSpacing;
+    created.maxLines = box.maxLines;
+    created.resizeTextForBestFit = box.minFontSize > 0;
+    if (created.resizeTextForBestFit) created.resizeTextMinSize = box.minFontSize;
+    return created;
 }
 
 engine::Button& CreateButton(engine::Runtime& runtime, std::string name, engine::GameObject& parent,

@@ -217,4 +217,63 @@ TEST(InputFieldComposition, UnderlinesTheTextBeingComposedAfterTheTypedText) {
     EXPECT_FALSE(mark.enabled());
 }
 
+TEST(InputFieldCaret, StandsAfterTheTextOnlyWhileFocusedAndBlinksOnGameTime) {
+    testing_support::TestApp t;
+    auto& rt = t.runtime();
+    auto& canvas = rt.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& object = rt.CreateObject("Field", &canvas);
+    object.transform().size = {400, 80};
+    object.AddComponent<engine::Image>();
+    auto& field = object.AddComponent<engine::InputField>();
+    auto& shown = rt.CreateObject("Text", &object).AddComponent<engine::Text>();
+    shown.transform().size = {400, 80};
+    shown.fontSize = 40;
+    shown.alignment = engine::TextAnchor::MiddleCenter;
+    field.textComponent = &shown;
+    auto& caret = rt.CreateObject("Caret", &shown.gameObject()).AddComponent<engine::Image>();
+    caret.transform().size = {4, 0};
+    field.caret = &caret;
+    field.caretBlinkRate = 1;  // shown for half a second, hidden for half a second
+    auto& hint = rt.CreateObject("Hint", &object).AddComponent<engine::Text>();
+    field.placeholder = &hint;
+
+    t.app.Frame();
+    EXPECT_FALSE(caret.enabled());
+    EXPECT_TRUE(hint.enabled());
+
+    t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position()));
+    t.app.Frame();
+    EXPECT_TRUE(caret.enabled()) << "an empty focused field shows the caret in place of its hint";
+    EXPECT_FALSE(hint.enabled());
+    t.app.Type("小");
+    t.app.Compose("ㄇ");
+    t.app.Frame();
+    ASSERT_TRUE(caret.enabled());
+    // Headless metrics: 40 per character; the line of 80 is centred, so it ends at 40.
+    EXPECT_FLOAT_EQ(caret.transform().localPosition.x, 42);
+    EXPECT_FLOAT_EQ(caret.transform().localPosition.y, 0);
+    EXPECT_GT(caret.transform().size.y, 0);
+
+    struct Blink {
+        float seconds;
+        bool shown;
+    };
+    for (const Blink& step : {Blink{0.3f, true}, Blink{0.3f, false}, Blink{0.3f, false}, Blink{0.3f, true}}) {
+        t.app.Frame(step.seconds);
+        EXPECT_EQ(caret.enabled(), step.shown) << "after another " << step.seconds << " s";
+    }
+    t.app.Frame(0.4f);
+    ASSERT_FALSE(caret.enabled());
+    t.app.Type("明");  // an edit shows it at once
+    t.app.Frame();
+    EXPECT_TRUE(caret.enabled());
+
+    t.app.Compose("");
+    t.app.PressKey(engine::Key::Return);  // ends the edit
+    t.app.Frame();
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(caret.enabled());
+}
+
 }  // namespace

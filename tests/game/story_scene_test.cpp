@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
 #include "engine/render/DrawList.h"
+#include "game/flow/CreatName.h"
 #include "game/progress/SingletonObject.h"
 #include "game/scenes/PersistentRoot.h"
 #include "game/ads/LocalAdNetwork.h"
@@ -142,6 +144,42 @@ TEST_F(StorySceneTest, PrologueThenARequestedEpisode) {
     EXPECT_EQ(Pref("Picture_0_Status"), 1);
     EXPECT_NE(t.prefs.GetString("PlayerData").find(R"("StoryIndex":1)"), std::string::npos);
     EXPECT_EQ(t.app.sceneLoads(), (std::vector<std::string>{"Story", "Main", "Story", "Main"}));
+}
+
+// The plate keeps any name the naming screen takes on one line inside it; short names keep the full size.
+TEST_F(StorySceneTest, TheNamePlateHoldsTheLongestNameOnOneLine) {
+    const std::string longest = "龘龘龘龘龘龘龘龘龘龘";
+    ASSERT_EQ(engine::DecodeUtf8(longest).size(), static_cast<size_t>(CreatName::kNameCharacterLimit));
+    content.Write("TextAsset/Story/Main/Story_00.json",
+                  story_fixture::StoryFile({{{"background", "room"}, {"day", "2日"}, {"year", "2016年"},
+                                             {"month", "4月"}, {"text", "那天"}},
+                                            {{"name", "@"}, {"text", "早安。"}},
+                                            {{"name", "#"}, {"text", "嗯。"}}}));
+    t.prefs.SetString("PlayerData", R"({"PlayerName":")" + longest + R"(","PetName":"小白","FirstStatus":1})");
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    t.runtime().LoadScene("Story");
+    t.app.RunSeconds(0.5f);
+    t.app.PressButton(*Find("DateCard"));
+    t.app.RunSeconds(2);
+
+    struct Speaker {
+        std::string shown;
+        float fontSize;
+    };
+    for (const Speaker& speaker : {Speaker{"【" + longest + "】", 21}, Speaker{"【小白】", 36}}) {
+        t.app.PressButton(*Find("StoryPlayer"));
+        t.app.RunSeconds(2);
+        std::vector<const engine::DrawCommand*> lines;
+        for (const auto& command : t.app.drawList().commands)
+            if (command.objectName == "Name") lines.push_back(&command);
+        const auto* plate = Drawn("NamePlate");
+        ASSERT_EQ(lines.size(), 1u) << speaker.shown;
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(lines[0]->text, speaker.shown);
+        EXPECT_EQ(lines[0]->fontSize, speaker.fontSize) << speaker.shown;
+        EXPECT_GE(lines[0]->rect.x, plate->rect.x) << speaker.shown;
+        EXPECT_LE(lines[0]->rect.x + lines[0]->rect.w, plate->rect.x + plate->rect.w) << speaker.shown;
+    }
 }
 
 }  // namespace

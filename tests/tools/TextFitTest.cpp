@@ -57,11 +57,14 @@ const FitCase kFitCases[] = {
     {"three full lines fit", kStory, "/0/text", Repeat("好", 54), {}},
     {"one character over", kStory, "/0/text", Repeat("好", 55),
      {At(kStory, "line 0") + "text does not fit: 1 character too long (4 lines, the box holds 3)"}},
-    {"names are measured as four characters each", kStory, "/0/text", Repeat("@#", 7),
-     {At(kStory, "line 0") + "text does not fit: 2 characters too long (4 lines, the box holds 3)"}},
+    // Names are measured as ten characters each, the most the naming screen takes.
+    {"names as long as the naming screen takes", kStory, "/0/text", "@#@#" + Repeat("好", 15),
+     {At(kStory, "line 0") + "text does not fit: 1 character too long (4 lines, the box holds 3)"}},
     {"a text that leaves the box alone", kStory, "/0/text", "n", {}},
-    {"speaker shown in brackets", kStory, "/0/name", "一二三四五六七八",
-     {At(kStory, "line 0") + "speaker name does not fit: 3 characters too long (2 lines, the box holds 1)"}},
+    // The plate draws a long speaker smaller, down to 13 characters a line with its brackets.
+    {"speaker drawn smaller fits", kStory, "/0/name", Repeat("好", 11), {}},
+    {"speaker shown in brackets", kStory, "/0/name", Repeat("好", 12),
+     {At(kStory, "line 0") + "speaker name does not fit: 1 character too long (2 lines, the box holds 1)"}},
     {"player as speaker", kStory, "/0/name", "@", {}},
     {"cleared speaker", kStory, "/0/name", "-1", {}},
     {"date caption", kStory, "/0/time", "2016年11月12日　晴　微涼",

@@ -5,6 +5,7 @@
 
 #include "engine/Utf8.h"
 #include "engine/ui/TextLayout.h"
+#include "game/flow/CreatName.h"
 
 namespace content_check {
 
@@ -18,7 +19,7 @@ std::string Characters(std::size_t count) {
 
 std::string WithLongestNames(std::string_view text) {
     std::string longest;
-    for (int i = 0; i < kNameAllowance; ++i) longest += "名";
+    for (int i = 0; i < game::CreatName::kNameCharacterLimit; ++i) longest += "名";
     std::string out;
     for (char c : text) {
         if (c == '@' || c == '#') out += longest;
@@ -28,16 +29,17 @@ std::string WithLongestNames(std::string_view text) {
 }
 
 int LinesHeld(engine::ITextMetrics& metrics, const game::ui::TextBox& box) {
-    if (box.maxLines > 0) return box.maxLines;
-    const float lineHeight = metrics.LineHeight(box.fontSize) * box.lineSpacing;
-    const int byHeight = lineHeight > 0 ? static_cast<int>(box.size.y / lineHeight) : 1;
-    return std::max(1, byHeight);
+    return engine::LinesHeld(metrics, box.fontSize, box.lineSpacing, box.size.y, box.maxLines);
 }
 
 std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_view text,
                                     const game::ui::TextBox& box) {
-    const auto lines = engine::WrapText(metrics, text, box.fontSize, box.size.x);
-    const std::size_t held = static_cast<std::size_t>(LinesHeld(metrics, box));
+    game::ui::TextBox drawn = box;
+    if (box.minFontSize > 0)
+        drawn.fontSize = engine::BestFitSize(metrics, text, box.fontSize, box.minFontSize, box.size.x, box.size.y,
+                                             box.lineSpacing, box.maxLines);
+    const auto lines = engine::WrapText(metrics, text, drawn.fontSize, box.size.x);
+    const std::size_t held = static_cast<std::size_t>(LinesHeld(metrics, drawn));
     // Wrapping breaks anywhere when it must, so every line keeps to the width: only the count can overflow.
     if (lines.size() <= held) return std::nullopt;
     std::size_t extra = 0;

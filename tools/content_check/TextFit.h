@@ -10,17 +10,14 @@
 
 namespace content_check {
 
-// "@" and "#" stand for the player's and the rabbit's names; the check measures them as names of
-// this many full-width characters, the longest a player is expected to type.
-inline constexpr int kNameAllowance = 4;
-
-// `text` with "@" and "#" replaced by names of kNameAllowance full-width characters.
+// `text` with "@" and "#" (the player's and the rabbit's names) replaced by names of full-width
+// characters as long as the naming screen takes.
 std::string WithLongestNames(std::string_view text);
 
 // The lines `box` holds: its own limit, or as many as its height takes at its font size (at least one).
 int LinesHeld(engine::ITextMetrics& metrics, const game::ui::TextBox& box);
 
-// Nothing when `text` fits `box`; otherwise how far it runs over, for example
+// Nothing when `text` fits `box` (at its smallest size for a best-fit box); otherwise how far it runs over, for example
 // "5 characters too long (4 lines, the box holds 3)".
 std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_view text,
                                     const game::ui::TextBox& box);
