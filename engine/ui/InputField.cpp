@@ -12,19 +12,19 @@ namespace engine {
 namespace {
 
 // Where a one-line text's line sits in its own units (origin at the box's centre): its left edge
-// for a line `lineWidth` wide, and its top.
+// for a line `lineWidth` wide, its top and its height at the size it is drawn at.
 struct LinePlace {
     float left;
     float top;
     float height;
 };
 
-LinePlace PlaceLine(ITextMetrics& metrics, const Text& text, float lineWidth) {
+LinePlace PlaceLine(ITextMetrics& metrics, const Text& text, float fontSize, float lineWidth) {
     const Vec2 box = text.transform().size;
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
     const float left = column == 0 ? 0 : column == 1 ? (box.x - lineWidth) / 2 : box.x - lineWidth;
-    const float height = metrics.LineHeight(text.fontSize) * text.lineSpacing;
+    const float height = metrics.LineHeight(fontSize) * text.lineSpacing;
     const float top = row == 0 ? box.y / 2 : row == 1 ? height / 2 : height - box.y / 2;
     return {left - box.x / 2, top, height};
 }
@@ -79,7 +79,7 @@ void InputField::Update() {
 
 void InputField::Refresh(const std::string& composition) {
     if (textComponent) textComponent->text = text + composition;
-    if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
+    if (placeholder) placeholder->SetEnabled(text.empty() && !focused_);
     PlaceCompositionMark(composition);
     PlaceCaret(text + composition);
 }
@@ -89,9 +89,10 @@ void InputField::PlaceCompositionMark(const std::string& composition) {
     compositionMark->SetEnabled(!composition.empty() && textComponent);
     if (composition.empty() || !textComponent) return;
     auto& metrics = runtime().textMetrics();
-    const float before = metrics.MeasureWidth(text, textComponent->fontSize);
-    const float whole = metrics.MeasureWidth(text + composition, textComponent->fontSize);
-    const LinePlace line = PlaceLine(metrics, *textComponent, whole);
+    const float size = textComponent->DrawnFontSize(metrics);
+    const float before = metrics.MeasureWidth(text, size);
+    const float whole = metrics.MeasureWidth(text + composition, size);
+    const LinePlace line = PlaceLine(metrics, *textComponent, size, whole);
     auto& mark = compositionMark->transform();
     mark.localPosition = {line.left + (before + whole) / 2, line.top - line.height};
     mark.size = {whole - before, mark.size.y};
@@ -110,8 +111,9 @@ void InputField::PlaceCaret(const std::string& shown) {
     caret->SetEnabled(shownNow);
     if (!shownNow) return;
     auto& metrics = runtime().textMetrics();
-    const float width = metrics.MeasureWidth(shown, textComponent->fontSize);
-    const LinePlace line = PlaceLine(metrics, *textComponent, width);
+    const float size = textComponent->DrawnFontSize(metrics);
+    const float width = metrics.MeasureWidth(shown, size);
+    const LinePlace line = PlaceLine(metrics, *textComponent, size, width);
     auto& bar = caret->transform();
     bar.localPosition = {line.left + width + bar.size.x / 2, line.top - line.height / 2};
     bar.size = {bar.size.x, line.height * 0.8f};

@@ -1,9 +1,11 @@
 // A one-line text entry. A press focuses it; while focused the backend's text input (and IME) is
 // on, committed text is appended up to characterLimit characters, Backspace deletes, Return ends
 // the edit. Text being composed in the IME is shown after the text; compositionMark, a thin graphic
-// on a child of the text component's object, underlines it (one-line fields). caret, a thin graphic
+// on a child of the text component's object, underlines it (one-line fields: give the text best fit
+// with one line so a full field and its composition stay on it). caret, a thin graphic
 // on another such child, stands after the text and its composition while focused, blinking on
 // unscaled game time (caretBlinkRate blinks a second; it shows at once on focus and on each edit).
+// placeholder shows while the field is empty and not focused.
 #pragma once
 
 #include <string>

@@ -10,8 +10,9 @@ namespace game::album_layout {
 inline constexpr float kHeadingSize = 40;
 inline constexpr float kBodySize = 30;
 
-// Diary page: the player's name, the entry's date, the entry's text (with its indent).
-inline constexpr ui::TextBox kDiaryTitle{{0, 380}, {480, 60}, kHeadingSize, 1};
+// Diary page: the player's name (drawn smaller when it is long), the entry's date, the entry's text
+// (with its indent).
+inline constexpr ui::TextBox kDiaryTitle{{0, 380}, {480, 60}, kHeadingSize, 1, 1, 24};
 inline constexpr ui::TextBox kDiaryDate{{0, 300}, {520, 50}, kBodySize, 1};
 inline constexpr ui::TextBox kDiaryText{{0, -20}, {540, 560}, kBodySize};
 // Animation detail view, below the playing rabbit.

@@ -19,6 +19,8 @@ constexpr engine::Color kBlush{0.99f, 0.93f, 0.91f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
 constexpr engine::Color kHint{0.70f, 0.62f, 0.60f, 1};
 constexpr Vec2 kFieldSize{480, 96};
+// A full name and the IME text being composed after it stay on the field's one line.
+constexpr ui::TextBox kNameText{{0, 0}, {440, 80}, 38, 1, 1, 20};
 
 const ui::ButtonStyle kConfirmStyle{"Image/UI/btn_primary", ui::kRose, {38, engine::Color::White()}};
 
@@ -30,7 +32,7 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
     object.AddComponent<engine::Image>().color = kField;
     auto& field = object.AddComponent<engine::InputField>();
     field.characterLimit = CreatName::kNameCharacterLimit;
-    field.textComponent = &ui::CreateText(runtime, textName, object, {0, 0}, {440, 80}, {38, ui::kInk});
+    field.textComponent = &ui::CreateTextInBox(runtime, textName, object, kNameText, {38, ui::kInk});
     field.placeholder = &ui::CreateText(runtime, name + "_Placeholder", object, {0, 0}, {440, 80}, {32, kHint},
                                         "輕觸這裡輸入");
     // Thin ink bars on the text: the input field places and shows them.

@@ -181,25 +181,39 @@ TEST_F(UiTest, AnOverlayThatCapturesTheInputStillGetsItsClicksWhileTheGameReadsN
 
 namespace {
 
-TEST(InputFieldComposition, UnderlinesTheTextBeingComposedAfterTheTypedText) {
+// A one-line field 400 x 80 with its text centred at 40 (headless metrics: 40 per character).
+struct OneLineField {
     testing_support::TestApp t;
-    auto& rt = t.runtime();
-    auto& canvas = rt.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto& object = rt.CreateObject("Field", &canvas);
-    object.transform().size = {400, 80};
-    object.AddComponent<engine::Image>();
-    auto& field = object.AddComponent<engine::InputField>();
-    auto& shown = rt.CreateObject("Text", &object).AddComponent<engine::Text>();
-    shown.transform().size = {400, 80};
-    shown.fontSize = 40;
-    shown.alignment = engine::TextAnchor::MiddleCenter;
-    field.textComponent = &shown;
+    engine::Runtime& rt = t.runtime();
+    engine::GameObject& object = MakeField(rt);
+    engine::InputField& field = object.AddComponent<engine::InputField>();
+    engine::Text& shown = rt.CreateObject("Text", &object).AddComponent<engine::Text>();
+
+    OneLineField() {
+        shown.transform().size = {400, 80};
+        shown.fontSize = 40;
+        shown.alignment = engine::TextAnchor::MiddleCenter;
+        field.textComponent = &shown;
+    }
+    static engine::GameObject& MakeField(engine::Runtime& runtime) {
+        auto& canvas = runtime.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& made = runtime.CreateObject("Field", &canvas);
+        made.transform().size = {400, 80};
+        made.AddComponent<engine::Image>();
+        return made;
+    }
+    void Focus() { t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position())); }
+};
+
+TEST(InputFieldComposition, UnderlinesTheTextBeingComposedAfterTheTypedText) {
+    OneLineField f;
+    auto& [t, rt, object, field, shown] = f;
     auto& mark = rt.CreateObject("Mark", &shown.gameObject()).AddComponent<engine::Image>();
     mark.transform().size = {0, 3};
     field.compositionMark = &mark;
 
-    t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position()));
+    f.Focus();
     t.app.Type("小");
     t.app.Compose("ㄇㄧ");
     t.app.Frame();
@@ -218,28 +232,23 @@ TEST(InputFieldComposition, UnderlinesTheTextBeingComposedAfterTheTypedText) {
 }
 
 TEST(InputFieldCaret, StandsAfterTheTextOnlyWhileFocusedAndBlinksOnGameTime) {
-    testing_support::TestApp t;
-    auto& rt = t.runtime();
-    auto& canvas = rt.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto& object = rt.CreateObject("Field", &canvas);
-    object.transform().size = {400, 80};
-    object.AddComponent<engine::Image>();
-    auto& field = object.AddComponent<engine::InputField>();
-    auto& shown = rt.CreateObject("Text", &object).AddComponent<engine::Text>();
-    shown.transform().size = {400, 80};
-    shown.fontSize = 40;
-    shown.alignment = engine::TextAnchor::MiddleCenter;
-    field.textComponent = &shown;
+    OneLineField f;
+    auto& [t, rt, object, field, shown] = f;
     auto& caret = rt.CreateObject("Caret", &shown.gameObject()).AddComponent<engine::Image>();
     caret.transform().size = {4, 0};
     field.caret = &caret;
     field.caretBlinkRate = 1;  // shown for half a second, hidden for half a second
+    auto& hint = rt.CreateObject("Hint", &object).AddComponent<engine::Text>();
+    field.placeholder = &hint;
 
     t.app.Frame();
     EXPECT_FALSE(caret.enabled());
+    EXPECT_TRUE(hint.enabled());
 
-    t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position()));
+    f.Focus();
+    t.app.Frame();
+    EXPECT_TRUE(caret.enabled()) << "an empty focused field shows the caret in place of its hint";
+    EXPECT_FALSE(hint.enabled());
     t.app.Type("小");
     t.app.Compose("ㄇ");
     t.app.Frame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Text.h"
@@ -77,6 +79,27 @@ TEST(Naming, TextBeingComposedShowsInTheFieldAndTheCommittedTextIsSaved) {
     n.Enter("PetName_Input", "毛球");
     ASSERT_TRUE(n.Press("Confirm_Btn"));
     EXPECT_EQ(n.Stored()["PlayerName"], "小明");
+}
+
+// A full name with IME text after it shrinks to stay on the field's line, its caret after it, inside the field.
+TEST(Naming, AFullNameAndItsCompositionStayOnTheFieldsLine) {
+    NameScreen n;
+    n.Enter("PlayerName_Input", "龘龘龘龘龘龘龘龘龘龘龘龘");
+    EXPECT_EQ(n.Shown("Name_Txt"), "龘龘龘龘龘龘龘龘龘龘") << "the field stops at ten characters";
+    n.app().Compose("ㄊㄤˊ");
+    n.app().Frame();
+    auto& shown = *n.Object("Name_Txt").GetComponent<engine::Text>();
+    auto& metrics = n.app().runtime().textMetrics();
+    EXPECT_LT(shown.DrawnFontSize(metrics), shown.fontSize);
+    EXPECT_EQ(shown.Lines(metrics).size(), 1u);
+    const auto& commands = n.app().drawList().commands;
+    const auto drawn = [&](const std::string& name) {
+        return std::find_if(commands.begin(), commands.end(), [&](const auto& c) { return c.objectName == name; });
+    };
+    const auto field = drawn("PlayerName_Input");
+    const auto caret = drawn("PlayerName_Input_Caret");
+    ASSERT_TRUE(field != commands.end() && caret != commands.end());
+    EXPECT_LE(caret->rect.x + caret->rect.w, field->rect.x + field->rect.w);
 }
 
 TEST(Naming, ConfirmTwiceSavesAgainAndLoadsTheStoryOnce) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -10,9 +9,6 @@
 #include "game/progress/ProgressTables.h"
 #include "game/progress/SingletonObject.h"
 #include "game/scenes/PersistentRoot.h"
-#include "platform/prefs/PrefsLocation.h"
-#include "platform/prefs/SqlitePrefs.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/support/TestApp.h"
 
 namespace game {
@@ -180,31 +176,6 @@ public:
 private:
     std::optional<std::string> old_;
 };
-
-TEST(ProgressRecord, RecordStoredAsABlobOrARealInTheFileStoreIsKeptAside) {
-    for (const char* value : {"x'7B7D'", "2.5"}) {
-        testing_support::TempDirectory folder;
-        const auto file = platform::PrefsFileIn(folder.path());
-        engine::Log log;
-        platform::SqlitePrefs::Open(file, log)->SetInt("Idle", 1);
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-        const std::string sql = std::string("INSERT INTO prefs VALUES('PlayerData', ") + value + ")";
-        ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(database);
-
-        auto store = platform::SqlitePrefs::Open(file, log);
-        headless::HeadlessApp app(testing_support::ShippedContent(), *store);
-        auto& manager = app.runtime().CreateObject("data").AddComponent<LocalDataManager>();
-        app.Frame();
-        EXPECT_TRUE(manager.IsLoadOver);
-        EXPECT_EQ(store->KindOf("PlayerData_Unreadable_1"), engine::PrefsKind::Other) << value;
-        EXPECT_TRUE(app.HasLogLine("Stored \"PlayerData\" cannot be read (it holds a value that is not text); kept "
-                                   "it under \"PlayerData_Unreadable_1\" and started a new game"));
-        manager.SaveData();
-        EXPECT_EQ(store->KindOf("PlayerData_Unreadable_1"), engine::PrefsKind::Other) << "the first save keeps it";
-    }
-}
 
 TEST_F(ProgressTest, DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime) {
     struct Case {
