@@ -66,7 +66,7 @@ describe('the page', () => {
     }
   });
 
-  test('draws the first frame behind the start screen, then the splash and the title like the desktop', async (t) => {
+  test('draws the first frame behind the start screen, then the splash and the title like the desktop, with sound', async (t) => {
     const { context, page } = await freshPage();
     const firstFrame = await page.evaluate(() => window.bt.firstFrameAt);
     t.diagnostic(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
@@ -81,6 +81,9 @@ describe('the page', () => {
       t.diagnostic(`title against the desktop's frame: ${difference.toFixed(1)} of 255`);
       assert.ok(difference < 24, `the title differs from the desktop's by ${difference}`);
     }
+    await press(page, 'Player_Btn');
+    await page.waitForFunction(() => window.bt.audio.state === 'running' &&
+      [...window.bt.voices.values()].some((voice) => voice.source !== null), null, { timeout: 5000 });
     assert.deepEqual(page.problems, []);
     await context.close();
   });
