@@ -103,6 +103,12 @@ bool ReadJson(std::string_view text, T& out, std::string& error) {
            json_detail::ReadRecord(json, out, error);
 }
 
+// Reads a record from an already parsed JSON value, as ReadJson does.
+template <class T>
+bool ReadJsonValue(const nlohmann::json& json, T& out, std::string& error) {
+    return json_detail::ReadRecord(json, out, error);
+}
+
 // Reads a JSON array of records, each as ReadJson does; an error names the entry (from 0).
 template <class T>
 bool ReadJsonArray(std::string_view text, std::vector<T>& out, std::string& error) {

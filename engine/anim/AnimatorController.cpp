@@ -13,6 +13,23 @@ const AnimationClip* AnimatorController::ClipOf(const std::string& state) const 
 
 namespace {
 
+// The members of a clip and of a transition as the file writes them, read with the checked reader
+// so that a value of the wrong type or beyond range names its member and only that entry is lost.
+struct ClipRecord {
+    float fps = 0;
+    bool loop = false;
+    nlohmann::json frames;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClipRecord, fps, loop, frames)
+
+struct TransitionRecord {
+    std::string from;
+    std::string to;
+    std::string trigger;
+    bool atEnd = false;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TransitionRecord, from, to, trigger, atEnd)
+
 struct Reader {
     Resources& resources;
     Log& log;
@@ -24,15 +41,18 @@ struct Reader {
     void ReadClips(const nlohmann::json& clips) {
         if (!clips.is_object()) return Problem("clips", "must be an object");
         for (const auto& [name, clip] : clips.items()) {
-            const auto fps = clip.find("fps");
-            const auto frames = clip.find("frames");
-            if (!clip.is_object() || fps == clip.end() || !fps->is_number() || *fps <= 0 || frames == clip.end() ||
-                !frames->is_array()) {
+            ClipRecord record;
+            std::string error;
+            if (!ReadJsonValue(clip, record, error)) {
+                Problem("clip " + name, error);
+                continue;
+            }
+            if (!(record.fps > 0) || !record.frames.is_array()) {
                 Problem("clip " + name, "needs a positive \"fps\" and a \"frames\" list");
                 continue;
             }
-            AnimationClip read{name, fps->get<float>(), clip.value("loop", false), {}};
-            for (const auto& frame : *frames) {
+            AnimationClip read{name, record.fps, record.loop, {}};
+            for (const auto& frame : record.frames) {
                 SpritePtr sprite = frame.is_string() ? resources.LoadSprite(frame.get<std::string>()) : nullptr;
                 if (!sprite) Problem("clip " + name, "frame " + frame.dump() + " is no picture of the content");
                 read.frames.push_back(std::move(sprite));
@@ -57,14 +77,14 @@ struct Reader {
     void ReadTransitions(const nlohmann::json& transitions) {
         if (!transitions.is_array()) return Problem("transitions", "must be a list");
         for (size_t i = 0; i < transitions.size(); ++i) {
-            const auto& entry = transitions[i];
-            AnimatorTransition read;
-            if (entry.is_object()) {
-                read.from = entry.value("from", "");
-                read.to = entry.value("to", "");
-                read.trigger = entry.value("trigger", "");
+            TransitionRecord record;
+            std::string error;
+            if (!ReadJsonValue(transitions[i], record, error)) {
+                Problem("transition " + std::to_string(i), error);
+                continue;
             }
-            const bool atEnd = entry.is_object() && entry.value("atEnd", false);
+            AnimatorTransition read{record.from, record.to, record.trigger};
+            const bool atEnd = record.atEnd;
             const bool fromKnown = read.from == AnimatorTransition::kAnyState || IsState(read.from);
             if (!fromKnown || !IsState(read.to) || read.trigger.empty() == !atEnd) {
                 Problem("transition " + std::to_string(i),

@@ -112,4 +112,41 @@ TEST(AnimatorControllerTest, BadContentIsLoggedWithTheFileAndTheRestLoads) {
     for (size_t i = 0; i < starts.size(); ++i) EXPECT_EQ(errors[i].rfind(starts[i], 0), 0u) << errors[i];
 }
 
+TEST(AnimatorControllerTest, ValueOfTheWrongKindOrRangeLosesOnlyItsEntry) {
+    struct Case {
+        const char* clip;
+        const char* transition;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {R"({"fps": 1e300, "frames": []})", nullptr, "clip bad: member \"fps\": 1e+300 is out of range"},
+        {R"({"fps": -3, "frames": []})", nullptr, "clip bad: needs a positive \"fps\""},
+        {R"({"fps": 0, "frames": []})", nullptr, "clip bad: needs a positive \"fps\""},
+        {R"({"fps": 1e-60, "frames": []})", nullptr, "clip bad: needs a positive \"fps\""},
+        {R"({"fps": "6", "frames": []})", nullptr, "clip bad: member \"fps\": type must be number"},
+        {R"({"fps": 6, "loop": 1, "frames": []})", nullptr, "clip bad: member \"loop\": type must be boolean"},
+        {R"({"fps": 6, "frames": []})", R"({"from": "A", "to": "A", "atEnd": 1})",
+         "transition 1: member \"atEnd\": type must be boolean"},
+        {R"({"fps": 6, "frames": []})", R"({"from": "A", "to": 7, "trigger": "go"})",
+         "transition 1: member \"to\": type must be string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + (c.transition ? c.transition : ""));
+        testing_support::TempDirectory content;
+        Write(content / "Animation/Mixed.json",
+              std::string(R"({"clips": {"a": {"fps": 4.5, "frames": []}, "bad": )") + c.clip +
+                  R"(}, "entry": "A", "states": {"A": "a"}, "transitions": [{"from": "any", "to": "A", "trigger": "go"})" +
+                  (c.transition ? std::string(", ") + c.transition : "") + "]}");
+        testing_support::TestApp t(content.path());
+        auto mixed = engine::LoadAnimatorController(t.runtime().resources(), "Animation/Mixed", t.runtime().log());
+        ASSERT_TRUE(mixed);
+        EXPECT_FLOAT_EQ(mixed->clips.at("a").fps, 4.5f);
+        EXPECT_EQ(mixed->transitions.size(), 1u);
+        EXPECT_EQ(mixed->clips.contains("bad"), c.transition != nullptr);
+        ASSERT_EQ(t.app.logLines().size(), 1u);
+        EXPECT_EQ(t.app.logLines()[0].text.rfind(std::string("Animation/Mixed.json: ") + c.reported, 0), 0u)
+            << t.app.logLines()[0].text;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 // bunnytap-content: checks a content pack and prints one line per problem.
 //   bunnytap-content check [--no-play] [DIR]     (DIR defaults to "content")
 //   bunnytap-content --help
-// A pack that passes the checks is also played scene by scene on the headless backend, and every
-// error line the game logs is a problem; --no-play leaves that out.
+// With the desktop backend every picture and sound is also decoded. A pack that passes the checks
+// is also played scene by scene on the headless backend, and every error line the game logs is a
+// problem; --no-play leaves that out.
 // Exit status: 0 clean (or the help), 1 problems found, 2 bad command line.
 
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "tools/content_check/ContentCheck.h"
 #include "tools/content_check/GameRunCheck.h"
 #include "tools/content_check/GameTextMetrics.h"
+#include "tools/content_check/MediaDecodeCheck.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
     const auto metrics = content_check::OpenGameTextMetrics(note);
     if (!note.empty()) std::cerr << "text fit measured with fixed advances: " << note << '\n';
     auto problems = content_check::ContentCheck(dir, *metrics);
+    if (const auto decoder = content_check::OpenMediaDecoder(note)) content_check::CheckMediaDecodes(dir, *decoder, problems);
+    else std::cerr << "pictures checked by their headers only, sounds not decoded: " << note << '\n';
     if (play && problems.empty()) content_check::CheckGameRun(dir, problems);
     for (const auto& problem : problems) std::cout << content_check::FormatProblem(problem) << '\n';
     if (!problems.empty()) {
