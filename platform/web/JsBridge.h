@@ -6,7 +6,7 @@
 #include <cstdint>
 
 extern "C" {
-void bt_js_init(void* input);
+void bt_js_init(void* app, void* input);
 void bt_js_begin_frame(float r, float g, float b);
 void bt_js_draw_rect(float x, float y, float w, float h, float r, float g, float b, float a);
 void bt_js_draw_sprite(uint32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh,

@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "platform/web/CanvasPainter.h"
 #include "platform/web/JsBridge.h"
 
@@ -10,7 +13,7 @@ namespace platform::web {
 WebApp::WebApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs) {
     engine::PlatformServices platform{prefs, services_, services_, audio_, services_, services_};
     runtime_ = std::make_unique<engine::Runtime>(platform, contentRoot);
-    bt_js_init(&input_);
+    bt_js_init(this, &input_);
 }
 
 WebApp::~WebApp() { runtime_.reset(); }
@@ -22,10 +25,21 @@ void WebApp::Frame(float seconds) {
     bt_js_frame_done(emscripten_get_now() - start);
 }
 
+bool WebApp::OverInputField(engine::Vec2 canvasPoint) {
+    for (engine::GameObject* object = runtime_->eventSystem().RaycastTopmost(*runtime_, canvasPoint); object;
+         object = object->parent())
+        if (auto* field = object->GetComponent<engine::InputField>(); field && field->enabled()) return true;
+    return false;
+}
+
 }  // namespace platform::web
 
-// Entry points for the browser half; `input` is the queue handed over by bt_js_init.
+// Entry points for the browser half; `app` and `input` are what bt_js_init handed over.
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int bt_web_over_input_field(void* app, float x, float y) {
+    return static_cast<platform::web::WebApp*>(app)->OverInputField({x, y}) ? 1 : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void bt_web_pointer(void* input, int kind, float x, float y, int touches) {
     static_cast<platform::web::InputQueue*>(input)->Pointer(static_cast<platform::web::InputQueue::PointerKind>(kind),

@@ -23,6 +23,9 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     // The page's input since the last frame, the runtime's frame, and drawing.
     void Frame(float seconds);
+    // Whether a press at the canvas point would focus an input field. The page asks while the
+    // tap is still being handled, because phones open their keyboard only then.
+    bool OverInputField(engine::Vec2 canvasPoint);
 
 private:
     InputQueue input_;

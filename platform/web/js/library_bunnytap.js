@@ -86,6 +86,23 @@ mergeInto(LibraryManager.library, {
     width: 720,
     height: 1280,
 
+    // Focuses the hidden input under the finger while the tap is being handled, so that a phone
+    // opens its keyboard; the frame that focuses the field then places it. Undone when no field
+    // took the focus.
+    focusEarly: function (e) {
+      var bt = Module.bt;
+      if (bt.imeActive) return;
+      bt.ime.style.left = (e.pageX - 1) + 'px';
+      bt.ime.style.top = (e.pageY - 1) + 'px';
+      bt.ime.style.display = 'block';
+      bt.ime.focus({ preventScroll: true });
+      setTimeout(function () {
+        if (bt.imeActive) return;
+        bt.ime.blur();
+        bt.ime.style.display = 'none';
+      }, 250);
+    },
+
     toCanvas: function (clientX, clientY) {
       var box = Module.bt.canvas.getBoundingClientRect();
       return [(clientX - box.left) * BT.width / box.width, (clientY - box.top) * BT.height / box.height];
@@ -111,7 +128,7 @@ mergeInto(LibraryManager.library, {
   },
 
   bt_js_init__deps: ['$BT', 'malloc', 'free'],
-  bt_js_init: function (input) {
+  bt_js_init: function (app, input) {
     var bt = Module.bt;
     bt.ctx = bt.canvas.getContext('2d', { alpha: false });
     bt.measure = new OffscreenCanvas(1, 1).getContext('2d');
@@ -129,7 +146,8 @@ mergeInto(LibraryManager.library, {
         if (!e.isPrimary) return;
         var at = BT.toCanvas(e.clientX, e.clientY);
         Module._bt_web_pointer(input, kind, at[0], at[1], pointers.size);
-        e.preventDefault();
+        if (kind === 2 && Module._bt_web_over_input_field(app, at[0], at[1])) BT.focusEarly(e);
+        else e.preventDefault();
       };
     };
     bt.canvas.addEventListener('pointerdown', pointer(0));
@@ -311,6 +329,7 @@ mergeInto(LibraryManager.library, {
   bt_js_text_input__deps: ['$BT'],
   bt_js_text_input: function (active, x, y, w, h) {
     var bt = Module.bt;
+    bt.imeActive = !!active;
     if (!active) {
       bt.ime.blur();
       bt.ime.style.display = 'none';
