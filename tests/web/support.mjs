@@ -182,6 +182,10 @@ export async function playNewGameToMain(page) {
   await page.waitForTimeout(fadeSeconds * 1000);
   await press(page, 'PlayerName_Input');
   await typeWithIme(page, 'PlayerName_Input', 'ㄒㄧㄠˇ', '小明', 'Name_Txt');
+  // A composition left open when the other field is tapped is dropped, not typed there.
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: 'ㄏ', selectionStart: 1, selectionEnd: 1 });
+  await cdp.detach();
   await press(page, 'PetName_Input');
   await typeWithIme(page, 'PetName_Input', 'ㄊㄤ', '湯圓', 'PetName_Txt');
   await press(page, 'Confirm_Btn');

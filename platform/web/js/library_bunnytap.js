@@ -170,8 +170,10 @@ mergeInto(LibraryManager.library, {
       fn(input, ptr);
       _free(ptr);
     };
+    // What is still being composed when the field loses focus is dropped, as on the desktop,
+    // rather than typed into the field that takes the focus next.
     var commit = function () {
-      if (bt.ime.value) send(Module._bt_web_text, bt.ime.value);
+      if (bt.ime.value && !bt.imeClosing) send(Module._bt_web_text, bt.ime.value);
       bt.ime.value = '';
     };
     bt.ime.addEventListener('compositionupdate', function (e) { send(Module._bt_web_composition, e.data || ''); });
@@ -331,7 +333,9 @@ mergeInto(LibraryManager.library, {
     var bt = Module.bt;
     bt.imeActive = !!active;
     if (!active) {
+      bt.imeClosing = true;
       bt.ime.blur();
+      bt.imeClosing = false;
       bt.ime.style.display = 'none';
       return;
     }
