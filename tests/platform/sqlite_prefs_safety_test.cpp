@@ -140,12 +140,15 @@ TEST(SqlitePrefsOpen, ReadOnlyFileIsFoundAtOnceAndLeftAlone) {
     ASSERT_TRUE(geteuid() != 0 || nobody);
     const int status = InChild([&] {
         if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) return 10;
+        // Some sandboxes keep the temporary folder's ancestors closed to other users.
+        if (access(folder.path().c_str(), W_OK | X_OK) != 0) return 14;
         RecordingLog childLog;
         if (OpenIn(folder, childLog) != nullptr) return 11;
         if (childLog.errors.size() != 1) return 12;
         const std::string& line = childLog.errors[0];
         return line.find('"' + file.string() + '"') != std::string::npos && line.find("read-only") != std::string::npos ? 0 : 13;
     });
+    if (status == 14) GTEST_SKIP() << "user nobody cannot reach " << folder.path() << " here";
     EXPECT_EQ(status, 0) << "10: cannot become nobody, 11: opened, 12: not one error line, 13: the line lacks file or reason";
     EXPECT_EQ(ReadFile(file), bytes);
 }
