@@ -151,7 +151,9 @@ describe('a new game', () => {
       await page.waitForTimeout(1000);
       const before = (await playerRecord(page)).record.XP;
       await tapCanvas(page, 360, 700);
-      await nextFrames(page);
+      // The kill comes as soon as the tap's save is readable in IndexedDB: its commit finishes
+      // after the game's write call returns, so a kill before that may lose the tap.
+      for (let frames = 0; frames < 300 && (await playerRecord(page)).record.XP === before; ++frames) await nextFrames(page);
       await chromium.kill();
 
       chromium = await spawnChromium(profile);
