@@ -26,4 +26,4 @@ bash scripts/fuzz.sh 20
 # The browser build: its unit tests under Node.js, then the page end to end in headless Chromium.
 bash scripts/web.sh --build
 (cd build-web && ctest --output-on-failure -j "$jobs")
-(cd tests/web && npm install --no-package-lock --no-audit --no-fund --silent && npm test)
+(cd tests/web && npm install --no-package-lock --no-audit --no-fund --loglevel=error && npm test)
