@@ -11,7 +11,7 @@
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
-// Standard libraries that still ship coroutines under their technical-specification names.
+// Standard libraries that still ship coroutines under std::experimental.
 #include <experimental/coroutine>
 namespace std {
 using std::experimental::coroutine_handle;
