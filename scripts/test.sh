@@ -26,4 +26,5 @@ bash scripts/fuzz.sh 20
 # The browser build: its unit tests under Node.js, then the page end to end in headless Chromium.
 bash scripts/web.sh --build
 (cd build-web && ctest --output-on-failure -j "$jobs")
-(cd tests/web && npm install --no-package-lock --no-audit --no-fund --loglevel=error && npm test)
+# A browser that stops answering ends the run with a failure instead of holding it up.
+(cd tests/web && npm install --no-package-lock --no-audit --no-fund --loglevel=error && timeout -k 30 900 npm test)

@@ -43,7 +43,7 @@ void InputQueue::Composition(std::string text) { composition_ = std::move(text);
 bool InputQueue::Apply(const Event& event) {
     switch (event.kind) {
         case Event::Kind::PointerDown:
-            if (state_.pointerDown || state_.pointerUp) return false;
+            if (state_.pointerDown || state_.pointerUp || !state_.textTyped.empty()) return false;
             state_.pointerDown = true;
             state_.pointerHeld = true;
             state_.pointerPosition = event.point;
@@ -54,7 +54,7 @@ bool InputQueue::Apply(const Event& event) {
             if (state_.pointerHeld) state_.pointerPosition = event.point;
             return true;
         case Event::Kind::PointerUp:
-            if (state_.pointerDown || state_.pointerUp) return false;
+            if (state_.pointerDown || state_.pointerUp || !state_.textTyped.empty()) return false;
             if (!state_.pointerHeld) return true;  // a release whose press the page never saw
             state_.pointerUp = true;
             state_.pointerHeld = false;
@@ -70,7 +70,10 @@ bool InputQueue::Apply(const Event& event) {
             if (state_.keysDown.contains(event.key)) return false;
             state_.keysHeld.erase(event.key);
             return true;
-        case Event::Kind::Text: state_.textTyped += event.text; return true;
+        case Event::Kind::Text:
+            if (state_.pointerDown || state_.pointerUp) return false;
+            state_.textTyped += event.text;
+            return true;
     }
     return true;
 }

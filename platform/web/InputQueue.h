@@ -1,7 +1,9 @@
 // The browser's input events, queued as they arrive between frames, turned into the engine's
 // input of one frame. A press and its release never land in the same frame: a quick tap that
 // the browser delivers between two frames is pressed in one and released in the next, as a
-// touch screen's tap is.
+// touch screen's tap is. Committed text never shares a frame with a press or a release either:
+// a field reads the frame's text after the press has moved the focus, so text typed just before
+// a tap on the next field (or on a button that reads the field) would land in the wrong place.
 #pragma once
 
 #include <deque>

@@ -144,8 +144,9 @@ describe('a new game', () => {
 
   test('keeps the tap that came right before the browser was killed', async () => {
     const profile = await mkdtemp(join(tmpdir(), 'bunnytap-profile-'));
+    let chromium;
     try {
-      let chromium = await spawnChromium(profile);
+      chromium = await spawnChromium(profile);
       let page = await openGame(chromium.context, site.url);
       await playNewGameToMain(page);
       await page.waitForTimeout(1000);
@@ -159,10 +160,10 @@ describe('a new game', () => {
       chromium = await spawnChromium(profile);
       page = await openGame(chromium.context, site.url);
       const after = (await playerRecord(page)).record.XP;
-      await chromium.browser.close();
-      await chromium.kill();
       assert.ok(after > before, `XP ${before} before the tap, ${after} after the browser was killed`);
     } finally {
+      // A browser left running would keep the test runner waiting on it for good.
+      await chromium?.kill();
       await rm(profile, { recursive: true, force: true });
     }
   });

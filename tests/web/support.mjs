@@ -116,18 +116,24 @@ export async function spawnChromium(profileDir) {
   const options = chromiumOptions();
   const child = spawn(options.executablePath, [...options.args, '--headless=new', `--user-data-dir=${profileDir}`,
     '--remote-debugging-port=0', '--window-size=450,800', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
-  const endpoint = await new Promise((resolve, reject) => {
-    let text = '';
-    child.stderr.on('data', (chunk) => {
-      text += chunk;
-      const found = /DevTools listening on (ws:\/\/\S+)/.exec(text);
-      if (found) resolve(found[1]);
-    });
-    child.on('exit', () => reject(new Error(`Chromium ended before it listened: ${text}`)));
-  });
-  const browser = await chromium.connectOverCDP(endpoint);
   const ended = new Promise((resolve) => child.on('exit', resolve));
-  return { browser, context: browser.contexts()[0], kill: () => { child.kill('SIGKILL'); return ended; } };
+  const kill = () => { child.kill('SIGKILL'); return ended; };
+  try {
+    const endpoint = await new Promise((resolve, reject) => {
+      let text = '';
+      child.stderr.on('data', (chunk) => {
+        text += chunk;
+        const found = /DevTools listening on (ws:\/\/\S+)/.exec(text);
+        if (found) resolve(found[1]);
+      });
+      child.on('exit', () => reject(new Error(`Chromium ended before it listened: ${text}`)));
+    });
+    const browser = await chromium.connectOverCDP(endpoint);
+    return { browser, context: browser.contexts()[0], kill };
+  } catch (e) {
+    await kill();
+    throw e;
+  }
 }
 
 export async function objectNamed(page, name) {

@@ -87,6 +87,29 @@ TEST(InputQueue, KeysTextAndComposition) {
     EXPECT_EQ(queue.NextFrame().composition, "");
 }
 
+// A field takes the frame's text after the frame's press has moved the focus: text typed just
+// before a tap on the next field must arrive a frame ahead of the tap, and text after it behind.
+TEST(InputQueue, TextAndATapNeverShareAFrame) {
+    InputQueue queue;
+    queue.Text("小明");
+    queue.Pointer(Kind::Down, {360, 700}, 1);
+    queue.Pointer(Kind::Up, {360, 700}, 0);
+    queue.Text("湯圓");
+
+    struct Frame {
+        const char* text;
+        bool down;
+        bool up;
+    };
+    for (const Frame& expected : {Frame{"小明", false, false}, Frame{"", true, false}, Frame{"", false, true},
+                                  Frame{"湯圓", false, false}}) {
+        const engine::InputState& state = queue.NextFrame();
+        EXPECT_EQ(state.textTyped, expected.text);
+        EXPECT_EQ(state.pointerDown, expected.down) << expected.text;
+        EXPECT_EQ(state.pointerUp, expected.up) << expected.text;
+    }
+}
+
 TEST(InputQueue, KeyCodes) {
     using engine::Key;
     struct Case {
