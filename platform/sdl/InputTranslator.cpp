@@ -80,6 +80,17 @@ void InputTranslator::Handle(const SDL_Event& event, const CanvasMapping& mappin
     }
 }
 
+bool InputTranslator::MustWaitForNextFrame(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_TEXTINPUT: return next_.pointerDown || next_.pointerUp;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: return !next_.textTyped.empty();
+        default: return false;
+    }
+}
+
 void InputTranslator::PointerDown(engine::Vec2 point) {
     next_.pointerDown = true;
     next_.pointerHeld = true;

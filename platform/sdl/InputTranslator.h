@@ -19,6 +19,10 @@ engine::Key KeyFromSdl(SDL_Keycode key);
 class InputTranslator {
 public:
     void Handle(const SDL_Event& event, const CanvasMapping& mapping);
+    // Committed text and a press or release never share a frame: a field reads the frame's text
+    // after the press has moved the focus, so either one waits for the next frame when the other
+    // is already in this one.
+    bool MustWaitForNextFrame(const SDL_Event& event) const;
     const engine::InputState& state() const { return next_; }
 
     void PointerDown(engine::Vec2 canvasPoint);

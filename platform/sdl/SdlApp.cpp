@@ -116,16 +116,28 @@ void SdlApp::UpdateMapping() {
 
 void SdlApp::PollEvents() {
     UpdateMapping();
+    if (waiting_) {
+        HandleEvent(*waiting_);
+        waiting_.reset();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) quitRequested_ = true;
-        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-            if (event.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
-            if (event.key.keysym.sym == SDLK_F12) SaveScreenshotOfKey();
+        if (input_.MustWaitForNextFrame(event)) {
+            waiting_ = event;  // the events behind it stay queued in SDL, in order
+            return;
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
-        input_.Handle(event, mapping_);
+        HandleEvent(event);
     }
+}
+
+void SdlApp::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quitRequested_ = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        if (event.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
+        if (event.key.keysym.sym == SDLK_F12) SaveScreenshotOfKey();
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
+    input_.Handle(event, mapping_);
 }
 
 void SdlApp::Paint() {

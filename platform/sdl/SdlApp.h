@@ -63,6 +63,7 @@ private:
     SdlApp(const SdlAppOptions& options, engine::Log& log) : options_(options), log_(log) {}
     void ChooseFont();
     void PollEvents();
+    void HandleEvent(const SDL_Event& event);
     void UpdateMapping();
     void Paint();
     void SaveScreenshotOfKey();
@@ -78,6 +79,7 @@ private:
     CanvasMapping mapping_;
     std::unique_ptr<TextInputSwitch> textInput_;
     InputTranslator input_;
+    std::optional<SDL_Event> waiting_;  // the event that belongs to the next frame, with all behind it
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool quitRequested_ = false;

@@ -127,4 +127,25 @@ TEST_F(Translator, KeysTextAndCompositionLastOneFrame) {
     EXPECT_EQ(input_.state().textTyped, "");
 }
 
+TEST_F(Translator, TextAndAPressWaitForEachOtherAcrossFrames) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "小明", sizeof typed.text.text);
+    const SDL_Event press = MouseButton(SDL_MOUSEBUTTONDOWN, 360, 700);
+    const SDL_Event release = MouseButton(SDL_MOUSEBUTTONUP, 360, 700);
+
+    EXPECT_FALSE(input_.MustWaitForNextFrame(typed));
+    input_.Handle(typed, mapping_);
+    EXPECT_TRUE(input_.MustWaitForNextFrame(press)) << "text typed first: the press waits";
+    EXPECT_TRUE(input_.MustWaitForNextFrame(release));
+    input_.EndFrame();
+
+    EXPECT_FALSE(input_.MustWaitForNextFrame(press));
+    input_.Handle(press, mapping_);
+    EXPECT_TRUE(input_.MustWaitForNextFrame(typed)) << "pressed first: the text waits";
+    EXPECT_FALSE(input_.MustWaitForNextFrame(release));
+    input_.EndFrame();
+    EXPECT_FALSE(input_.MustWaitForNextFrame(typed));
+}
+
 }  // namespace
