@@ -12,7 +12,7 @@
 namespace {
 
 struct Probe : engine::PlayableBehaviour {
-    Probe(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    Probe(std::vector<std::string>& events, std::string label) : log(events), name(std::move(label)) {}
     void OnGraphStart(const engine::ExposedReferences& resolver) override {
         log.push_back(name + " start " + (resolver.Resolve<engine::Camera>("camera") ? "resolved" : "unresolved"));
     }
