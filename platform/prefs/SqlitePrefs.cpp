@@ -111,6 +111,7 @@ T SqlitePrefs::Select(const std::string& key, sqlite3_stmt* statement, ReadColum
 
 template <class BindValue>
 void SqlitePrefs::Upsert(const std::string& key, BindValue bindValue) {
+    if (BatchDropped("cannot write \"" + key + '"')) return;
     sqlite3_stmt* statement = connection_->upsert.get();
     BindText(statement, 1, key);
     bindValue(statement, 2);
@@ -142,6 +143,7 @@ void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
 }
 
 void SqlitePrefs::DeleteAll() {
+    if (BatchDropped("cannot erase all keys")) return;
     if (const std::string error = RunOnce(connection_->deleteAll.get()); !error.empty()) {
         ReportWriteFailure("cannot erase all keys", error);
     }
@@ -157,7 +159,7 @@ engine::PrefsKind SqlitePrefs::KindOf(const std::string& key) {
 }
 
 void SqlitePrefs::MoveValue(const std::string& from, const std::string& to) {
-    if (from == to) return;
+    if (from == to || BatchDropped("cannot move \"" + from + "\" to \"" + to + '"')) return;
     const engine::PrefsBatch batch(*this);
     sqlite3_stmt* copy = connection_->copyValue.get();
     BindText(copy, 1, from);
@@ -177,8 +179,10 @@ void SqlitePrefs::BeginBatch() {
 
 void SqlitePrefs::EndBatch() {
     if (--batchDepth_ > 0) return;
-    // A failed write may have ended the transaction already; then there is nothing to commit.
-    if (sqlite3_get_autocommit(connection_->database.get())) return;
+    if (batchDropped_) {
+        batchDropped_ = false;  // rolled back when its write failed
+        return;
+    }
     if (!Execute("COMMIT", "cannot commit a batch of writes"))
         sqlite3_exec(connection_->database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -214,6 +218,17 @@ void SqlitePrefs::ReportWriteFailure(std::string_view action, const std::string&
     if (firstWriteFailure_.empty())
         firstWriteFailure_ = Quoted(file_) + ": " + std::string(action) + ": " + error;
     ReportFailure(action, error);
+    // A batch keeps all of its writes or none: the failure may have ended SQLite's transaction,
+    // and the writes after it would then be kept one by one.
+    if (batchDepth_ == 0 || batchDropped_) return;
+    batchDropped_ = true;
+    sqlite3* database = connection_->database.get();
+    if (!sqlite3_get_autocommit(database)) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqlitePrefs::BatchDropped(std::string_view action) {
+    if (batchDropped_) ReportFailure(action, "an earlier write of the same batch failed, so the batch is dropped whole");
+    return batchDropped_;
 }
 
 }  // namespace platform

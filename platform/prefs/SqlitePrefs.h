@@ -20,7 +20,8 @@ struct SqliteConnection;
 // A key holds either an integer or a string; writing one kind replaces the other, and reading the
 // other kind gives the absent value. A write that has returned survives a crash of the process
 // (write-ahead log; a power loss may drop the latest writes); a batch is one transaction. A read
-// or write that fails is logged as an error naming the file and the key. Main thread only.
+// or write that fails is logged as an error naming the file and the key; a batch with a failed
+// write is dropped whole. Main thread only.
 class SqlitePrefs final : public engine::IPrefs {
 public:
     // Opens the store at file, creating the file and its folder when missing. A file that is not
@@ -53,6 +54,8 @@ private:
     void Upsert(const std::string& key, BindValue bindValue);
     void ReportFailure(std::string_view action, const std::string& error);
     void ReportWriteFailure(std::string_view action, const std::string& error);
+    // True (and logged) while the open batch has lost a write: its remaining writes are skipped.
+    bool BatchDropped(std::string_view action);
     // Runs one statement of control SQL (BEGIN, COMMIT); a failure is reported as a write's.
     bool Execute(const char* sql, std::string_view action);
 
@@ -60,6 +63,7 @@ private:
     engine::Log& log_;
     std::unique_ptr<SqliteConnection> connection_;
     int batchDepth_ = 0;
+    bool batchDropped_ = false;
     std::string firstWriteFailure_;
 };
 

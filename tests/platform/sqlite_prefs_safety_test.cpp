@@ -94,6 +94,32 @@ TEST(SqlitePrefsWrite, AFailedWriteIsLoggedAndRemembered) {
     EXPECT_EQ(status, 0) << "10: no file size limit, 11: not remembered, 12: not logged, 13: replaced";
 }
 
+TEST(SqlitePrefsBatch, AWriteThatFailsDropsTheWholeBatch) {
+    TempDirectory folder;
+    RecordingLog log;
+    OpenIn(folder, log)->SetInt("Diary_Status_0", 0);
+    // As on a full disk: the batch's long text cannot be written, its other writes could.
+    const int status = InChild([&] {
+        RecordingLog childLog;
+        auto store = OpenIn(folder, childLog);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        {
+            const engine::PrefsBatch batch(*store);
+            store->SetInt("Diary_Status_0", 1);
+            store->SetString("PlayerData", std::string(8 << 20, 'x'));
+            store->SetInt("Picture_Status_0", 1);
+        }
+        return store->FirstWriteFailure().empty() ? 11 : 0;
+    });
+    ASSERT_EQ(status, 0) << "10: no file size limit, 11: the failure was not remembered";
+    auto store = OpenIn(folder, log);
+    EXPECT_EQ(store->GetInt("Diary_Status_0"), 0);
+    EXPECT_EQ(store->KindOf("Picture_Status_0"), engine::PrefsKind::Absent);
+    EXPECT_EQ(store->KindOf("PlayerData"), engine::PrefsKind::Absent);
+}
+
 TEST(SqlitePrefsKinds, ValuesOfOtherKindsAreToldApartAndMovedUntouched) {
     TempDirectory folder;
     RecordingLog log;
