@@ -30,6 +30,13 @@ struct StoryData {
     std::string day{kStoryNoChange};
 };
 
+// The name box's label for a line's speaker: "@" and "#" stand for the player's and the pet's
+// names (withNames puts them in), and the name is set in 【】.
+template <class WithNames>
+std::string SpeakerLabel(const std::string& name, WithNames withNames) {
+    return "【" + (name == "@" || name == "#" ? std::string(withNames(name)) : name) + "】";
+}
+
 struct ChapterStory {
     int32_t StoryIndex = 0;
     int32_t Status = 0;

@@ -136,9 +136,7 @@ void StoryPlayer::ApplySpeaker(const std::string& name) {
         m_Dialog->SetName(kBlankName);
         return;
     }
-    // "@" and "#" stand for the player's and the pet's names.
-    const std::string shown = name == "@" || name == "#" ? WithNames(name) : name;
-    m_Dialog->SetName("【" + shown + "】");
+    m_Dialog->SetName(SpeakerLabel(name, [this](const std::string& text) { return WithNames(text); }));
 }
 
 void StoryPlayer::ApplyText(const std::string& text) {

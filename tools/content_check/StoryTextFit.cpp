@@ -22,7 +22,7 @@ Shown Field(const nlohmann::json& line, const char* key) {
 Shown SpeakerShown(const nlohmann::json& line) {
     const Shown name = Field(line, "name");
     if (!name || *name == game::kStoryClear) return std::nullopt;
-    return "【" + (*name == "@" || *name == "#" ? WithLongestNames(*name) : *name) + "】";
+    return game::SpeakerLabel(*name, WithLongestNames);
 }
 
 struct FieldBox {
