@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDirectory.h"
+
 extern char** environ;
 
 namespace {
@@ -59,14 +61,10 @@ int main(int argc, char** argv) {
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string source = BUNNYTAP_SOURCE_DIR;
     const std::string content = source + "/content";
-    // A data folder of this run's own: two runs at once would find the game already running there.
-    std::string data = (std::filesystem::temp_directory_path() / "bunnytap-startup-bench-XXXXXX").string();
-    if (!mkdtemp(data.data())) {
-        std::perror("bunnytap_startup_bench: cannot make a data folder");
-        return 1;
-    }
+    // Data folders of this run's own: two runs at once would find the game already running there.
+    const testing_support::TempDirectory data;
     auto game = [&](const std::string& scene) {
-        return std::vector<std::string>{BUNNYTAP_GAME, "--content", content, "--data", data + "/" + scene,
+        return std::vector<std::string>{BUNNYTAP_GAME, "--content", content, "--data", (data / scene).string(),
                                         "--offscreen", "--scene", scene, "--frames", "4"};
     };
     std::vector<Side> sides{{"floor (bare SDL)", {BUNNYTAP_STARTUP_FLOOR, content + "/Image/Picture/friend_room.png"}, {}}};
@@ -77,12 +75,10 @@ int main(int argc, char** argv) {
             double ms = RunOnce(side.command);
             if (ms < 0) {
                 std::fprintf(stderr, "%s did not run: %s\n", side.name.c_str(), side.command[0].c_str());
-                std::filesystem::remove_all(data);
                 return 1;
             }
             side.milliseconds.push_back(ms);
         }
-    std::filesystem::remove_all(data);
     double floorMedian = Median(sides[0].milliseconds);
     std::printf("start-up to the first frame, %d rounds\n", rounds);
     std::printf("| %-18s | %8s | %8s | %9s |\n", "", "min ms", "median ms", "x floor");
