@@ -8,23 +8,24 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 jobs=$(nproc)
+# A test that hangs fails after 10 minutes instead of holding the run up (the longest takes seconds).
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure --timeout 600 -j "$jobs")
 
 ./build/tools/content_check/bunnytap-content check content
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUNNYTAP_SANITIZE=ON -DBUNNYTAP_WITH_SDL=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs")
+  ctest --output-on-failure --timeout 600 -j "$jobs")
 
 # The readers of outside input under libFuzzer, a short run of each (scripts/fuzz.sh).
 bash scripts/fuzz.sh 20
 
 # The browser build: its unit tests under Node.js, then the page end to end in headless Chromium.
 bash scripts/web.sh --build
-(cd build-web && ctest --output-on-failure -j "$jobs")
+(cd build-web && ctest --output-on-failure --timeout 600 -j "$jobs")
 # A browser that stops answering ends the run with a failure instead of holding it up.
 (cd tests/web && npm install --no-package-lock --no-audit --no-fund --loglevel=error && timeout -k 30 900 npm test)
