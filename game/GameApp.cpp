@@ -46,7 +46,7 @@ void SetPictureBudget(engine::Runtime& runtime, const GameSettings& settings) {
 std::string FirstScene(const engine::Runtime& runtime) {
     for (const char* scene : {kSplashScene, kTitleScene})
         if (runtime.HasScene(scene)) return scene;
-    return "Story";
+    return kStoryScene;
 }
 
 bool StartGame(engine::Runtime& runtime, const std::string& startScene) {

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "game/ads/AdSdk.h"
+#include "game/progress/StoreKeys.h"
 
 namespace engine {
 class Runtime;
@@ -29,7 +30,7 @@ struct AdConfig {
 
 class AdManager : public engine::Component {
 public:
-    static constexpr const char* kInterstitialKey = "Interstitial_Num";
+    static constexpr const char* kInterstitialKey = store_keys::kInterstitialCount;
     static constexpr int kInterstitialEvery = 10;
 
     AdManager(AdSdk& sdk, AdConfig config);

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioControl.h"
 #include "game/progress/LocalDataManager.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void DiaryPage::SetData() {
     if (Title_txt && LocalData_Manager) Title_txt->text = LocalData_Manager->Player_Data.PlayerName.value_or("");
     DiaryData_List = ReadEntries();
     for (size_t i = 0; i < DiaryData_List.size(); ++i) {
-        DiaryData_List[i].Status = runtime().prefs().GetInt(kStatusKeyPrefix + std::to_string(i));
+        DiaryData_List[i].Status = runtime().prefs().GetInt(store_keys::DiaryStatusKey(i));
         if (DiaryData_List[i].Status == 1) Index = static_cast<int>(i);
     }
     // While only the prologue's five entries are unlocked, the diary opens at its first one.

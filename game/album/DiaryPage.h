@@ -21,7 +21,6 @@ class AudioControl;
 
 class DiaryPage : public PageClass {
 public:
-    static constexpr const char* kStatusKeyPrefix = "Diary_Status_";
     // Two ideographic spaces indent the text.
     static constexpr const char* kIndent = "\u3000\u3000";
 

@@ -7,12 +7,12 @@
 #include "game/audio/AudioControl.h"
 #include "game/pet/AnimationNames.h"
 #include "game/progress/LocalDataManager.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 
 namespace {
 
-std::string PictureKey(size_t index) { return "Picture_" + std::to_string(index) + "_Status"; }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void PicturePage::SetData() {
     for (size_t i = 0; i < StoryPictureTitle_list.size(); ++i) {
         engine::SpritePtr picture = rt.resources().LoadSprite("Image/Picture/" + StoryPictureTitle_list[i].title);
         StoryPicture_List.push_back(picture);
-        StoryPictureData_List.push_back({rt.prefs().GetInt(PictureKey(i)), picture, "", ""});
+        StoryPictureData_List.push_back({rt.prefs().GetInt(store_keys::PictureStatusKey(i)), picture, "", ""});
     }
     if (AnimPictureListJson) AnimPictureTitle_list = ReadPictureTitles(*AnimPictureListJson, rt.log());
     if (AnimPictureTitle_list.size() < kAnimationNames.size())

@@ -7,6 +7,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "game/progress/StoreKeys.h"
 
 namespace engine {
 class AudioSource;
@@ -17,7 +18,7 @@ namespace game {
 class AudioControl : public engine::Component {
 public:
     static constexpr const char* kFolder = "Audio/SE";
-    static constexpr const char* kStatusKey = "SE_Stuats";
+    static constexpr const char* kStatusKey = store_keys::kSoundMuted;
 
     // 0 = effects audible, 1 = muted.
     int Status = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "game/SceneNames.h"
 #include "game/audio/BGMControl_Child.h"
 
 namespace game {
@@ -45,7 +46,8 @@ void BGMControl::MuteSetting(bool _bool) {
 
 void BGMControl::ResetBGM() {
     const auto& scene = runtime().activeSceneName();
-    if (scene == "Work" || scene == "Main") SetBGM("BGM00");
+    // "Work" names no scene of this game: the data model checks it, and so does this, on purpose.
+    if (scene == "Work" || scene == kMainScene) SetBGM("BGM00");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "game/progress/StoreKeys.h"
 
 namespace engine {
 class AudioSource;
@@ -19,7 +20,7 @@ namespace game {
 class MusicChannel : public engine::Component {
 public:
     static constexpr const char* kFolder = "Audio/BGM/";
-    static constexpr const char* kStatusKey = "BGM_Stuats";
+    static constexpr const char* kStatusKey = store_keys::kMusicMuted;
     // Values of FadeStatus.
     static constexpr int kIdle = 0;
     static constexpr int kSwitching = 1;  // out, install TempClip, then in

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
+#include "game/SceneNames.h"
 #include "game/audio/AudioControl.h"
 #include "game/flow/FadeManager.h"
 #include "game/progress/LocalDataManager.h"
@@ -13,7 +14,7 @@ void CreatName::Start() {
     LocalData_Manager = runtime().FindObjectOfType<LocalDataManager>();
     SE_Control = runtime().FindObjectOfType<AudioControl>();
     System_Dialog = runtime().FindObjectOfType<SystemDialog>();
-    if (Fade_Manager) Fade_Manager->SceneName = "Story";
+    if (Fade_Manager) Fade_Manager->SceneName = kStoryScene;
 }
 
 void CreatName::Determine() {

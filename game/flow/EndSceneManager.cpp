@@ -2,8 +2,10 @@
 
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/SingletonObject.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 
@@ -19,7 +21,7 @@ void EndSceneManager::Skip() {
         const engine::PrefsBatch batch(runtime().prefs());
         if (LocalData_Manager) LocalData_Manager->GameOver();
         for (size_t i = 0; i < PicData_List.size(); ++i)
-            runtime().prefs().SetInt("Picture_" + std::to_string(i) + "_Status", 1);
+            runtime().prefs().SetInt(store_keys::PictureStatusKey(i), 1);
     }
     if (Singleton_Object) runtime().Destroy(Singleton_Object->gameObject());
     runtime().LoadScene(kTitleScene);

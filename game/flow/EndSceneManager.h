@@ -16,7 +16,6 @@ class SingletonObject;
 
 class EndSceneManager : public engine::Component {
 public:
-    static constexpr const char* kTitleScene = "Logo";
 
     std::optional<engine::TextAsset> Pic_Json;
     std::vector<PictureTitle> PicData_List;

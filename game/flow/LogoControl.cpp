@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "game/SceneNames.h"
 
 namespace game {
 

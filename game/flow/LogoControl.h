@@ -11,7 +11,6 @@ namespace game {
 
 class LogoControl : public engine::Component {
 public:
-    static constexpr const char* kTitleScene = "Logo";
 
     engine::Image* MaskImage = nullptr;
 

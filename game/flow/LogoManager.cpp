@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/SceneNames.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
 #include "game/flow/FadeManager.h"
@@ -38,14 +39,14 @@ void LogoManager::Detection() {
     if (SE_Control) SE_Control->PlayAudio("se_start");
     if (LocalData_Manager && Fade_Manager) {
         switch (LocalData_Manager->Player_Data.FirstStatus) {
-            case 2: Fade_Manager->SceneName = "Main"; break;
+            case 2: Fade_Manager->SceneName = kMainScene; break;
             case 1:
                 if (Story_Manager) Story_Manager->SetCurrentStory(0, true);
-                Fade_Manager->SceneName = "Story";
+                Fade_Manager->SceneName = kStoryScene;
                 break;
             case 0:
                 if (BGM_Control) BGM_Control->SetBGM("bgm_02");
-                Fade_Manager->SceneName = "Name";
+                Fade_Manager->SceneName = kNameScene;
                 break;
             default: break;
         }

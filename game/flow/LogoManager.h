@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/progress/StoreKeys.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class StoryManager;
 
 class LogoManager : public engine::Component {
 public:
-    static constexpr const char* kAllEndKey = "IsAllEnd";
+    static constexpr const char* kAllEndKey = store_keys::kAllEnd;
     static constexpr engine::Vec2 kAgainPlayPosition{-253, -71};
 
     FadeManager* Fade_Manager = nullptr;

@@ -151,7 +151,7 @@ void LocalDataManager::GameOver() {
     const engine::PrefsBatch batch(runtime().prefs());
     Player_Data = PlayerData{};
     Player_Data.IsAllEnd = 1;
-    runtime().prefs().SetInt("IsAllEnd", 1);
+    runtime().prefs().SetInt(store_keys::kAllEnd, 1);
     SaveData();
 }
 
@@ -187,7 +187,7 @@ std::optional<std::time_t> LocalDataManager::StampToDateTime(const std::string& 
 }
 
 void LocalDataManager::SaveCurrentDay() {
-    runtime().prefs().SetString("CurrentDay", std::to_string(DateTimeToStamp(std::time(nullptr))));
+    runtime().prefs().SetString(store_keys::kCurrentDay, std::to_string(DateTimeToStamp(std::time(nullptr))));
 }
 
 }  // namespace game

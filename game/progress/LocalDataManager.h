@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/progress/PlayerData.h"
+#include "game/progress/StoreKeys.h"
 #include "game/progress/m_Singleton.h"
 
 namespace game {
@@ -17,10 +18,10 @@ inline const std::vector<int> kChapterEpisodes{6, 6, 5, 6, 1};
 
 class LocalDataManager : public m_Singleton {
 public:
-    static constexpr const char* kRecordKey = "PlayerData";
+    static constexpr const char* kRecordKey = store_keys::kPlayerData;
     // Where a stored record that cannot be read (not text, not a record, counters out of their
     // ranges) is kept: this prefix + 1, 2, ... (first free).
-    static constexpr const char* kUnreadableRecordKey = "PlayerData_Unreadable_";
+    static constexpr const char* kUnreadableRecordKey = store_keys::kPlayerDataUnreadablePrefix;
 
     PlayerData Player_Data;
     bool IsTest = false;

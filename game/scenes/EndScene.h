@@ -4,11 +4,10 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 #include "game/settings/GameSettings.h"
 
 namespace game {
-
-inline constexpr const char* kEndScene = "End";
 
 // Settings: "StoryManager.PictureList" (the story picture list that the ending unlocks).
 void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings);

@@ -4,11 +4,10 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 #include "game/settings/GameSettings.h"
 
 namespace game {
-
-inline constexpr const char* kMainScene = "Main";
 
 void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings);
 

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 
 namespace game {
-
-inline constexpr const char* kNameScene = "Name";
 
 void BuildNameScene(engine::Runtime& runtime);
 

@@ -4,12 +4,10 @@
 #include <memory>
 
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 #include "game/settings/GameSettings.h"
 
 namespace game {
-
-inline constexpr const char* kSplashScene = "Splash";
-inline constexpr const char* kTitleScene = "Logo";
 
 // The builders keep the settings for the life of the runtime.
 void RegisterScenes(engine::Runtime& runtime, std::shared_ptr<const GameSettings> settings);

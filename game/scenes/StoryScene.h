@@ -3,11 +3,10 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 #include "game/settings/GameSettings.h"
 
 namespace game {
-
-inline constexpr const char* kStoryScene = "Story";
 
 // Settings: "StoryManager.PictureList" (the story picture list), "StoryPlayer.IsTest" and
 // "StoryPlayer.TestText" (test mode and its story file), "NextPointAnimation.speed".

@@ -1,18 +1,14 @@
 #include "game/story/StoryManager.h"
 
 #include "engine/Runtime.h"
+#include "game/SceneNames.h"
 #include "game/audio/BGMControl.h"
 #include "game/progress/LocalDataManager.h"
+#include "game/progress/StoreKeys.h"
 #include "game/story/StoryFileReader.h"
 #include "game/story/StoryFolder.h"
 
 namespace game {
-
-namespace {
-
-std::string DiaryKey(int entry) { return "Diary_Status_" + std::to_string(entry); }
-
-}  // namespace
 
 void StoryManager::Start() {
     IsLoadOver = true;
@@ -49,11 +45,11 @@ void StoryManager::FillEpisode(size_t index, const engine::TextAsset& file, cons
         episode.StoryData_List.clear();
     }
     episode.StoryIndex = static_cast<int32_t>(index);
-    episode.Status = runtime().prefs().GetInt("ChapterStory_" + std::to_string(index) + "_Status");
+    episode.Status = runtime().prefs().GetInt(store_keys::ChapterStoryStatusKey(index));
 }
 
 void StoryManager::GetCurrentStory() {
-    const int32_t index = runtime().prefs().GetInt("Current_Story");
+    const int32_t index = runtime().prefs().GetInt(store_keys::kCurrentStory);
     if (index >= 0 && static_cast<size_t>(index) < ChapterStory_List.size())
         Current_Story = &ChapterStory_List[static_cast<size_t>(index)];
 }
@@ -63,7 +59,7 @@ void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
     if (_StoryIndex >= kEpisodeCount) {
         runtime().log().Debug("前往最終結局 關閉背景音樂");
         if (BGM_Control) BGM_Control->FadeOut();
-        runtime().LoadScene("End");
+        runtime().LoadScene(kEndScene);
         return;
     }
     if (_StoryIndex >= 0 && static_cast<size_t>(_StoryIndex) < ChapterStory_List.size()) {
@@ -75,13 +71,13 @@ void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
         noStory_ = ChapterStory{_StoryIndex, 0, {}};
         Current_Story = &noStory_;
     }
-    runtime().LoadScene("Story");
+    runtime().LoadScene(kStoryScene);
 }
 
 void StoryManager::SetLookOver() {
     if (Local_Data) RecordUnlocks(*Local_Data);
     else runtime().log().Error("StoryManager: no LocalDataManager, the finished episode is not recorded");
-    runtime().LoadScene("Main");
+    runtime().LoadScene(kMainScene);
 }
 
 void StoryManager::RecordUnlocks(LocalDataManager& data) {
@@ -89,12 +85,12 @@ void StoryManager::RecordUnlocks(LocalDataManager& data) {
     if (data.Player_Data.FirstStatus == 1) {
         runtime().log().Debug(" 開啟日記0~4");
         data.SetFirstStatus(2);
-        for (int entry = 0; entry <= 4; ++entry) runtime().prefs().SetInt(DiaryKey(entry), 1);
+        for (int entry = 0; entry <= 4; ++entry) runtime().prefs().SetInt(store_keys::DiaryStatusKey(entry), 1);
     } else {
         data.StoryIndexUp();
         const int entry = data.Player_Data.StoryIndex + 4;
         runtime().log().Debug(" 開啟日記:" + std::to_string(entry));
-        runtime().prefs().SetInt(DiaryKey(entry), 1);
+        runtime().prefs().SetInt(store_keys::DiaryStatusKey(entry), 1);
     }
     if (data.GetProgress() >= 1.0f) data.LevelUp();
 }

@@ -5,6 +5,7 @@
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
 #include "game/progress/LocalDataManager.h"
+#include "game/progress/StoreKeys.h"
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
 #include "game/story/StoryManager.h"
@@ -171,7 +172,7 @@ void StoryPlayer::EndEpisode() {
     const engine::PrefsBatch batch(runtime().prefs());
     if (Story_Manager) Story_Manager->SetLookOver();
     for (int32_t picture : TempIndex_List)
-        runtime().prefs().SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
+        runtime().prefs().SetInt(store_keys::PictureStatusKey(picture), 1);
     SetEnabled(false);
 }
 

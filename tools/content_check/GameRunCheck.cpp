@@ -4,11 +4,7 @@
 #include <string>
 
 #include "game/GameApp.h"
-#include "game/scenes/EndScene.h"
-#include "game/scenes/MainScene.h"
-#include "game/scenes/NameScene.h"
-#include "game/scenes/SceneRegistry.h"
-#include "game/scenes/StoryScene.h"
+#include "game/SceneNames.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/prefs/MemoryPrefs.h"
 
@@ -22,8 +18,7 @@ constexpr int kFramesPerScene = 360;  // six seconds: past every scene's first f
 
 void CheckGameRun(const std::filesystem::path& dir, Problems& problems) {
     std::set<std::string> reported;  // a settings line comes back with every scene: once is enough
-    for (const char* scene : {game::kSplashScene, game::kTitleScene, game::kNameScene, game::kStoryScene,
-                              game::kMainScene, game::kEndScene}) {
+    for (const char* scene : game::kAllScenes) {
         platform::MemoryPrefs prefs;
         headless::HeadlessApp app(dir, prefs);
         game::StartGame(app.runtime(), scene);

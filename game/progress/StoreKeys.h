@@ -1,0 +1,28 @@
+// Every key of the preference store: the one place a stored key is spelled or built. Keys with a
+// number in them join their parts with the number in plain decimal ("Picture_" + 3 + "_Status").
+// The data model's spellings ("SE_Stuats", "BGM_Stuats") are the stored keys and stay as they are.
+// Tests spell the keys out themselves, so they check this table instead of repeating it.
+#pragma once
+
+#include <concepts>
+#include <string>
+
+namespace game::store_keys {
+
+inline constexpr const char* kPlayerData = "PlayerData";                        // the record, JSON text
+inline constexpr const char* kPlayerDataUnreadablePrefix = "PlayerData_Unreadable_";  // + n: kept aside
+inline constexpr const char* kAllEnd = "IsAllEnd";                    // 1: the ending was completed once
+inline constexpr const char* kCurrentDay = "CurrentDay";              // Unix seconds as text
+inline constexpr const char* kSoundMuted = "SE_Stuats";               // 1: sound effects muted
+inline constexpr const char* kMusicMuted = "BGM_Stuats";              // 1: music muted
+inline constexpr const char* kCurrentStory = "Current_Story";         // the catalogue's first selection
+inline constexpr const char* kInterstitialCount = "Interstitial_Num";  // 0..9
+// The pet's photo marks are keyed by the animation's own name (pet/AnimationNames.h).
+
+std::string DiaryStatusKey(std::integral auto entry) { return "Diary_Status_" + std::to_string(entry); }
+std::string PictureStatusKey(std::integral auto picture) { return "Picture_" + std::to_string(picture) + "_Status"; }
+std::string ChapterStoryStatusKey(std::integral auto episode) {
+    return "ChapterStory_" + std::to_string(episode) + "_Status";
+}
+
+}  // namespace game::store_keys
