@@ -22,9 +22,10 @@ public:
     static constexpr int kEpisodeCount = 24;
     static constexpr const char* kStoryRoot = "TextAsset/Story/";
     static constexpr const char* kPictureFolder = "Image/Picture/";
+    static constexpr const char* kDefaultStoryFolder = "Main";
 
     // The sub-folder of the story root that the catalogue is built from when the manager starts.
-    std::string StoryFolder = "Main";
+    std::string StoryFolder = kDefaultStoryFolder;
 
     std::vector<engine::TextAsset> StoryJsonData_Arr;
     // Position = episode index. A deque, so Current_Story stays valid while episodes are added.

@@ -6,7 +6,7 @@
 
 #include "game/album/AlbumLayout.h"
 #include "game/album/DiaryPage.h"
-#include "tools/content_check/AnimationNames.h"
+#include "game/pet/AnimationNames.h"
 #include "tools/content_check/JsonFile.h"
 #include "tools/content_check/TextFit.h"
 
@@ -63,7 +63,7 @@ void CheckAlbumTextFit(const ResourceRoot& root, const ContentLayout& layout, en
                        Problems& problems) {
     CheckEntries(root, layout.diaryFile + ".json", kDiaryFields, std::numeric_limits<std::size_t>::max(), metrics,
                  problems);
-    CheckEntries(root, layout.animationList + ".json", kAnimationFields, kAnimationNames.size(), metrics, problems);
+    CheckEntries(root, layout.animationList + ".json", kAnimationFields, game::kAnimationNames.size(), metrics, problems);
 }
 
 }  // namespace content_check

@@ -3,11 +3,19 @@
 #include <array>
 #include <map>
 
-#include "tools/content_check/AnimationNames.h"
+#include "game/album/PicturePage.h"
+#include "game/pet/AnimationNames.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
 
 namespace content_check {
+
+namespace {
+
+// Pages x tiles of the album's story book.
+constexpr std::size_t kAlbumStoryPictures = game::PicturePage::kStoryPages * game::PicturePage::kTilesPerPage;
+
+}  // namespace
 namespace {
 
 constexpr std::array<FieldSpec, 2> kPictureTitleShape{{
@@ -67,20 +75,20 @@ void CheckPicturesShown(const std::string& file, const std::vector<std::string>&
 
 void CheckAnimationList(const ResourceRoot& root, const std::string& file, Problems& problems) {
     if (const auto list = ReadJsonArray(root, file, problems)) {
-        if (list->size() < kAnimationNames.size()) {
-            problems.push_back({file, "", "needs " + std::to_string(kAnimationNames.size()) +
+        if (list->size() < game::kAnimationNames.size()) {
+            problems.push_back({file, "", "needs " + std::to_string(game::kAnimationNames.size()) +
                                               " entries, has " + std::to_string(list->size())});
         }
-        for (std::size_t i = 0; i < list->size() && i < kAnimationNames.size(); ++i) {
+        for (std::size_t i = 0; i < list->size() && i < game::kAnimationNames.size(); ++i) {
             const auto& record = (*list)[i];
-            const std::string entry = EntryName(i) + " (" + std::string(kAnimationNames[i]) + ")";
+            const std::string entry = EntryName(i) + " (" + std::string(game::kAnimationNames[i]) + ")";
             if (CheckFields(record, kPictureTitleShape, false, file, entry, problems) &&
                 record["title"].get<std::string>().empty()) {
                 problems.push_back({file, entry, "empty title"});
             }
         }
     }
-    for (std::string_view name : kAnimationNames) {
+    for (std::string_view name : game::kAnimationNames) {
         const std::string thumbnail = "Image/Anim/" + std::string(name);
         if (!root.Exists(thumbnail, ResourceKind::Picture)) {
             problems.push_back({file, std::string(name), "no thumbnail " + thumbnail + ".png"});

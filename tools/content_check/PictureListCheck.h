@@ -11,9 +11,6 @@
 
 namespace content_check {
 
-// Pages x tiles of the album's story book.
-inline constexpr std::size_t kAlbumStoryPictures = 48;
-
 // Checks the story picture list `file` (a relative path with extension); returns its titles in
 // list order, or nothing when the file cannot be read as a list.
 std::optional<std::vector<std::string>> CheckStoryPictureList(const ResourceRoot& root,

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "tools/content_check/AnimationNames.h"
+#include "game/pet/AnimationNames.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
 #include "tools/content_check/PngSize.h"
@@ -68,7 +68,7 @@ void CheckGraph(const nlohmann::json& animation, const nlohmann::json& clips, Pr
     }
     if (!states->contains(Member(animation, "entry")))
         problems.push_back({kRabbitAnimationFile, "entry", "must name a state"});
-    for (std::string_view view : kAnimationNames) {
+    for (std::string_view view : game::kAnimationNames) {
         const std::string name(view);
         if (!clips.contains(name)) continue;  // reported with the clips
         const auto state = states->find(name);
@@ -96,7 +96,7 @@ void CheckRabbitAnimation(const ResourceRoot& root, Problems& problems) {
         return;
     }
     std::optional<PixelSize> canvas;
-    for (std::string_view name : kAnimationNames) {
+    for (std::string_view name : game::kAnimationNames) {
         const std::string clip(name);
         const auto found = clips->find(clip);
         if (found == clips->end()) {

@@ -4,18 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/audio/SoundNames.h"
+
 namespace content_check {
 namespace {
 
-constexpr std::array<std::string_view, 8> kGameSounds{
-    "se_button", "se_close", "se_next", "se_ok", "se_enter", "se_start", "TalkPhoto", "water-drop1"};
-
-// The naming screen's track, the main scene's two, and the reset track.
-constexpr std::array<std::string_view, 4> kGameTracks{"bgm_02", "bgm_04", "bgm_05", "BGM00"};
-
 template <std::size_t N>
-void RequireAll(const ResourceRoot& root, const std::string& folder,
-                const std::array<std::string_view, N>& names, Problems& problems) {
+void RequireAll(const ResourceRoot& root, const std::string& folder, const std::array<const char*, N>& names,
+                Problems& problems) {
     for (std::string_view name : names) {
         if (!root.Exists(folder + "/" + std::string(name), ResourceKind::Audio)) {
             problems.push_back({folder, std::string(name), "missing (.ogg or .wav); the game plays it"});
@@ -26,8 +22,8 @@ void RequireAll(const ResourceRoot& root, const std::string& folder,
 }  // namespace
 
 void CheckRequiredAudio(const ResourceRoot& root, Problems& problems) {
-    RequireAll(root, "Audio/SE", kGameSounds, problems);
-    RequireAll(root, "Audio/BGM", kGameTracks, problems);
+    RequireAll(root, "Audio/SE", game::sounds::kAllEffects, problems);
+    RequireAll(root, "Audio/BGM", game::sounds::kAllTracks, problems);
 }
 
 }  // namespace content_check

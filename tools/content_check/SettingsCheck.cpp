@@ -1,6 +1,7 @@
 #include "tools/content_check/SettingsCheck.h"
 
 #include "game/progress/ProgressTables.h"
+#include "game/story/StoryManager.h"
 #include "tools/content_check/FieldCheck.h"
 #include "tools/content_check/JsonFile.h"
 
@@ -54,7 +55,7 @@ ContentLayout CheckStoryManager(const ResourceRoot& root, const json& settings, 
 }  // namespace
 
 std::string StoryFolderPath(const ContentLayout& layout) {
-    return "TextAsset/Story/" + layout.storyFolder;
+    return game::StoryManager::kStoryRoot + layout.storyFolder;
 }
 
 ContentLayout CheckSettings(const ResourceRoot& root, Problems& problems) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/story/StoryManager.h"
 #include "tools/content_check/Problem.h"
 #include "tools/content_check/ResourceRoot.h"
 
@@ -12,7 +13,7 @@ inline constexpr const char* kSettingsFile = "settings.json";
 
 // Resource names of the story content, as the story manager's settings give them.
 struct ContentLayout {
-    std::string storyFolder = "Main";  // below "TextAsset/Story/"
+    std::string storyFolder = game::StoryManager::kDefaultStoryFolder;  // below the story root
     std::string pictureList = "TextAsset/PictureTitle_Story";
     std::string animationList = "TextAsset/PictureTitle_Anim";
     std::string diaryFile = "TextAsset/Diary";

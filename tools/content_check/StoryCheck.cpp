@@ -6,6 +6,7 @@
 
 #include "engine/ResourcePaths.h"
 #include "game/story/StoryFolder.h"
+#include "game/story/StoryManager.h"
 #include "tools/content_check/PngSize.h"
 #include "game/story/StoryLineFormat.h"
 #include "tools/content_check/FieldCheck.h"
@@ -97,10 +98,10 @@ std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& 
     std::set<std::string> shown;
     LineChecker checker(root, pictureTitles, shown, problems);
     const std::vector<std::string> files = root.ListText(folder);
-    if (files.size() != kEpisodes) {
+    if (files.size() != game::StoryManager::kEpisodeCount) {
         problems.push_back({folder, "", "holds " + std::to_string(files.size()) +
                                             " story files; the catalogue needs " +
-                                            std::to_string(kEpisodes)});
+                                            std::to_string(game::StoryManager::kEpisodeCount)});
     }
     for (std::size_t position = 0; position < files.size(); ++position) {
         const std::string& file = files[position];

@@ -11,8 +11,6 @@
 
 namespace content_check {
 
-inline constexpr std::size_t kEpisodes = 24;
-
 // Checks every story file in `folder` (relative to the root): the twelve fields of each line
 // and the music, sounds and backgrounds they name. With `pictureTitles`, a background must
 // also be a title of the story picture list. Returns the backgrounds the lines show.
