@@ -3,20 +3,43 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Utf8.h"
 
 namespace engine {
 
-bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann::json& out,
-               std::string& error) {
+namespace {
+
+struct NestedTooDeep {};
+
+}  // namespace
+
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
+    // The library's parser keeps its own stack; the callback stops it at the first container
+    // that would sit deeper than the limit (depth counts the containers around it).
+    const auto refuseDeepNesting = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) throw NestedTooDeep{};
+        return true;
+    };
     try {
-        out = nlohmann::json::parse(text.begin(), text.end());
+        out = nlohmann::json::parse(text.begin(), text.end(), refuseDeepNesting);
     } catch (const nlohmann::json::exception& exception) {
         // A syntax error, or a number too large for a double (out of range).
         error = DescribeJsonError(exception);
         return false;
+    } catch (const NestedTooDeep&) {
+        error = "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
     }
+    return true;
+}
+
+bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann::json& out,
+               std::string& error) {
+    if (!ParseJson(text, out, error)) return false;
     if (out.type() != expected) {
         error = std::string("top level must be ") + nlohmann::json(expected).type_name() +
                 ", but is " + out.type_name();
@@ -67,6 +90,11 @@ std::string DescribeNumberBeyondFields(const nlohmann::json& value) {
             if (std::string inner = DescribeNumberBeyondFields(value[index]); !inner.empty())
                 return "entry " + std::to_string(index) + ": " + inner;
     } else if (value.is_number_float() && !(std::fabs(value.get<double>()) < kLargestFieldValue)) {
+        return value.dump() + " is out of range";
+    } else if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT32_MAX}) {
+        return value.dump() + " is out of range";
+    } else if (value.is_number_integer() &&
+               (value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)) {
         return value.dump() + " is out of range";
     }
     return {};

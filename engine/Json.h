@@ -28,8 +28,15 @@ NLOHMANN_JSON_NAMESPACE_END
 
 namespace engine {
 
-// Parses text and checks that its top level is of the expected type. On failure returns false and
-// sets error to what was wrong (with line and column for a syntax error).
+// The deepest nesting of arrays and objects a reader of outside input accepts. Every walk over a
+// parsed value may recurse this deep, never deeper.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses text of any top-level type without recursion, refusing nesting beyond kMaxJsonDepth. On
+// failure returns false and sets error to what was wrong (with line and column for a syntax error).
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error);
+
+// As above, and checks that the top level is of the expected type.
 bool ParseJson(std::string_view text, nlohmann::json::value_t expected, nlohmann::json& out,
                std::string& error);
 
@@ -42,10 +49,11 @@ std::string DescribeJsonError(const nlohmann::json::exception& exception);
 // gives empty text when nothing did.
 std::string DescribeLossyRead(const nlohmann::json& inText, const nlohmann::json& asRead);
 
-// The library turns a number written with a fraction or an exponent into an integer or float
-// field by a plain cast, which is undefined beyond the field's range. No field of ours holds a
-// value beyond 2^31 in size, so such a number is refused before any conversion: this describes
-// the first one (with its member and entry), or gives empty text when there is none.
+// The library turns a number into an integer or float field by a plain cast, which wraps a wide
+// integer (18446744073709551615 reads as -1) and is undefined for a fraction beyond the field's
+// range. No field of ours holds a value beyond 32 bits, so such a number is refused before any
+// conversion: this describes the first one (with its member and entry), or gives empty text
+// when there is none.
 std::string DescribeNumberBeyondFields(const nlohmann::json& value);
 
 namespace json_detail {

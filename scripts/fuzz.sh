@@ -14,12 +14,14 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 targets=(fuzz_story fuzz_picture_list fuzz_diary fuzz_settings fuzz_record fuzz_script)
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
 
+# Every reader of JSON also starts from files nested past the readers' depth limit.
+nesting="fuzz/seeds/nesting"
 declare -A seeds=(
-  [fuzz_story]="content/TextAsset/Story/Main"
-  [fuzz_picture_list]="content/TextAsset/PictureTitle_Story.json content/TextAsset/PictureTitle_Anim.json"
-  [fuzz_diary]="content/TextAsset/Diary.json"
-  [fuzz_settings]="content/settings.json"
-  [fuzz_record]="fuzz/seeds/record"
+  [fuzz_story]="content/TextAsset/Story/Main $nesting"
+  [fuzz_picture_list]="content/TextAsset/PictureTitle_Story.json content/TextAsset/PictureTitle_Anim.json $nesting"
+  [fuzz_diary]="content/TextAsset/Diary.json $nesting"
+  [fuzz_settings]="content/settings.json $nesting"
+  [fuzz_record]="fuzz/seeds/record $nesting"
   [fuzz_script]="fuzz/seeds/script"
 )
 mkdir -p build-fuzz/findings

@@ -38,13 +38,11 @@ public:
     bool start_object(std::size_t) override {
         if (depth_ == 1) lines.emplace_back();
         else if (!Other("object")) return false;
-        ++depth_;
-        return true;
+        return Enter();
     }
     bool start_array(std::size_t) override {
         if (depth_ > 0 && !Other("array")) return false;
-        ++depth_;
-        return true;
+        return Enter();
     }
     bool key(string_t& name) override {
         if (depth_ == 2) Select(name);
@@ -73,6 +71,11 @@ private:
         if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
             return Fail(Member() + "value " + std::to_string(value) + " is out of range");
         *action_ = static_cast<int32_t>(value);
+        return true;
+    }
+    bool Enter() {
+        if (++depth_ > engine::kMaxJsonDepth)
+            return Fail("arrays and objects nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
         return true;
     }
     bool Leave() {

@@ -1,13 +1,15 @@
 #include "platform/web/WebPrefs.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
+
+#include "engine/Json.h"
 
 namespace platform::web {
 
 bool WebPrefs::Load(std::string_view json, engine::Log& log) {
-    nlohmann::json stored = nlohmann::json::parse(json, nullptr, false);
-    if (!stored.is_object()) {
+    nlohmann::json stored;
+    std::string error;
+    if (!engine::ParseJson(json, nlohmann::json::value_t::object, stored, error)) {
         log.Error("The saved game in the browser's storage cannot be read; the game starts without it");
         return false;
     }

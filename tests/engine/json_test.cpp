@@ -29,6 +29,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SavedRecord, PlayerName, PetName
                                                 FirstStatus, Chapter, StoryIndex, XP, Item,
                                                 IsAllEnd, IsRemoveAds, IsUnLockAuto)
 
+// A record whose unknown member holds arrays nested so that the deepest value sits at depth levels.
+std::string RecordNested(int depth) {
+    return R"({"PlayerName":"A","Extra":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
 std::string Write(const SavedRecord& record) {
     return engine::JsonObjectWriter()
         .Add("PlayerName", record.PlayerName)
@@ -170,8 +175,36 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(member "Level": 2.3333333333333334e+23 is out of range)"},
         ErrorCase{"CounterTooWideAsAFraction", R"({"XP":3e9})", R"(member "XP": 3000000000.0 is out of range)"},
         ErrorCase{"CounterTooNegative", R"({"XP":-2147483649})",
-                  R"(member "XP": -2147483649 is out of range)"}),
+                  R"(member "XP": -2147483649 is out of range)"},
+        ErrorCase{"CounterBeyondSigned64Bits", R"({"Item":18446744073709551615})",
+                  R"(member "Item": 18446744073709551615 is out of range)"},
+        ErrorCase{"CounterJustBeyondSigned64Bits", R"({"XP":9223372036854775808})",
+                  R"(member "XP": 9223372036854775808 is out of range)"},
+        ErrorCase{"CounterCutTo32BitsWouldReadOne", R"({"IsAllEnd":4294967297})",
+                  R"(member "IsAllEnd": 4294967297 is out of range)"},
+        ErrorCase{"UnknownMemberTooWide", R"({"Extra":[4294967296]})",
+                  R"(member "Extra": entry 0: 4294967296 is out of range)"},
+        ErrorCase{"NestedTooDeep", RecordNested(65), "nested deeper than 64 levels"},
+        ErrorCase{"NestedFarTooDeep", RecordNested(30000), "nested deeper than 64 levels"}),
     CaseName<ErrorCase>);
+
+TEST(JsonRead, NestingUpToTheLimitIsRead) {
+    SavedRecord record;
+    std::string error;
+    EXPECT_TRUE(engine::ReadJson(RecordNested(64), record, error)) << error;
+    EXPECT_EQ(record.PlayerName, "A");
+}
+
+TEST(JsonParse, AnyTopLevelNestedTooDeepIsRefusedWithoutRecursion) {
+    for (const std::string& open : {std::string("["), std::string("{\"a\":")}) {
+        std::string text;
+        for (int level = 0; level < 100000; ++level) text += open;
+        nlohmann::json parsed;
+        std::string error;
+        EXPECT_FALSE(engine::ParseJson(text, parsed, error)) << open;
+        EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    }
+}
 
 TEST(JsonReadArray, ReadsEveryRecordAndNamesTheBadEntry) {
     std::vector<SavedRecord> records;

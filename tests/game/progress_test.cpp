@@ -108,19 +108,22 @@ TEST_F(ProgressTest, OlderRecordWithoutAMemberKeepsItsDefault) {
 
 TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
     struct Case {
-        const char* stored;
+        std::string stored;
     };
-    for (Case c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}, Case{R"({"XP":1e400})"},
-                   Case{R"({"Chapter":99})"}, Case{R"({"Level":-5})"}, Case{R"({"StoryIndex":2147483647})"},
-                   Case{R"({"FirstStatus":3})"}, Case{R"({"IsAllEnd":2})"}}) {
+    const std::string deep = R"({"PlayerName":"A","FirstStatus":2,"Extra":)" + std::string(30000, '[') +
+                             std::string(30000, ']') + "}";
+    for (const Case& c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}, Case{R"({"XP":1e400})"},
+                          Case{R"({"Chapter":99})"}, Case{R"({"Level":-5})"}, Case{R"({"StoryIndex":2147483647})"},
+                          Case{R"({"FirstStatus":3})"}, Case{R"({"IsAllEnd":2})"}, Case{deep},
+                          Case{R"({"Item":18446744073709551615})"}, Case{R"({"IsAllEnd":4294967297})"}}) {
         testing_support::TestApp local;
         local.prefs.SetString("PlayerData", c.stored);
         local.prefs.SetString("PlayerData_Unreadable_1", "an older unreadable record");
         auto& m = local.runtime().CreateObject("data").AddComponent<LocalDataManager>();
         m.XP_Arr = {6, 6, 5, 6, 1};
         local.app.Frame();
-        EXPECT_TRUE(m.IsLoadOver) << c.stored;
-        EXPECT_EQ(m.Player_Data.XP, 0) << c.stored;
+        EXPECT_TRUE(m.IsLoadOver) << c.stored.substr(0, 60);
+        EXPECT_EQ(m.Player_Data.XP, 0) << c.stored.substr(0, 60);
         EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_1"), "an older unreadable record");
         EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_2"), c.stored);
         ASSERT_FALSE(local.app.logLines().empty());

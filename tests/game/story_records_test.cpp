@@ -79,6 +79,9 @@ TEST(StoryFileTest, ErrorsSayWhatIsWrongAndWhere) {
     }
     std::vector<StoryData> lines;
     std::string error;
+    const std::string deep = R"([{"text":"a","extra":)" + std::string(100000, '[') + std::string(100000, ']') + "}]";
+    EXPECT_FALSE(ReadStoryFile(deep, lines, error));
+    EXPECT_EQ(error, "arrays and objects nested deeper than 64 levels");
     EXPECT_FALSE(ReadStoryFile(R"([{"text":"cut off)", lines, error));
     EXPECT_NE(error.find("syntax error"), std::string::npos) << error;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;

@@ -263,6 +263,19 @@ TEST(ContentCheckTest, NumberBeyondADoubleIsReportedLikeAnyBadValue) {
     EXPECT_THAT(lines[0], HasSubstr("number overflow parsing '1e400'"));
 }
 
+TEST(ContentCheckTest, FilesNestedTooDeepAreReportedAndNeverCrashTheCheckOrTheGame) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const char* file : {kDiary, kPictures, kAnimations, kStory, "settings.json", "Animation/Rabbit.json",
+                             "Timeline/End.json"}) {
+        const ContentPackFixture pack;
+        pack.Write(file, deep);
+        const auto lines = Lines(ContentCheck(pack.Dir()));
+        EXPECT_THAT(lines, Contains(HasSubstr("nested deeper than 64 levels"))) << file;
+        Problems played;
+        CheckGameRun(pack.Dir(), played);
+    }
+}
+
 TEST(ContentCheckTest, PlayingThePackReportsWhatTheGameLogs) {
     const ContentPackFixture pack;
     auto settings = pack.ReadJson("settings.json");

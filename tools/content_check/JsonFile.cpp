@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Json.h"
+
 namespace content_check {
 
 std::optional<nlohmann::json> ReadJsonFile(const ResourceRoot& root, const std::string& file,
@@ -14,12 +16,13 @@ std::optional<nlohmann::json> ReadJsonFile(const ResourceRoot& root, const std::
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& error) {  // syntax, or a number beyond a double
-        problems.push_back({file, "", std::string("not valid JSON: ") + error.what()});
+    nlohmann::json value;
+    std::string error;
+    if (!engine::ParseJson(text.str(), value, error)) {  // syntax, too deep, or a number beyond a double
+        problems.push_back({file, "", "not valid JSON: " + error});
         return std::nullopt;
     }
+    return std::optional<nlohmann::json>(std::in_place, std::move(value));
 }
 
 std::optional<nlohmann::json> ReadJsonArray(const ResourceRoot& root, const std::string& file,
