@@ -130,6 +130,23 @@ TEST_F(AlbumTest, DiaryFillsInTheNamesAndSurvivesBadFiles) {
     }
 }
 
+TEST_F(AlbumTest, AShortPictureListHidesTheTilesPastItsEnd) {
+    Open(Record(0, 0, 0));
+    std::string list = "[";
+    for (int i = 0; i < 10; ++i) list += std::string(i ? "," : "") + R"({"title": "p)" + std::to_string(i) + R"(", "info": ""})";
+    Page<game::PicturePage>(1).StoryPictureListJson = engine::TextAsset{"PictureTitle_Story", list + "]"};
+    Press("AlbumBtn");
+    Press("Album_Next");
+    for (int tile = 0; tile < 4; ++tile) EXPECT_TRUE(Shown("StoryTile_" + std::to_string(tile))) << tile;
+    EXPECT_FALSE(Shown("StoryTile_4"));
+    EXPECT_FALSE(Shown("StoryTile_5"));
+    EXPECT_TRUE(t.app.HasLogLine("tempIndex:10"));
+    EXPECT_TRUE(t.app.HasLogLine("tempIndex:11"));
+    Press("Album_Next");
+    EXPECT_EQ(TextOf("Index_txt_A"), "3/8");
+    EXPECT_FALSE(Shown("StoryTile_0"));
+}
+
 TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
     t.prefs.SetInt("Picture_3_Status", 1);
     Open(Record(0, 0, 0));
@@ -143,15 +160,12 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
     EXPECT_EQ(TileSprite("StoryTile_3"), album.StoryPictureTitle_list[3].title);
     EXPECT_TRUE(TileOpen("StoryTile_3"));
 
-    // 35 pictures: page 6 shows 30..34 and hides its last tile; pages 7 and 8 show none.
-    for (int i = 0; i < 5; ++i) Press("Album_Next");
-    EXPECT_TRUE(Shown("StoryTile_4"));
-    EXPECT_FALSE(Shown("StoryTile_5"));
-    EXPECT_TRUE(t.app.HasLogLine("tempIndex:35"));
-    Press("Album_Next");
-    Press("Album_Next");
+    // The shipped 48 pictures fill every page to its last tile.
+    for (int i = 0; i < 7; ++i) Press("Album_Next");
     EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
-    EXPECT_FALSE(Shown("StoryTile_0"));
+    for (int tile = 0; tile < 6; ++tile) EXPECT_TRUE(Shown("StoryTile_" + std::to_string(tile))) << tile;
+    EXPECT_EQ(TileSprite("StoryTile_5"), "locked_tile");
+    EXPECT_FALSE(t.app.HasLogLine("tempIndex:48"));
     Effects();
     Press("Album_Next");
     EXPECT_EQ(TextOf("Index_txt_A"), "8/8");

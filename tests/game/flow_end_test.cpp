@@ -120,8 +120,8 @@ TEST(Ending, SkipResetsAsACompletedGameUnlocksEveryPictureAndOpensAFreshTitle) {
     EXPECT_EQ(stored["FirstStatus"], 0);
     EXPECT_EQ(stored["IsAllEnd"], 1);
     EXPECT_EQ(e.prefs().GetInt("IsAllEnd"), 1);
-    for (int i = 0; i < 35; ++i) EXPECT_EQ(e.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
-    EXPECT_EQ(e.prefs().GetInt("Picture_35_Status"), 0);
+    for (int i = 0; i < 48; ++i) EXPECT_EQ(e.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
+    EXPECT_EQ(e.prefs().GetInt("Picture_48_Status"), 0);
     EXPECT_EQ(e.prefs().GetInt("Diary_Status_3"), 1);
     EXPECT_EQ(e.prefs().GetInt("Diary_Status_4"), 0);
     EXPECT_EQ(e.prefs().GetInt("ch2"), 1);

@@ -64,6 +64,8 @@ TEST(WholeGame, FromTheSplashThroughEveryEpisodeToTheEndingAndANewGame) {
     EXPECT_TRUE(speakers.contains(std::string("【") + kPlayer + "】")) << "the player's name as typed";
     EXPECT_EQ(g.Stored()["StoryIndex"], 23);
     for (int i = 0; i < 28; ++i) EXPECT_EQ(g.prefs().GetInt("Diary_Status_" + std::to_string(i)), 1) << i;
+    // The episodes alone fill the album's eight pages of six, before the ending unlocks anything.
+    for (int i = 0; i < 48; ++i) EXPECT_EQ(g.prefs().GetInt("Picture_" + std::to_string(i) + "_Status"), 1) << i;
 
     ASSERT_TRUE(g.app().RunUntilScene("Logo", 90 * 60)) << "the timeline's end leaves the ending";
     EXPECT_TRUE(g.Stored()["PlayerName"].is_null());

@@ -20,7 +20,7 @@ import draw
 import lists
 import music
 import pet
-import scenes
+import pictures
 import settings
 import sounds
 import story
@@ -36,10 +36,10 @@ def check_story_names(episodes):
     """Every background, sound and track the story names is one that this generator makes,
     and every story picture is shown somewhere."""
     backgrounds, used_sounds, tracks = story.used_names(episodes)
-    pictures = {title for title, _, _ in scenes.PICTURES}
+    titles = {title for title, _, _ in pictures.PICTURES}
     problems = []
-    problems += ["background %s has no picture" % b for b in sorted(backgrounds - pictures)]
-    problems += ["picture %s is never shown" % p for p in sorted(pictures - backgrounds)]
+    problems += ["background %s has no picture" % b for b in sorted(backgrounds - titles)]
+    problems += ["picture %s is never shown" % p for p in sorted(titles - backgrounds)]
     problems += ["sound %s is not made" % s for s in sorted(used_sounds - set(sounds.effects()))]
     problems += ["track %s is not made" % t for t in sorted(tracks - set(music.TRACKS) - {"amb_rain", "amb_night"})]
     if problems:
@@ -47,7 +47,7 @@ def check_story_names(episodes):
 
 
 def generate_pictures(content):
-    for index, (title, paint_scene, _) in enumerate(scenes.PICTURES):
+    for index, (title, paint_scene, _) in enumerate(pictures.PICTURES):
         surface, ctx = draw.canvas(720, 1280, opaque=True)
         paint_scene(ctx, random.Random(1000 + index))
         draw.save(surface, os.path.join(content, "Image/Picture", title + ".png"))

@@ -445,15 +445,15 @@ def box(ctx, x, y, w, h, colour=CARAMEL, label=True):
         paint(ctx, PAPER, width=2)
 
 
-def cake(ctx, x, y, w):
+def cake(ctx, x, y, w, candles=1):
     h = w * 0.45
     rounded(ctx, x - w / 2, y - h, w, h, 12)
     paint(ctx, CREAM)
     smooth(ctx, [(x - w / 2, y - h + 8), (x - w / 4, y - h + 26), (x, y - h + 10), (x + w / 4, y - h + 26),
                  (x + w / 2, y - h + 8), (x + w / 2, y - h - 6), (x - w / 2, y - h - 6)], closed=True)
     paint(ctx, PINK)
-    for i in range(3):
-        cx = x - w * 0.25 + i * w * 0.25
+    for i in range(candles):
+        cx = x + (i - (candles - 1) / 2) * w * 0.25
         rect(ctx, cx - 4, y - h - 44, 8, 36)
         paint(ctx, SKY, width=2)
         ellipse(ctx, cx, y - h - 54, 6, 10)

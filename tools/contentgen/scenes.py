@@ -1,4 +1,4 @@
-"""The story pictures: one function per picture, in story-picture-list order.
+"""The story pictures that each episode opens on: one function per picture, in story order.
 
 Each draws a 720 x 1280 scene; the bottom third sits behind the dialogue box, so what matters
 is placed above y = 880.
@@ -464,12 +464,27 @@ def birthday_party(ctx, rng):
     s.table(ctx, 130, 860, 460, 200, WOOD, cloth=WHITE)
     s.cake(ctx, 360, 650, 200)
     with raised(ctx, 130, 1.2, 360, 1040):
-        bunny(ctx, 360, 1040, 1.0, eyes="happy", mouth="open", extras=[("heart", 20, -190, 14)])
-        polygon(ctx, [(385, 910), (420, 900), (396, 840)])
+        hay_cake(ctx, 530, 1040)
+        bunny(ctx, 330, 1040, 1.0, eyes="happy", mouth="open", extras=[("heart", 20, -190, 14)])
+        polygon(ctx, [(355, 910), (390, 900), (366, 840)])
         paint(ctx, BUTTER)
-        circle(ctx, 396, 836, 8)
+        circle(ctx, 366, 836, 8)
         paint(ctx, PINK)
     s.glow(ctx, 360, 560, 300, BUTTER, 0.3)
+
+
+def hay_cake(ctx, x, y):
+    """The rabbit's birthday cake: two layers of pressed hay with carrot between, and a dried
+    apple twig for its one candle."""
+    for k, (top, h) in enumerate(((y - 40, 40), (y - 84, 40))):
+        rounded(ctx, x - 60, top, 120, h, 10)
+        paint(ctx, linear(0, top, 0, top + h, [(0, lighter(HONEY, 0.25)), (1, HONEY)]))
+        for i in range(7):
+            line(ctx, [(x - 50 + i * 16, top + 8), (x - 44 + i * 16, top + h - 8)], darker(HONEY, 0.15), 1.6, 0.7)
+    rect(ctx, x - 56, y - 46, 112, 8)
+    paint(ctx, CORAL, width=1.6)
+    line(ctx, [(x + 4, y - 84), (x - 4, y - 140), (x + 8, y - 156)], WOOD_DARK, 5)
+    line(ctx, [(x - 2, y - 120), (x - 20, y - 132)], WOOD_DARK, 3)
 
 
 def winter_window(ctx, rng):
@@ -507,17 +522,17 @@ def towel_bunny(ctx, rng):
     s.lamp(ctx, 600, 860)
     with raised(ctx, 100, 1.15, 400, 1000):
         s.rug(ctx, 400, 1000, 300, 90, lighter(ROSE, 0.3))
-        # a rolled white towel shaped like a rabbit, next to the real one
-        ellipse(ctx, 500, 950, 70, 50)
+        # a small rolled towel shaped like a rabbit, next to the real one
+        ellipse(ctx, 470, 980, 42, 28)
         paint(ctx, WHITE)
-        for dy in (-18, 0, 18):
-            line(ctx, [(448, 950 + dy), (552, 950 + dy)], STONE, 2, 0.6)
-        circle(ctx, 540, 880, 40)
+        for dy in (-10, 0, 10):
+            line(ctx, [(440, 980 + dy), (500, 980 + dy)], STONE, 1.6, 0.6)
+        circle(ctx, 496, 940, 24)
         paint(ctx, WHITE)
         for a in (-0.3, 0.1):
-            ellipse(ctx, 530 + 40 * a, 820, 12, 34, a)
+            ellipse(ctx, 490 + 24 * a, 904, 7, 20, a)
             paint(ctx, WHITE)
-        circle(ctx, 555, 875, 5)
+        circle(ctx, 505, 937, 3.4)
         paint(ctx, INK, stroke=None)
         bunny(ctx, 260, 1000, 0.9, ear_front=0.05, extras=[("sparkle", 110, -130, 9)])
     s.tint(ctx, HONEY, 0.08)
@@ -839,7 +854,8 @@ def sunset_sky(ctx, rng):
 
 
 # title -> (drawing, description), in list order
-PICTURES = [
+# (title, painter, description), in story order
+SCENES = [
     ("friend_room", friend_room, "小雨家的客廳：兩個月大的兔寶寶"),
     ("spring_street", spring_street, "櫻花飄落的回家路"),
     ("living_room", living_room, "小小公寓的客廳"),
@@ -864,7 +880,7 @@ PICTURES = [
     ("new_garden", new_garden, "新家的院子"),
     ("rainy_reading", rainy_reading, "下雨天的閱讀角落"),
     ("train_window", train_window, "往鄉下的火車"),
-    ("countryside", countryside, "媽媽家的稻田"),
+    ("countryside", countryside, "老家附近的稻田"),
     ("grandma_house", grandma_house, "老家的木頭地板"),
     ("starry_garden", starry_garden, "夏夜的滿天星星"),
     ("old_afternoon", old_afternoon, "午後陽光裡的午睡"),
@@ -872,7 +888,7 @@ PICTURES = [
     ("autumn_garden", autumn_garden, "為老兔子做的小斜坡"),
     ("cherry_park", cherry_park, "再一次的櫻花"),
     ("vet_night", vet_night, "夜裡亮著燈的動物醫院"),
-    ("quiet_bedroom", quiet_bedroom, "安靜的早晨"),
+    ("quiet_bedroom", quiet_bedroom, "安靜陪伴的日子"),
     ("garden_sunset", garden_sunset, "院子裡的夕陽"),
     ("sunset_sky", sunset_sky, "天空裡的兔子雲"),
 ]

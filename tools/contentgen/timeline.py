@@ -28,14 +28,14 @@ CLIPS = [
     ("friend_room", "那一天，在小雨家的客廳^我們第一次見面。", WARM),
     ("living_room_evening", "你從我的手心^小心地吃下第一片葉子。", WARM),
     ("balcony_fireworks", "夏天的煙火一朵接一朵，^你站起來看得好專心。", BLOSSOM),
-    ("winter_window", "寒流來的那一天，^你把自己縮成一顆毛球。", WARM),
+    ("winter_window", "寒流來的那一天，^你圓得像一顆毛球。", WARM),
     ("birthday_party", "一週年的生日蛋糕，^你先吃掉了蠟燭。", BLOSSOM),
     ("new_garden", "搬進新家以後，^院子成了你的王國。", GOLD),
-    ("old_afternoon", "後來，你最愛的是^午後陽光裡的長長午睡。", GOLD),
+    ("old_afternoon", "後來，你最愛的是^午後陽光裡長長的午睡。", GOLD),
     ("photo_album", "所有的日子，^都收進了這本相簿裡。", WARM),
     ("garden_sunset", "謝謝你，^陪我走過這麼多個季節。", BLOSSOM),
     ("sunset_sky", "想你的時候就抬頭看看，^你一直都在那裡。", GOLD),
-    ("sunset_sky", "—— 謝謝遊玩 ——", WARM),
+    ("sunset_sky", "——　謝謝遊玩　——", WARM),
 ]
 
 
