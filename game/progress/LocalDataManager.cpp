@@ -1,9 +1,11 @@
 #include "game/progress/LocalDataManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 #include "engine/Runtime.h"
+#include "game/progress/ProgressTables.h"
 
 namespace game {
 
@@ -49,13 +51,24 @@ float LocalDataManager::GetProgress() const {
     return static_cast<float>(Player_Data.XP) / total;
 }
 
+namespace {
+
+// a + b, held to the 32-bit range instead of overflowing.
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 void LocalDataManager::AddXP(int _Value) {
-    Player_Data.XP += _Value;
+    Player_Data.XP = SaturatingAdd(Player_Data.XP, _Value);
     SaveData();
 }
 
 void LocalDataManager::StoryIndexUp() {
-    Player_Data.StoryIndex += 1;
+    Player_Data.StoryIndex = SaturatingAdd(Player_Data.StoryIndex, 1);
     SaveData();
 }
 
@@ -97,7 +110,7 @@ constexpr CounterRange kCounterRanges[] = {
     {"Chapter", &PlayerData::Chapter, 0, 4},
     {"StoryIndex", &PlayerData::StoryIndex, 0, 23},
     {"Level", &PlayerData::Level, 0, 5},
-    {"XP", &PlayerData::XP, 0, std::numeric_limits<int32_t>::max()},
+    {"XP", &PlayerData::XP, 0, kMaxReachableXP},
     {"IsAllEnd", &PlayerData::IsAllEnd, 0, 1},
 };
 

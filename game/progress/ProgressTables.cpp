@@ -6,23 +6,28 @@ namespace game {
 
 namespace {
 
-// A table of positive values with at least `minimum` entries.
-std::vector<TableProblem> CheckPositive(const std::vector<int>& values, size_t minimum,
-                                        const std::string& key) {
+// A table of positive values up to `largest` (named by `what`) with at least `minimum` entries.
+std::vector<TableProblem> CheckPositive(const std::vector<int>& values, size_t minimum, int largest,
+                                        const char* what, const std::string& key) {
     std::vector<TableProblem> problems;
     if (values.size() < minimum)
         problems.push_back({key, "has " + std::to_string(values.size()) + " values; it needs at least " +
                                      std::to_string(minimum)});
-    for (size_t i = 0; i < values.size(); ++i)
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string entry = key + "[" + std::to_string(i) + "]";
         if (values[i] <= 0)
-            problems.push_back({key + "[" + std::to_string(i) + "]",
-                                std::to_string(values[i]) + " must be positive"});
+            problems.push_back({entry, std::to_string(values[i]) + " must be positive"});
+        else if (values[i] > largest)
+            problems.push_back({entry, std::to_string(values[i]) + " is beyond the largest " + what + ", " +
+                                           std::to_string(largest)});
+    }
     return problems;
 }
 
 // Each chapter's XP total is shared out evenly over its episodes.
 std::vector<TableProblem> CheckXpTotals(const std::vector<int>& totals) {
-    std::vector<TableProblem> problems = CheckPositive(totals, kChapterEpisodes.size(), "XP_Arr");
+    std::vector<TableProblem> problems =
+        CheckPositive(totals, kChapterEpisodes.size(), kMaxChapterXP, "XP total of a chapter", "XP_Arr");
     for (size_t i = 0; i < kChapterEpisodes.size() && i < totals.size(); ++i)
         if (totals[i] > 0 && totals[i] % kChapterEpisodes[i] != 0)
             problems.push_back({"XP_Arr[" + std::to_string(i) + "]",
@@ -56,7 +61,7 @@ void ReadTable(const GameSettings& settings, const std::string& key, T& table, C
 ProgressTablesRead ReadProgressTables(const GameSettings& settings) {
     ProgressTablesRead read;
     ReadTable(settings, "Level_Arr", read.tables.Level_Arr,
-              [](const std::vector<int>& levels) { return CheckPositive(levels, 6, "Level_Arr"); }, read.problems);
+              [](const std::vector<int>& levels) { return CheckPositive(levels, 6, kMaxTapGain, "gain of a tap", "Level_Arr"); }, read.problems);
     ReadTable(settings, "XP_Arr", read.tables.XP_Arr, CheckXpTotals, read.problems);
     if (settings.Has(kProgressTablesSection, "IsTest")) {
         std::string error;

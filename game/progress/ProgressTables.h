@@ -15,6 +15,13 @@ class LocalDataManager;
 
 inline constexpr const char* kProgressTablesSection = "LocalDataManager";
 
+// The largest designer values: a chapter's XP, plus one tap's gain past its last threshold,
+// stays far inside a 32-bit count, so XP can never overflow.
+inline constexpr int kMaxTapGain = 100'000'000;
+inline constexpr int kMaxChapterXP = 1'000'000'000;
+// The most XP a stored record can hold: a full chapter and one tap beyond it.
+inline constexpr int kMaxReachableXP = kMaxChapterXP + kMaxTapGain;
+
 struct ProgressTables {
     std::vector<int> Level_Arr{1, 2, 3, 5, 8, 13};
     std::vector<int> XP_Arr{300, 600, 1000, 1800, 200};

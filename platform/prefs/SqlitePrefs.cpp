@@ -122,7 +122,16 @@ void SqlitePrefs::Upsert(const std::string& key, BindValue bindValue) {
 
 int32_t SqlitePrefs::GetInt(const std::string& key) {
     return Select<int32_t>(key, connection_->selectInt.get(),
-                           [](sqlite3_stmt* row) { return sqlite3_column_int(row, 0); });
+                           [&](sqlite3_stmt* row) { return IntegerColumn(row, 0, key); });
+}
+
+int32_t SqlitePrefs::IntegerColumn(sqlite3_stmt* row, int column, const std::string& key) {
+    // Judged as stored: SQLite's own 32-bit read would cut 4294967297 down to 1.
+    const sqlite3_int64 value = sqlite3_column_int64(row, column);
+    if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>(value);
+    ReportFailure("\"" + key + "\" holds " + std::to_string(value) + ", beyond a 32-bit integer",
+                  "read as 0 and kept as it is");
+    return 0;
 }
 
 std::string SqlitePrefs::GetString(const std::string& key) {
@@ -203,7 +212,7 @@ PrefsEntries SqlitePrefs::Entries() {
     if (code == SQLITE_OK) code = SQLITE_ROW;
     while (code == SQLITE_ROW && (code = sqlite3_step(raw)) == SQLITE_ROW) {
         PrefsValue& value = entries[ColumnText(raw, 0)];
-        if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER) value = sqlite3_column_int(raw, 1);
+        if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER) value = IntegerColumn(raw, 1, ColumnText(raw, 0));
         else value = ColumnText(raw, 1);
     }
     if (code != SQLITE_DONE) ReportFailure("cannot list the keys", sqlite3_errmsg(database));

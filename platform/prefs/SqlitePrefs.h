@@ -50,6 +50,8 @@ private:
                 std::unique_ptr<SqliteConnection> connection);
     template <class T, class ReadColumn>
     T Select(const std::string& key, sqlite3_stmt* statement, ReadColumn readColumn);
+    // An integer column of a result row; one beyond 32 bits is logged with its key and reads 0.
+    int32_t IntegerColumn(sqlite3_stmt* row, int column, const std::string& key);
     template <class BindValue>
     void Upsert(const std::string& key, BindValue bindValue);
     void ReportFailure(std::string_view action, const std::string& error);

@@ -80,6 +80,19 @@ TEST_F(ProgressTest, CapsAndProgress) {
     EXPECT_NE(Stored().find(R"("Chapter":4,"StoryIndex":0,"XP":0)"), std::string::npos);
 }
 
+TEST_F(ProgressTest, SumsSaturateInsteadOfOverflowing) {
+    t.prefs.SetString("PlayerData", R"({"XP":1100000000})");
+    auto& m = StartManager();
+    EXPECT_EQ(m.Player_Data.XP, 1100000000) << "the most XP a game can reach reads back";
+    m.Player_Data.XP = INT32_MAX - 1;
+    m.AddXP(INT32_MAX);
+    EXPECT_EQ(m.Player_Data.XP, INT32_MAX);
+    m.Player_Data.StoryIndex = INT32_MAX;
+    m.StoryIndexUp();
+    EXPECT_EQ(m.Player_Data.StoryIndex, INT32_MAX);
+    EXPECT_NE(Stored().find(R"("XP":2147483647)"), std::string::npos);
+}
+
 TEST_F(ProgressTest, GameOverStartsOverAsCompleted) {
     auto& m = StartManager();
     m.SetName("a", "b");
@@ -115,7 +128,8 @@ TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
     for (const Case& c : {Case{"{not json"}, Case{R"({"XP":"many"})"}, Case{"[1,2]"}, Case{R"({"XP":1e400})"},
                           Case{R"({"Chapter":99})"}, Case{R"({"Level":-5})"}, Case{R"({"StoryIndex":2147483647})"},
                           Case{R"({"FirstStatus":3})"}, Case{R"({"IsAllEnd":2})"}, Case{deep},
-                          Case{R"({"Item":18446744073709551615})"}, Case{R"({"IsAllEnd":4294967297})"}}) {
+                          Case{R"({"Item":18446744073709551615})"}, Case{R"({"IsAllEnd":4294967297})"},
+                          Case{R"({"XP":2147483647})"}, Case{R"({"XP":1100000001})"}}) {
         testing_support::TestApp local;
         local.prefs.SetString("PlayerData", c.stored);
         local.prefs.SetString("PlayerData_Unreadable_1", "an older unreadable record");
@@ -224,6 +238,10 @@ TEST(ProgressTables, BrokenTablesAreReportedByKeyAndFallBack) {
          {"LocalDataManager.Level_Arr: has the wrong type: entry 4: must be a whole number, but is 6.5",
           "LocalDataManager.XP_Arr: has the wrong type: entry 1: type must be number, but is boolean",
           "LocalDataManager.IsTest: has the wrong type: type must be boolean, but is number"}},
+        {"values a chapter's taps would overflow",
+         R"({"Level_Arr":[1,2,3,4,5,2147483647],"XP_Arr":[600,600,500,2147483646,100]})", defaults,
+         {"LocalDataManager.Level_Arr[5]: 2147483647 is beyond the largest gain of a tap, 100000000",
+          "LocalDataManager.XP_Arr[3]: 2147483646 is beyond the largest XP total of a chapter, 1000000000"}},
         {"one missing, one good", R"({"XP_Arr":[600,600,500,600,100],"IsTest":true})",
          {defaults.Level_Arr, {600, 600, 500, 600, 100}, true},
          {"LocalDataManager.Level_Arr: is missing"}},

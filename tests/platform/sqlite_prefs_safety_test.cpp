@@ -153,6 +153,32 @@ TEST(SqlitePrefsKinds, ValuesOfOtherKindsAreToldApartAndMovedUntouched) {
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
+TEST(SqlitePrefsKinds, AnIntegerBeyond32BitsIsABadValueReadAsTheDefault) {
+    TempDirectory folder;
+    RecordingLog log;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    OpenIn(folder, log)->SetInt("Idle", 1);
+    RunSql(file, "INSERT INTO prefs VALUES('IsAllEnd', 4294967297), ('Picture_7_Status', -4294967295),"
+                 " ('Interstitial_Num', 9223372036854775807), ('Low', -2147483648), ('High', 2147483647)");
+
+    auto store = OpenIn(folder, log);
+    const std::pair<const char*, const char*> tooWide[] = {
+        {"IsAllEnd", "4294967297"}, {"Picture_7_Status", "-4294967295"}, {"Interstitial_Num", "9223372036854775807"}};
+    for (const auto& [key, stored] : tooWide) {
+        log.errors.clear();
+        EXPECT_EQ(store->GetInt(key), 0) << key;
+        ASSERT_EQ(log.errors.size(), 1u) << key;
+        EXPECT_NE(log.errors[0].find('"' + std::string(key) + "\" holds " + stored), std::string::npos) << log.errors[0];
+    }
+    log.errors.clear();
+    EXPECT_EQ(store->GetInt("Low"), INT32_MIN);
+    EXPECT_EQ(store->GetInt("High"), INT32_MAX);
+    const platform::PrefsEntries entries = store->Entries();
+    EXPECT_EQ(entries.at("IsAllEnd"), platform::PrefsValue(0));
+    EXPECT_EQ(entries.at("High"), platform::PrefsValue(INT32_MAX));
+    EXPECT_EQ(log.errors.size(), 3u) << "each value is reported again when listed";
+}
+
 TEST(SqlitePrefsOpen, ReadOnlyFileIsFoundAtOnceAndLeftAlone) {
     TempDirectory folder;
     RecordingLog log;

@@ -178,6 +178,13 @@ const BrokenCase kBrokenCases[] = {
      },
      {"settings.json: LocalDataManager.Level_Arr: has 5 values; it needs at least 6",
       "settings.json: LocalDataManager.Level_Arr[2]: 0 must be positive"}},
+    {"tap gains that would overflow the XP count",
+     [](const auto& pack) {
+         auto settings = pack.ReadJson("settings.json");
+         settings["LocalDataManager"]["Level_Arr"] = {1, 2, 3, 5, 8, 2147483647};
+         pack.WriteJson("settings.json", settings);
+     },
+     {"settings.json: LocalDataManager.Level_Arr[5]: 2147483647 is beyond the largest gain of a tap, 100000000"}},
     {"tables missing or of the wrong type",
      [](const auto& pack) {
          auto settings = pack.ReadJson("settings.json");
