@@ -70,6 +70,9 @@ public:
     virtual void SetVoice(VoiceId voice, float volume, bool muted) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) = 0;
+    // Holds every voice where it is (and any voice started meanwhile) until unpaused; a paused
+    // voice still counts as playing.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 class IBrowser {

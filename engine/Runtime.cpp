@@ -161,9 +161,34 @@ void Runtime::ApplyStaged() {
     ApplyDestroys();
 }
 
+void Runtime::Pause(PauseReason reason) {
+    if (pauseReasons_.Add(reason) && reason == PauseReason::Away) services_.audio.SetPaused(true);
+}
+
+void Runtime::Resume(PauseReason reason) {
+    if (pauseReasons_.Remove(reason) && reason == PauseReason::Away) services_.audio.SetPaused(false);
+}
+
+void Runtime::SetAway(bool away) {
+    away_ = away;
+    ApplyAway();
+}
+
+void Runtime::SetPauseWhenAway(bool pause) {
+    pauseWhenAway_ = pause;
+    ApplyAway();
+}
+
+void Runtime::ApplyAway() {
+    if (away_ && pauseWhenAway_)
+        Pause(PauseReason::Away);
+    else
+        Resume(PauseReason::Away);
+}
+
 void Runtime::Frame(float deltaSeconds, const InputState& input) {
     input_ = input;
-    time_.Advance(deltaSeconds);
+    time_.Advance(deltaSeconds, IsPaused());
     clock_ = {time_.time(), time_.frameCount()};
     Canvas::SyncAll(*this);
     RunStarts();

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Pause.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -101,6 +102,20 @@ public:
     void ApplyStaged();
     const DrawList& drawList() const { return drawList_; }
 
+    // --- pause
+    // While any reason holds, game time stands still: deltaTime is 0 and timed waits do not
+    // advance; unscaledDeltaTime keeps running. Pausing for Away also pauses every sound.
+    void Pause(PauseReason reason);
+    void Resume(PauseReason reason);
+    bool IsPaused() const { return pauseReasons_.Any(); }
+    bool IsPausedFor(PauseReason reason) const { return pauseReasons_.Has(reason); }
+    // The backend says whether the window or tab is away from the player; being away pauses the
+    // game for Away unless the player turned that off.
+    void SetAway(bool away);
+    bool away() const { return away_; }
+    void SetPauseWhenAway(bool pause);
+    bool pauseWhenAway() const { return pauseWhenAway_; }
+
     // --- services
     Log& log() { return log_; }
     Time& time() { return time_; }
@@ -143,6 +158,7 @@ private:
     void ApplyDestroys();
     void ApplySceneLoad();
     void DestroyNow(GameObject& object);
+    void ApplyAway();
 
     PlatformServices services_;
     Log log_;
@@ -157,6 +173,9 @@ private:
     Gui gui_;
     detail::Clock clock_;
     DrawList drawList_;
+    PauseReasons pauseReasons_;
+    bool away_ = false;
+    bool pauseWhenAway_ = true;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingDestroy_;

@@ -10,19 +10,20 @@ inline constexpr float kFixedFrameTime = 1.0f / 60.0f;
 
 class Time {
 public:
-    // Scaled seconds of the current frame.
+    // Scaled seconds of the current frame; 0 while the game is paused.
     float deltaTime() const { return deltaTime_; }
+    // Seconds of the current frame as the clock ran, paused or not.
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    // Scaled seconds since the runtime started.
+    // Scaled seconds since the runtime started, without the paused frames.
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
     int64_t frameCount() const { return frameCount_; }
 
     float timeScale = 1.0f;
 
-    void Advance(float frameSeconds) {
+    void Advance(float frameSeconds, bool paused) {
         unscaledDeltaTime_ = frameSeconds;
-        deltaTime_ = frameSeconds * timeScale;
+        deltaTime_ = paused ? 0.0f : frameSeconds * timeScale;
         time_ += deltaTime_;
         unscaledTime_ += frameSeconds;
         ++frameCount_;

@@ -5,6 +5,7 @@
 #include "game/scenes/PersistentRoot.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/progress/SingletonObject.h"
+#include "game/saves/PauseWhenAway.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ bool StartGame(engine::Runtime& runtime, const std::string& startScene) {
     auto settings = std::make_shared<const GameSettings>(GameSettings::Load(runtime.resources(), runtime.log()));
     RegisterScenes(runtime, settings);
     SetPictureBudget(runtime, *settings);
+    ApplyPauseWhenAway(runtime);
     std::string scene = startScene.empty() ? FirstScene(runtime) : startScene;
     if (!runtime.HasScene(scene)) {
         runtime.log().Error("Unknown scene \"" + scene + "\"");

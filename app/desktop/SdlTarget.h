@@ -23,6 +23,7 @@ public:
     void KeyUp(engine::Key key) override { app_.input().KeyUp(key); }
     void Type(const std::string& text) override { app_.input().Type(text); }
     void Compose(const std::string& text) override { app_.input().Compose(text); }
+    void SetAway(bool away) override { app_.PostFocusChange(!away); }
     bool drawsPictures() const override { return true; }
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
         return app_.SaveScreenshot(file, error);

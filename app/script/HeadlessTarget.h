@@ -18,6 +18,7 @@ public:
     void KeyUp(engine::Key key) override { app_.KeyUp(key); }
     void Type(const std::string& text) override { app_.Type(text); }
     void Compose(const std::string& text) override { app_.Compose(text); }
+    void SetAway(bool away) override { app_.runtime().SetAway(away); }
     bool drawsPictures() const override { return false; }
     bool SaveScreenshot(const std::filesystem::path&, std::string& error) override {
         error = "the headless backend draws no pictures";

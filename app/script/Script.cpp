@@ -94,6 +94,10 @@ std::string OptionalFile(std::string_view rest, Step& step, const char* usage) {
     return {};
 }
 
+std::string NoArguments(std::string_view rest, const char* command) {
+    return rest.empty() ? std::string() : std::string("takes no arguments; expected: ") + command;
+}
+
 const std::map<std::string_view, std::pair<Step::Kind, ArgumentParser>>& Commands() {
     static const std::map<std::string_view, std::pair<Step::Kind, ArgumentParser>> commands = {
         {"frames", {Step::Kind::Frames, [](std::string_view rest, Step& step) -> std::string {
@@ -150,6 +154,8 @@ const std::map<std::string_view, std::pair<Step::Kind, ArgumentParser>>& Command
         {"dump-ui", {Step::Kind::DumpUi, [](std::string_view rest, Step& step) {
              return OptionalFile(rest, step, "dump-ui [FILE]");
          }}},
+        {"away", {Step::Kind::Away, [](std::string_view rest, Step&) { return NoArguments(rest, "away"); }}},
+        {"back", {Step::Kind::Back, [](std::string_view rest, Step&) { return NoArguments(rest, "back"); }}},
         {"screenshot", {Step::Kind::Screenshot, [](std::string_view rest, Step& step) -> std::string {
              auto words = Words(rest);
              if (words.size() != 1) return "expected: screenshot FILE";

@@ -11,6 +11,8 @@
 //   dump-store [FILE]         the whole preference store as JSON
 //   dump-ui [FILE]            the visible UI as JSON
 //   screenshot FILE           the last frame as a PNG
+//   away                      the window or tab loses the player's focus (one frame)
+//   back                      the window or tab has it again (one frame)
 //
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
@@ -28,7 +30,7 @@ namespace script {
 inline constexpr int kDefaultWaitFrames = 600;
 
 struct Step {
-    enum class Kind { Frames, TapPoint, PressObject, Type, Compose, Key, WaitScene, DumpStore, DumpUi, Screenshot };
+    enum class Kind { Frames, TapPoint, PressObject, Type, Compose, Key, WaitScene, DumpStore, DumpUi, Screenshot, Away, Back };
     Kind kind = Kind::Frames;
     int line = 0;
     int frames = 0;  // Frames: how many; WaitScene: the limit

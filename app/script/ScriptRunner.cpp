@@ -40,6 +40,11 @@ std::string ScriptRunner::RunStep(const Step& step) {
             target_.KeyUp(step.key);
             target_.Frame(engine::kFixedFrameTime);
             return {};
+        case Step::Kind::Away:
+        case Step::Kind::Back:
+            target_.SetAway(step.kind == Step::Kind::Away);
+            target_.Frame(engine::kFixedFrameTime);
+            return {};
         case Step::Kind::WaitScene: return WaitScene(step);
         case Step::Kind::DumpStore: return DumpStore(step);
         case Step::Kind::DumpUi: return Write(UiJson(target_.runtime()), step.text);

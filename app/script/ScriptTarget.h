@@ -25,6 +25,10 @@ public:
     // The IME's text being composed, until changed; empty ends it.
     virtual void Compose(const std::string& text) = 0;
 
+    // The window or tab loses (true) or regains (false) the player's focus, as the platform
+    // would report it; the next frame sees it.
+    virtual void SetAway(bool away) = 0;
+
     // Targets that draw no pictures skip screenshots.
     virtual bool drawsPictures() const = 0;
     // The last frame as a PNG; false with the reason when it cannot be written.

@@ -17,6 +17,7 @@ inline constexpr const char* kSoundMuted = "SE_Stuats";               // 1: soun
 inline constexpr const char* kMusicMuted = "BGM_Stuats";              // 1: music muted
 inline constexpr const char* kCurrentStory = "Current_Story";         // the catalogue's first selection
 inline constexpr const char* kInterstitialCount = "Interstitial_Num";  // 0..9
+inline constexpr const char* kPauseWhenAway = "PauseWhenAway";        // 0: play on when away; absent: 1
 // The pet's photo marks are keyed by the animation's own name (pet/AnimationNames.h).
 
 std::string DiaryStatusKey(std::integral auto entry) { return "Diary_Status_" + std::to_string(entry); }

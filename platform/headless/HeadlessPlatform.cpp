@@ -95,6 +95,7 @@ void HeadlessPlatform::Stop(engine::VoiceId voice) {
 bool HeadlessPlatform::IsPlaying(engine::VoiceId voice) { return voices_.contains(voice); }
 
 void HeadlessPlatform::AdvanceAudio(float seconds) {
+    if (audioPaused) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         it->second.elapsed += seconds;
         if (!it->second.params.loop && it->second.elapsed >= it->second.length)

@@ -40,7 +40,8 @@ public:
     void SetVoice(engine::VoiceId voice, float volume, bool muted) override;
     void Stop(engine::VoiceId voice) override;
     bool IsPlaying(engine::VoiceId voice) override;
-    // Advances every playing voice; non-looping ones end after their clip's length.
+    void SetPaused(bool paused) override { audioPaused = paused; }
+    // Advances every playing voice, unless paused; non-looping ones end after their clip's length.
     void AdvanceAudio(float seconds);
 
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
@@ -49,6 +50,7 @@ public:
     std::vector<SoundEvent> sounds;
     std::vector<std::string> openedUrls;
     bool textInputActive = false;
+    bool audioPaused = false;
 
     struct Voice {
         engine::VoiceParams params;

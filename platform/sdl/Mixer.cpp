@@ -168,9 +168,18 @@ engine::VoiceId Mixer::Play(engine::ClipId clipId, const engine::VoiceParams& pa
         channelVoices_[channel] = 0;
         return 0;
     }
+    if (paused_) Mix_Pause(channel);
     engine::VoiceId voice = nextVoice_++;
     channelVoices_[channel] = voice;
     return voice;
+}
+
+void Mixer::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void Mixer::SetVoice(engine::VoiceId voice, float volume, bool muted) {

@@ -4,7 +4,7 @@
 // sit decoded in memory; other formats are loaded whole by SDL_mixer. One-shots overlap on a group of channels
 // (the oldest gives way when all are busy); each looping voice, as a music channel is, has a
 // reserved channel of its own whose volume follows every SetVoice. Volumes up to 2 keep their
-// ratios (volume 1 is half the mixer's maximum). Mute silences a voice without stopping it. Nothing runs in the mixer's callbacks: voices are matched to channels
+// ratios (volume 1 is half the mixer's maximum). Mute silences a voice without stopping it; pausing holds them all. Nothing runs in the mixer's callbacks: voices are matched to channels
 // on the main thread.
 #pragma once
 
@@ -37,6 +37,8 @@ public:
     void SetVoice(engine::VoiceId voice, float volume, bool muted) override;
     void Stop(engine::VoiceId voice) override;
     bool IsPlaying(engine::VoiceId voice) override;
+    // Pauses every channel, streams included (SDL_mixer runs no effect on a paused channel).
+    void SetPaused(bool paused) override;
 
 private:
     struct Clip {
@@ -71,6 +73,7 @@ private:
     std::vector<StreamedVoice> streams_;
     std::unique_ptr<SoundDecoder> decoder_ = std::make_unique<SoundDecoder>();
     engine::VoiceId nextVoice_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace sdl

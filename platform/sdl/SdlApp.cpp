@@ -136,8 +136,41 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
         if (event.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
         if (event.key.keysym.sym == SDLK_F12) SaveScreenshotOfKey();
     }
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
     input_.Handle(event, mapping_);
+}
+
+void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateMapping(); return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        default: return;
+    }
+    runtime_->SetAway(focusLost_ || minimised_);
+    UpdateScreenSaver();
+}
+
+void SdlApp::PostFocusChange(bool focused) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    if (SDL_Window* window = window_->window()) event.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+}
+
+void SdlApp::UpdateScreenSaver() {
+    bool holdOff = !runtime_->IsPausedFor(engine::PauseReason::Away);
+    if (holdOff == screenSaverHeldOff_) return;
+    screenSaverHeldOff_ = holdOff;
+    if (holdOff)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void SdlApp::Paint() {
@@ -151,6 +184,7 @@ void SdlApp::Frame(float seconds) {
     PollEvents();
     runtime_->Frame(seconds, input_.state());
     input_.EndFrame();
+    UpdateScreenSaver();  // the player may have changed whether being away pauses
     Paint();
     text_->EndFrame();
     textures_->EndFrame();

@@ -46,6 +46,8 @@ public:
 
     // Input for the next frame, in canvas units (scripted runs).
     InputTranslator& input() { return input_; }
+    // Queues the window event of losing or gaining the focus (scripted runs).
+    void PostFocusChange(bool focused);
     // The last frame as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
@@ -64,6 +66,10 @@ private:
     void ChooseFont();
     void PollEvents();
     void HandleEvent(const SDL_Event& event);
+    // Focus lost, minimised or hidden: the runtime is told the window is away, and the
+    // screensaver may run while the game is paused for it.
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void UpdateScreenSaver();
     void UpdateMapping();
     void Paint();
     void SaveScreenshotOfKey();
@@ -83,6 +89,9 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool quitRequested_ = false;
+    bool focusLost_ = false;
+    bool minimised_ = false;
+    bool screenSaverHeldOff_ = true;  // SDL holds it off from the start
 };
 
 }  // namespace sdl

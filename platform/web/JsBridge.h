@@ -34,4 +34,8 @@ void bt_js_store_commit();
 char* bt_js_store_failure();  // the first failed write, or null; the caller frees it
 int bt_js_started();  // the player has tapped the start screen
 void bt_js_frame_done(double milliseconds);
+// js/library_away.js
+int bt_js_away_init(void* app);  // watches the page's visibility and focus; 1 when hidden already
+void bt_js_audio_pause(int paused);
+void bt_js_keep_awake(int on);  // the screen wake lock, held while the tab shows
 }

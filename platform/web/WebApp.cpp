@@ -14,6 +14,7 @@ WebApp::WebApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs) 
     engine::PlatformServices platform{prefs, services_, services_, audio_, services_, services_};
     runtime_ = std::make_unique<engine::Runtime>(platform, contentRoot);
     bt_js_init(this, &input_);
+    runtime_->SetAway(bt_js_away_init(this) != 0);
 }
 
 WebApp::~WebApp() { runtime_.reset(); }
@@ -22,7 +23,20 @@ void WebApp::Frame(float seconds) {
     double start = emscripten_get_now();
     runtime_->Frame(seconds, input_.NextFrame());
     PaintDrawList(runtime_->drawList());
+    UpdateWakeLock();
     bt_js_frame_done(emscripten_get_now() - start);
+}
+
+void WebApp::SetAway(bool away) {
+    runtime_->SetAway(away);
+    UpdateWakeLock();
+}
+
+void WebApp::UpdateWakeLock() {
+    bool awake = !runtime_->IsPausedFor(engine::PauseReason::Away);
+    if (awake == keptAwake_) return;
+    keptAwake_ = awake;
+    bt_js_keep_awake(awake ? 1 : 0);
 }
 
 bool WebApp::OverInputField(engine::Vec2 canvasPoint) {
@@ -39,6 +53,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int bt_web_over_input_field(void* app, float x, float y) {
     return static_cast<platform::web::WebApp*>(app)->OverInputField({x, y}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void bt_web_away(void* app, int away) {
+    static_cast<platform::web::WebApp*>(app)->SetAway(away != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void bt_web_pointer(void* input, int kind, float x, float y, int touches) {

@@ -26,12 +26,18 @@ public:
     // Whether a press at the canvas point would focus an input field. The page asks while the
     // tap is still being handled, because phones open their keyboard only then.
     bool OverInputField(engine::Vec2 canvasPoint);
+    // The page went out of sight or lost the focus (true), or came back.
+    void SetAway(bool away);
 
 private:
+    // The screen stays awake unless the game is paused for being away.
+    void UpdateWakeLock();
+
     InputQueue input_;
     BrowserServices services_;
     WebAudio audio_;
     std::unique_ptr<engine::Runtime> runtime_;
+    bool keptAwake_ = false;
 };
 
 }  // namespace platform::web

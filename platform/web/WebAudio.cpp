@@ -21,4 +21,6 @@ void WebAudio::Stop(engine::VoiceId voice) { bt_js_voice_stop(voice); }
 
 bool WebAudio::IsPlaying(engine::VoiceId voice) { return bt_js_voice_playing(voice) != 0; }
 
+void WebAudio::SetPaused(bool paused) { bt_js_audio_pause(paused ? 1 : 0); }
+
 }  // namespace platform::web

@@ -15,6 +15,8 @@ public:
     void SetVoice(engine::VoiceId voice, float volume, bool muted) override;
     void Stop(engine::VoiceId voice) override;
     bool IsPlaying(engine::VoiceId voice) override;
+    // Suspends the whole audio context.
+    void SetPaused(bool paused) override;
 };
 
 }  // namespace platform::web

@@ -85,6 +85,20 @@ TEST_F(OffscreenBackend, DrawsPicturesAndChineseTextIntoTheScreenshot) {
     EXPECT_EQ(shot.Count(0, 0, 720, 1000, IsTextInk), 0) << "ink outside the text's line";
 }
 
+TEST_F(OffscreenBackend, LosingTheFocusPausesTheGameAndLetsTheScreenSaverRun) {
+    backend_->Frame(engine::kFixedFrameTime);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "held off while playing";
+    backend_->PostFocusChange(false);
+    backend_->Frame(engine::kFixedFrameTime);
+    EXPECT_TRUE(backend_->runtime().IsPausedFor(engine::PauseReason::Away));
+    EXPECT_EQ(backend_->runtime().time().deltaTime(), 0.0f);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    backend_->PostFocusChange(true);
+    backend_->Frame(engine::kFixedFrameTime);
+    EXPECT_FALSE(backend_->runtime().IsPaused());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(OffscreenBackend, MeasuresTextWithTheFaceItDraws) {
     ASSERT_TRUE(backend_->text().face());
     sdl::TextCache& text = backend_->text();

@@ -170,6 +170,21 @@ TEST_F(SilentMixer, StreamsLoopWithoutEndAndOneShotsEnd) {
     EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0; })) << "silence after the end";
 }
 
+TEST_F(SilentMixer, PausingHoldsEveryVoiceAndOnesStartedMeanwhile) {
+    engine::VoiceId music = Play(true);
+    engine::VoiceId effect = Play(false);
+    mixer_->SetPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    engine::VoiceId later = Play(false);
+    EXPECT_EQ(Mix_Paused(-1), 3) << "a sound started while paused waits too";
+    SDL_Delay(2500);  // longer than the clip: a paused one-shot does not end
+    EXPECT_TRUE(mixer_->IsPlaying(effect));
+    mixer_->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(mixer_->IsPlaying(music));
+    EXPECT_TRUE(mixer_->IsPlaying(later));
+}
+
 TEST(MixerOpen, AnUnavailableDriverPlaysSilentlyWithOneErrorLine) {
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", "bogus", 1), 0);
     ASSERT_EQ(SDL_Init(0), 0);

@@ -24,10 +24,12 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
         "dump-ui ui.json\n"
         "screenshot out.png\n"
         "compose ㄇㄧㄥˊ\n"
-        "compose\n");
+        "compose\n"
+        "away\n"
+        "back\n");
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     const auto& s = parsed.steps;
-    ASSERT_EQ(s.size(), 13u);
+    ASSERT_EQ(s.size(), 15u);
     EXPECT_EQ(s[0].kind, Step::Kind::Frames);
     EXPECT_EQ(s[0].frames, 30);
     EXPECT_FLOAT_EQ(s[0].frameTime, engine::kFixedFrameTime);
@@ -49,6 +51,8 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
     EXPECT_EQ(s[11].kind, Step::Kind::Compose);
     EXPECT_EQ(s[11].text, "ㄇㄧㄥˊ");
     EXPECT_EQ(s[12].text, "") << "a bare compose ends the composition";
+    EXPECT_EQ(s[13].kind, Step::Kind::Away);
+    EXPECT_EQ(s[14].kind, Step::Kind::Back);
 }
 
 struct BadLine {
@@ -74,6 +78,7 @@ TEST(ScriptParse, StopsAtTheFirstBadLineWithItsNumber) {
         {"wait-scene Main soon\n", 1, "frame limit"},
         {"dump-ui a b\n", 1, "too many"},
         {"# fine\n\nscreenshot\n", 3, "screenshot FILE"},
+        {"away now\n", 1, "takes no arguments"},
     };
     for (const auto& c : cases) {
         auto parsed = ParseScript(c.script);

@@ -137,6 +137,15 @@ TEST_F(HeadlessScript, AStepThatCannotBeDoneStopsTheRunWithItsLine) {
     }
 }
 
+TEST_F(HeadlessScript, AwayPausesTheGameUntilBack) {
+    ASSERT_EQ(Play("frames 1\naway\nframes 30\n").exitStatus, 0);
+    EXPECT_TRUE(app_.runtime().IsPausedFor(engine::PauseReason::Away));
+    EXPECT_TRUE(app_.platform().audioPaused);
+    ASSERT_EQ(Play("back\n").exitStatus, 0);
+    EXPECT_FALSE(app_.runtime().IsPaused());
+    EXPECT_FALSE(app_.platform().audioPaused);
+}
+
 TEST_F(HeadlessScript, SkipsScreenshotsWhereNothingIsDrawn) {
     auto outcome = Play("frames 1\nscreenshot shot.png\n");
     EXPECT_EQ(outcome.exitStatus, 0);
