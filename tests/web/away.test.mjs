@@ -1,0 +1,51 @@
+// The page out of sight: a hidden tab or a window that lost the focus pauses the game and its
+// sound, and the game goes on where it stood when the page is back.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openGame, serveSite, tapStart, ui, waitForScene } from './support.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// Headless Chromium never hides its tabs, so the page is told it is hidden as a phone would.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden tab holds the splash and its sound until it shows again; so does a lost focus', async () => {
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  const page = await openGame(context, site.url);
+  await tapStart(page);
+  await page.waitForFunction(() => window.bt.audio.state === 'running');
+  await setHidden(page, true);
+  assert.equal(await page.evaluate(() => window.bt.away()), true);
+  await page.waitForFunction(() => window.bt.audio.state === 'suspended', null, { timeout: 5000 });
+  const frame = (await ui(page)).frame;
+  await page.waitForTimeout(7000);  // the splash alone would have gone on to the title by now
+  const held = await ui(page);
+  assert.equal(held.scene, 'Splash');
+  assert.ok(held.frame > frame, 'frames still run, with no game time in them');
+
+  await setHidden(page, false);
+  await page.waitForFunction(() => window.bt.audio.state === 'running', null, { timeout: 5000 });
+  await waitForScene(page, 'Logo', 10000);
+
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await page.waitForFunction(() => window.bt.audio.state === 'suspended', null, { timeout: 5000 });
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  await page.waitForFunction(() => window.bt.audio.state === 'running', null, { timeout: 5000 });
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
