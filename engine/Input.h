@@ -22,6 +22,8 @@ struct InputState {
     bool pointerHeld = false;  // is down at the end of the frame
     Vec2 pointerPosition;
     int touchCount = 0;
+    // Mouse wheel turned this frame, in notches: positive away from the user (scroll up).
+    float wheel = 0;
 
     std::set<Key> keysDown;  // pressed this frame
     std::set<Key> keysHeld;  // down at the end of the frame

@@ -6,6 +6,7 @@
 #include "app/script/Dumps.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 
 namespace script {
 
@@ -75,6 +76,7 @@ std::string ScriptRunner::PressObject(const std::string& name) {
     auto* renderer = object->GetComponent<engine::Renderer>();
     if (!renderer) return "object \"" + name + "\" draws nothing that could be pressed";
     engine::Canvas::SyncAll(runtime);
+    engine::ScrollIntoView(*object);
     return Tap(renderer->CanvasRect(engine::View::Of(runtime)).Center());
 }
 

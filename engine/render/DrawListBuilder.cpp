@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -48,7 +49,11 @@ void BuildDrawList(Runtime& runtime, DrawList& out) {
     DrawContext context{runtime, View::Of(runtime), out.commands};
     out.clearColor = Color::Black();
     if (auto* camera = runtime.FindObjectOfType<Camera>()) out.clearColor = camera->backgroundColor;
-    for (auto* renderer : renderers) renderer->Draw(context);
+    for (auto* renderer : renderers) {
+        const size_t first = out.commands.size();
+        renderer->Draw(context);
+        if (auto clip = MaskRectOf(renderer->gameObject(), context.view)) ClipCommands(out.commands, first, *clip);
+    }
     // The immediate-mode GUI draws over the scene.
     const auto& gui = runtime.gui().commands();
     out.commands.insert(out.commands.end(), gui.begin(), gui.end());

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -26,7 +27,9 @@ GameObject* EventSystem::RaycastTopmost(Runtime& runtime, Vec2 point) {
     View view = View::Of(runtime);
     for (auto it = renderers.rbegin(); it != renderers.rend(); ++it) {
         auto* graphic = dynamic_cast<Graphic*>(*it);
-        if (graphic && graphic->raycastTarget && graphic->CanvasRect(view).Contains(point)) return &graphic->gameObject();
+        if (!graphic || !graphic->raycastTarget || !graphic->CanvasRect(view).Contains(point)) continue;
+        if (auto clip = MaskRectOf(graphic->gameObject(), view); clip && !clip->Contains(point)) continue;
+        return &graphic->gameObject();
     }
     return nullptr;
 }
@@ -54,6 +57,10 @@ void EventSystem::Process(Runtime& runtime) {
         if (pressed && pressed == released && released->interactable && released->isActiveAndEnabled())
             released->onClick.Invoke();
     }
+}
+
+void EventSystem::CancelPress() {
+    if (Button* pressed = std::exchange(pressed_, nullptr)) pressed->SetPressed(false);
 }
 
 void EventSystem::Forget(const GameObject& object) {

@@ -20,6 +20,8 @@ public:
     InputField* focused() const { return focused_; }
     void Focus(InputField* field);
     void Forget(const GameObject& object);
+    // Lets go of the button being pressed without clicking it (the press became a drag).
+    void CancelPress();
 
 private:
     Button* pressed_ = nullptr;

@@ -1,25 +1,12 @@
 #include "game/album/SettingPage.h"
 
 #include "engine/Runtime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/album/OpenAddress.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
+#include "game/ui/ChoiceLook.h"
 
 namespace game {
-
-namespace {
-
-constexpr engine::Color kChosen{1, 1, 1, 1};
-constexpr engine::Color kNotChosen{0.5f, 0.5f, 0.5f, 0.5f};
-
-void Paint(engine::Button* button, engine::Color color) {
-    if (!button) return;
-    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->color = color;
-}
-
-}  // namespace
 
 void SettingPage::FindPlayers() {
     BGM = runtime().FindObjectOfType<BGMControl>();
@@ -30,16 +17,17 @@ void SettingPage::Init() {
     FindPlayers();
     SetToogleStatus(!BGM || BGM->Status == 0, BGM_Toggle);
     SetToogleStatus(!SE || SE->Status == 0, SE_Toggle);
+    Opened.Invoke();
     gameObject().SetActive(true);
 }
 
 void SettingPage::SetToogleStatus(bool _Status, const Toggle& _Toogle) {
     if (_Status) {
-        Paint(_Toogle[0], kChosen);
-        Paint(_Toogle[1], kNotChosen);
+        ui::ShowChosen(_Toogle[0], true);
+        ui::ShowChosen(_Toogle[1], false);
     } else {
-        Paint(_Toogle[1], kChosen);
-        Paint(_Toogle[0], kNotChosen);
+        ui::ShowChosen(_Toogle[1], true);
+        ui::ShowChosen(_Toogle[0], false);
     }
 }
 

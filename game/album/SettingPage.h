@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/Event.h"
 #include "game/album/PageClass.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     // The game's page on the social network and on the TapTap store (settings of the build).
     std::string SocialPage;
     std::string StorePage;
+    // Raised at every opening, after the switches are drawn, so the other rows show their state.
+    engine::Event Opened;
 
     void Init() override;
     void SetToogleStatus(bool _Status, const Toggle& _Toogle);

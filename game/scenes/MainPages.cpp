@@ -13,6 +13,7 @@
 #include "game/diagnostics/Log_Quorl.h"
 #include "game/scenes/MainPageKit.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/SettingRows.h"
 
 namespace game {
 
@@ -45,6 +46,10 @@ namespace {
 using engine::Vec2;
 namespace kit = page_kit;
 
+// The settings list fills the panel below its title.
+constexpr Vec2 kSettingListCentre{0, -50};
+constexpr Vec2 kSettingListSize{SettingRows::kWidth, 780};
+
 constexpr const char* kThanks =
     "感謝你陪伴兔兔走過這段日子！\n\n企劃・程式・美術・音樂\nbunnytap 製作團隊\n\n字型：Noto Sans CJK TC";
 
@@ -64,27 +69,22 @@ DiaryPage& BuildDiaryPage(engine::Runtime& runtime, engine::GameObject& pages, c
     return diary;
 }
 
-// A labelled on/off pair: [0] on, [1] off.
-SettingPage::Toggle BuildSwitch(engine::Runtime& runtime, engine::GameObject& panel, const std::string& name,
-                                const char* label, float y, std::function<void(bool)> set) {
-    ui::CreateText(runtime, name + "_Label", panel, {-170, y}, {200, 68}, {34, ui::kInk}, label);
-    const ui::ButtonStyle on{"Image/UI/switch_on", ui::kRose, {}};
-    const ui::ButtonStyle off{"Image/UI/switch_off", ui::kStone, {}};
-    return {&kit::Button(runtime, name + "_On", panel, {40, y}, {128, 68}, on, "", [set] { set(true); }),
-            &kit::Button(runtime, name + "_Off", panel, {200, y}, {128, 68}, off, "", [set] { set(false); })};
-}
-
 SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& pages, const GameSettings& settings,
                               std::function<void()> close) {
     auto& panel = kit::Panel(runtime, "SettingPage", pages);
     kit::CloseButton(runtime, panel, std::move(close));
     auto& page = panel.AddComponent<SettingPage>();
     ui::CreateText(runtime, "Setting_Title", panel, {0, 380}, {480, 60}, kit::kHeading, "設定");
-    page.BGM_Toggle = BuildSwitch(runtime, panel, "BGM", "音樂", 220, [&page](bool on) { page.SettingBGM(on); });
-    page.SE_Toggle = BuildSwitch(runtime, panel, "SE", "音效", 100, [&page](bool on) { page.SettingSE(on); });
-    kit::Button(runtime, "Thanks_Btn", panel, {0, -60}, {320, 112}, kit::kPrimary, "感謝名單", [&page] { page.ShowThanksPage(); });
-    kit::Button(runtime, "LinkToFB_Btn", panel, {0, -190}, {320, 112}, kit::kPrimary, "粉絲專頁", [&page] { page.LinkToFB(); });
-    kit::Button(runtime, "LinkToTapTap_Btn", panel, {0, -320}, {320, 112}, kit::kPrimary, "TapTap", [&page] { page.LinkToTapTap(); });
+    SettingRows rows(runtime, panel, kSettingListCentre, kSettingListSize, page.Opened);
+
+    rows.AddHeading("聲音");
+    page.BGM_Toggle = rows.AddToggle("BGM", "音樂", [&page](bool on) { page.SettingBGM(on); });
+    page.SE_Toggle = rows.AddToggle("SE", "音效", [&page](bool on) { page.SettingSE(on); });
+
+    rows.AddHeading("關於");
+    rows.AddButton("Thanks_Btn", "感謝名單", [&page] { page.ShowThanksPage(); });
+    rows.AddButton("LinkToFB_Btn", "粉絲專頁", [&page] { page.LinkToFB(); });
+    rows.AddButton("LinkToTapTap_Btn", "TapTap", [&page] { page.LinkToTapTap(); });
     page.SocialPage = settings.Get<std::string>("SettingPage", "SocialPage", "", runtime.log());
     page.StorePage = settings.Get<std::string>("SettingPage", "StorePage", "", runtime.log());
 

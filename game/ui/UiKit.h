@@ -18,6 +18,12 @@ inline constexpr engine::Color kInk{0.36f, 0.25f, 0.22f, 1};
 inline constexpr engine::Color kPaper{1.0f, 0.96f, 0.9f, 1};
 inline constexpr engine::Color kRose{0.93f, 0.52f, 0.58f, 1};
 inline constexpr engine::Color kStone{0.82f, 0.79f, 0.76f, 1};
+// Darker inks for small text on faded controls and for secondary text on paper.
+inline constexpr engine::Color kInkDark{0.2f, 0.12f, 0.1f, 1};
+inline constexpr engine::Color kInkSoft{0.5f, 0.4f, 0.36f, 1};
+// A rose dark enough to carry white text, and that text.
+inline constexpr engine::Color kRoseDeep{0.7f, 0.27f, 0.38f, 1};
+inline constexpr engine::Color kOnRose{1, 1, 1, 1};
 
 engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
                                    engine::Vec2 position, engine::Vec2 size);

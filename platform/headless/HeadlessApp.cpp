@@ -5,6 +5,7 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 
 namespace headless {
 
@@ -26,6 +27,7 @@ void HeadlessApp::Frame(float seconds) {
     next_.pointerUp = false;
     next_.keysDown.clear();
     next_.textTyped.clear();
+    next_.wheel = 0;
     if (!next_.pointerHeld) next_.touchCount = 0;
 }
 
@@ -61,6 +63,11 @@ void HeadlessApp::PointerUp(engine::Vec2 point) {
 
 void HeadlessApp::PointerMove(engine::Vec2 point) { next_.pointerPosition = point; }
 
+void HeadlessApp::Wheel(engine::Vec2 point, float notches) {
+    next_.pointerPosition = point;
+    next_.wheel += notches;
+}
+
 void HeadlessApp::Tap(engine::Vec2 point) {
     PointerDown(point);
     Frame();
@@ -72,6 +79,7 @@ bool HeadlessApp::PressButton(engine::GameObject& object) {
     auto* renderer = object.GetComponent<engine::Renderer>();
     if (!renderer || !object.activeInHierarchy()) return false;
     engine::Canvas::SyncAll(*runtime_);
+    engine::ScrollIntoView(object);
     Tap(renderer->CanvasRect(engine::View::Of(*runtime_)).Center());
     return true;
 }

@@ -40,6 +40,8 @@ public:
     void PointerUp(engine::Vec2 canvasPoint);
     // Moves a held pointer (a drag).
     void PointerMove(engine::Vec2 canvasPoint);
+    // Turns the mouse wheel over the point (positive: away from the user).
+    void Wheel(engine::Vec2 canvasPoint, float notches);
     // Press in one frame, release in the next (two frames run).
     void Tap(engine::Vec2 canvasPoint);
     // Taps the centre of the object's rectangle; false when it draws nothing that can be pressed.

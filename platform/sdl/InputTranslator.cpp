@@ -36,6 +36,9 @@ void InputTranslator::Handle(const SDL_Event& event, const CanvasMapping& mappin
             if (event.motion.which == SDL_TOUCH_MOUSEID || fingerHeld_) break;
             next_.pointerPosition = mapping.FromWindow({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL:
+            next_.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            break;
         case SDL_FINGERDOWN:
             fingers_.insert(event.tfinger.fingerId);
             if (!fingerHeld_ && !mouseHeld_) {
@@ -127,6 +130,7 @@ void InputTranslator::EndFrame() {
     next_.keysDown.clear();
     next_.textTyped.clear();
     next_.touchCount = 0;
+    next_.wheel = 0;
     CountTouches();
 }
 

@@ -40,6 +40,11 @@ void InputQueue::Text(std::string text) { events_.push_back({Event::Kind::Text, 
 
 void InputQueue::Composition(std::string text) { composition_ = std::move(text); }
 
+void InputQueue::Wheel(engine::Vec2 canvasPoint, float notches) {
+    wheel_ += notches;
+    wheelPoint_ = canvasPoint;
+}
+
 bool InputQueue::Apply(const Event& event) {
     switch (event.kind) {
         case Event::Kind::PointerDown:
@@ -85,6 +90,8 @@ const engine::InputState& InputQueue::NextFrame() {
     state_.textTyped.clear();
     while (!events_.empty() && Apply(events_.front())) events_.pop_front();
     state_.composition = composition_;
+    state_.wheel = std::exchange(wheel_, 0.0f);
+    if (state_.wheel != 0 && !state_.pointerHeld) state_.pointerPosition = wheelPoint_;
     return state_;
 }
 

@@ -26,6 +26,8 @@ public:
     bool Key(std::string_view code, bool down);
     void Text(std::string text);
     void Composition(std::string text);
+    // The mouse wheel over a canvas point, in notches (positive: away from the user).
+    void Wheel(engine::Vec2 canvasPoint, float notches);
 
     // The input of the next frame, taken out of the queue.
     const engine::InputState& NextFrame();
@@ -44,6 +46,8 @@ private:
     std::deque<Event> events_;
     engine::InputState state_;
     std::string composition_;
+    float wheel_ = 0;
+    engine::Vec2 wheelPoint_;
 };
 
 }  // namespace platform::web

@@ -64,6 +64,10 @@ EMSCRIPTEN_KEEPALIVE void bt_web_pointer(void* input, int kind, float x, float y
                                                             {x, y}, touches);
 }
 
+EMSCRIPTEN_KEEPALIVE void bt_web_wheel(void* input, float x, float y, float notches) {
+    static_cast<platform::web::InputQueue*>(input)->Wheel({x, y}, notches);
+}
+
 EMSCRIPTEN_KEEPALIVE int bt_web_key(void* input, const char* code, int down) {
     return static_cast<platform::web::InputQueue*>(input)->Key(code, down != 0) ? 1 : 0;
 }

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestApp.h"
@@ -135,6 +137,107 @@ TEST_F(UiTest, AButtonsLookFollowsItsStateDownToItsChildrenButNotIntoANestedButt
     button.interactable = true;
     t.app.Frame();
     EXPECT_EQ(label.tint, engine::Color::White());
+}
+
+// A list 400 high showing rows 100 high, 10 apart, from its top edge (local y 200) down.
+struct ScrollTest : UiTest {
+    GameObject& view = Panel("view", {0, 0}, {400, 400});
+    engine::ScrollView& list = view.AddComponent<engine::ScrollView>();
+    GameObject& content = t.runtime().CreateObject("content", &view);
+
+    ScrollTest() {
+        view.AddComponent<engine::RectMask>();
+        view.GetComponent<engine::Image>()->color = {1, 1, 1, 0};
+        content.transform().localPosition = {0, 200};
+        list.SetContent(content);
+        for (int i = 0; i < 8; ++i) MakeButton("row" + std::to_string(i), {0, -60.0f - 110.0f * static_cast<float>(i)}, &content);
+        list.contentHeight = 8 * 110 - 10;
+        t.app.Frame();
+    }
+    void Drag(Vec2 from, Vec2 to, int steps = 4) {
+        t.app.PointerDown(CanvasPoint(from));
+        t.app.Frame();
+        for (int i = 1; i <= steps; ++i) {
+            t.app.PointerMove(CanvasPoint(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps))));
+            t.app.Frame();
+        }
+        t.app.PointerUp(CanvasPoint(to));
+        t.app.Frame();
+    }
+    std::vector<engine::DrawCommand> Drawn(const std::string& name) {
+        std::vector<engine::DrawCommand> found;
+        for (const auto& command : t.app.drawList().commands)
+            if (command.objectName == name) found.push_back(command);
+        return found;
+    }
+};
+
+TEST_F(ScrollTest, ADragScrollsWithinTheContentAndPressesNothing) {
+    Drag({0, -100}, {0, 100});
+    EXPECT_FLOAT_EQ(list.offset(), 200);
+    EXPECT_TRUE(Take().empty()) << "the press that became a drag clicks no row";
+    Drag({0, -150}, {0, 190});
+    EXPECT_FLOAT_EQ(list.offset(), list.MaxOffset()) << "never past the last row";
+    EXPECT_FLOAT_EQ(list.MaxOffset(), 870 - 400);
+    Drag({0, 150}, {0, -190});
+    Drag({0, 150}, {0, -190});
+    EXPECT_FLOAT_EQ(list.offset(), 0) << "nor above the first";
+    t.app.Tap(CanvasPoint({0, 140}));
+    EXPECT_EQ(Take(), Clicks{"row0"}) << "a tap still presses its row";
+    Drag({0, 140}, {0, 145});
+    EXPECT_EQ(Take(), Clicks{"row0"}) << "a small slip stays a tap";
+}
+
+TEST_F(ScrollTest, TheWheelScrollsOnlyOverTheList) {
+    t.app.Wheel(CanvasPoint({0, 0}), -2);
+    t.app.Frame();
+    EXPECT_FLOAT_EQ(list.offset(), 2 * engine::ScrollView::kWheelStep);
+    t.app.Wheel(CanvasPoint({0, 300}), 1);
+    t.app.Frame();
+    EXPECT_FLOAT_EQ(list.offset(), 2 * engine::ScrollView::kWheelStep) << "outside the list";
+    t.app.Wheel(CanvasPoint({0, 0}), 5);
+    t.app.Frame();
+    EXPECT_FLOAT_EQ(list.offset(), 0);
+}
+
+TEST_F(ScrollTest, RowsOutsideTheListAreCutAwayAndCannotBePressed) {
+    // row3 spans y -240..-140: 40 of its 100 lie below the list's bottom edge (-200).
+    auto row3 = Drawn("row3");
+    ASSERT_EQ(row3.size(), 1u);
+    EXPECT_FLOAT_EQ(row3[0].rect.y, 640 + 140);
+    EXPECT_FLOAT_EQ(row3[0].rect.h, 60);
+    EXPECT_TRUE(Drawn("row4").empty());
+    t.app.Tap(CanvasPoint({0, -220}));
+    EXPECT_TRUE(Take().empty()) << "the cut-away part of row3 takes no press";
+    t.app.Tap(CanvasPoint({0, -170}));
+    EXPECT_EQ(Take(), Clicks{"row3"});
+
+    // Pressing a row below the list scrolls it into view first, as a player would.
+    ASSERT_TRUE(t.app.PressButton(*t.runtime().Find("row6")));
+    EXPECT_EQ(Take(), Clicks{"row6"});
+    EXPECT_FLOAT_EQ(list.offset(), 60 + 110 * 6 + 50 - 400);
+}
+
+TEST(ClipCommands, CutsPicturesWithTheirRectanglesAndKeepsTextLinesWhole) {
+    using Kind = engine::DrawCommand::Kind;
+    auto make = [](Kind kind, engine::Rect rect, bool flipX = false) {
+        engine::DrawCommand command;
+        command.kind = kind;
+        command.rect = rect;
+        command.flipX = flipX;
+        return command;
+    };
+    std::vector<engine::DrawCommand> commands{
+        make(Kind::Sprite, {0, 0, 100, 100}),        make(Kind::Sprite, {0, 0, 100, 100}, true),
+        make(Kind::Text, {0, 80, 100, 40}),          make(Kind::Text, {0, 40, 100, 40}),
+        make(Kind::Rect, {200, 0, 10, 10}),
+    };
+    engine::ClipCommands(commands, 0, {50, 0, 100, 90});
+    ASSERT_EQ(commands.size(), 3u) << "the line whose middle is outside and the rectangle outside are dropped";
+    EXPECT_EQ(commands[0].rect, (engine::Rect{50, 0, 50, 90}));
+    EXPECT_EQ(commands[0].uv, (engine::Rect{0.5f, 0, 0.5f, 0.9f})) << "the right half of the picture";
+    EXPECT_EQ(commands[1].uv, (engine::Rect{0, 0, 0.5f, 0.9f})) << "mirrored: the left half, drawn on the right";
+    EXPECT_EQ(commands[2].rect, (engine::Rect{0, 40, 100, 40})) << "a kept line is never cut";
 }
 
 TEST_F(UiTest, ASliderKeepsItsValueInRangeAndShowsItAsTheFill) {

@@ -11,7 +11,7 @@ import random
 import draw
 import rabbit
 from draw import paint, rounded, ellipse, circle, rect, polygon, line, linear
-from palette import (OUTLINE, OUTLINE_SOFT, WHITE, CREAM, PAPER, PEACH, PINK, ROSE, CORAL, BUTTER,
+from palette import (OUTLINE, OUTLINE_SOFT, WHITE, CREAM, PAPER, PEACH, PINK, ROSE, ROSE_DEEP, CORAL, BUTTER,
                      HONEY, MINT, SAGE, LEAF, SKY, BLUE, LAVENDER, STONE, INK, lighter, darker)
 
 LINE = 4.0
@@ -32,6 +32,15 @@ def _pill(ctx, x, y, w, h, colour, r=None, shadow=True):
 def button(colour, w=320, h=112):
     surface, ctx = draw.canvas(w, h)
     _pill(ctx, 4, 4, w - 8, h - 8, colour, r=min(40, h / 2 - 4))
+    return surface
+
+
+def flat_button(colour, w, h):
+    """A flat face for buttons that carry a label: one even colour behind the text, so the label's
+    contrast holds over the whole face."""
+    surface, ctx = draw.canvas(w, h)
+    rounded(ctx, 3, 3, w - 6, h - 6, min(24, h / 2 - 3))
+    paint(ctx, colour, width=LINE - 1)
     return surface
 
 
@@ -332,16 +341,6 @@ def full_marker(size=128):
     return surface
 
 
-def switch(on, w=128, h=68):
-    surface, ctx = draw.canvas(w, h)
-    rounded(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2)
-    paint(ctx, SAGE if on else lighter(STONE, 0.1), width=LINE)
-    kx = w - h / 2 if on else h / 2
-    circle(ctx, kx, h / 2, h / 2 - 10)
-    paint(ctx, WHITE, width=3)
-    return surface
-
-
 def sprites():
     """name -> surface, for every UI sprite."""
     out = {
@@ -374,8 +373,8 @@ def sprites():
         "full_marker": full_marker(),
         "turbo_pip_on": turbo_pip(True),
         "turbo_pip_off": turbo_pip(False),
-        "switch_on": switch(True),
-        "switch_off": switch(False),
+        "segment": flat_button(ROSE_DEEP, 112, 88),
+        "btn_wide": flat_button(ROSE_DEEP, 520, 88),
     }
     # Skin s fits a chapter of 1, 5 or 6 episodes (s = 0, 1, 2).
     for skin, (segments, tint) in enumerate(((1, lighter(LAVENDER, 0.4)), (5, lighter(MINT, 0.4)),

@@ -154,6 +154,13 @@ mergeInto(LibraryManager.library, {
     bt.canvas.addEventListener('pointermove', pointer(1));
     bt.canvas.addEventListener('pointerup', pointer(2));
     bt.canvas.addEventListener('pointercancel', pointer(2));
+    // One notch is about 100 pixels, or 3 lines, of a wheel's delta.
+    bt.canvas.addEventListener('wheel', function (e) {
+      var at = BT.toCanvas(e.clientX, e.clientY);
+      var perNotch = e.deltaMode === 0 ? 100 : e.deltaMode === 1 ? 3 : 1;
+      Module._bt_web_wheel(input, at[0], at[1], -e.deltaY / perNotch);
+      e.preventDefault();
+    }, { passive: false });
     var key = function (down) {
       return function (e) {
         if (e.isComposing || e.keyCode === 229) return;
