@@ -2,20 +2,26 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 
+const std::string& Text::LaidOutSource() const {
+    return !fullText.empty() && fullText.starts_with(text) ? fullText : text;
+}
+
 void Text::Layout(ITextMetrics& metrics) {
     const Vec2 box = transform().size;
-    if (text == laidOutText_ && fontSize == laidOutSize_ && box.x == laidOutBox_.x && box.y == laidOutBox_.y &&
+    const std::string& source = LaidOutSource();
+    if (source == laidOutText_ && fontSize == laidOutSize_ && box.x == laidOutBox_.x && box.y == laidOutBox_.y &&
         lineSpacing == laidOutSpacing_ && maxLines == laidOutMaxLines_ && resizeTextForBestFit == laidOutBestFit_ &&
         resizeTextMinSize == laidOutMinSize_)
         return;
     drawnSize_ = resizeTextForBestFit
-                     ? BestFitSize(metrics, text, fontSize, resizeTextMinSize, box.x, box.y, lineSpacing, maxLines)
+                     ? BestFitSize(metrics, source, fontSize, resizeTextMinSize, box.x, box.y, lineSpacing, maxLines)
                      : fontSize;
-    lines_ = WrapText(metrics, text, drawnSize_, box.x);
-    laidOutText_ = text;
+    lines_ = WrapText(metrics, source, drawnSize_, box.x);
+    laidOutText_ = source;
     laidOutSize_ = fontSize;
     laidOutBox_ = box;
     laidOutSpacing_ = lineSpacing;
@@ -49,15 +55,20 @@ void Text::Draw(DrawContext& context) {
     int row = static_cast<int>(alignment) / 3;
     float localHeight = transform().size.y;
     float top = row == 0 ? 0 : row == 1 ? (localHeight - blockHeight) / 2 : localHeight - blockHeight;
+    const bool typing = &LaidOutSource() == &fullText;
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
+        if (typing && line.begin >= text.size()) break;  // not typed yet
         float left = column == 0 ? 0 : column == 1 ? (transform().size.x - line.width) / 2 : transform().size.x - line.width;
+        const bool partial = typing && line.end > text.size();
+        std::string shown = partial ? ValidUtf8(std::string_view(text).substr(line.begin)) : line.text;
+        const float width = partial ? metrics.MeasureWidth(shown, size) : line.width;
         DrawCommand command;
         command.kind = DrawCommand::Kind::Text;
         command.rect = {box.x + left * scale, box.y + (top + lineHeight * static_cast<float>(i)) * scale,
-                        line.width * scale, lineHeight * scale};
+                        width * scale, lineHeight * scale};
         command.color = drawn;
-        command.text = line.text;
+        command.text = std::move(shown);
         command.fontSize = size * scale;
         command.objectName = gameObject().name;
         context.out.push_back(std::move(command));

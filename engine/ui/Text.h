@@ -17,6 +17,10 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;
+    // While text is typed out: the whole text it grows into. When text is its beginning, the layout
+    // is made for the whole text and only text's part of it is drawn, so no character moves as
+    // more of them appear.
+    std::string fullText;
     float fontSize = 32;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
@@ -32,6 +36,8 @@ public:
 
 private:
     void Layout(ITextMetrics& metrics);
+    // The text the layout is made for: fullText while text is its beginning, else text.
+    const std::string& LaidOutSource() const;
 
     std::string laidOutText_;
     float laidOutSize_ = -1;

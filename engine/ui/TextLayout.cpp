@@ -11,43 +11,90 @@ namespace {
 
 bool IsWordChar(char32_t c) { return c < 0x80 && c != ' ' && c != '\n'; }
 
-}  // namespace
+constexpr std::u32string_view kNoLineStart =
+    U"，。、；：？！」』）】》〉〕］｝”’…—．,.;:?!)]}｡｣､";
+constexpr std::u32string_view kNoLineEnd = U"「『（【《〈〔［｛“‘([{｢";
 
-std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, float fontSize, float maxWidth) {
-    std::vector<TextLine> lines;
-    auto chars = DecodeUtf8(text);
-    std::vector<char32_t> line;
-    auto flush = [&] {
-        std::string s = EncodeUtf8(line);
-        lines.push_back({s, metrics.MeasureWidth(s, fontSize)});
-        line.clear();
-    };
-    for (size_t i = 0; i < chars.size(); ++i) {
-        char32_t c = chars[i];
-        if (c == '\n') {
-            flush();
-            continue;
-        }
-        line.push_back(c);
-        if (maxWidth <= 0 || line.size() == 1 || metrics.MeasureWidth(EncodeUtf8(line), fontSize) <= maxWidth) continue;
-        // Too wide: move the last character, or the Latin word it ends, to a new line.
-        size_t breakAt = line.size() - 1;
-        if (IsWordChar(c)) {
-            size_t start = breakAt;
-            while (start > 0 && IsWordChar(line[start - 1])) --start;
-            if (start > 0) breakAt = start;
-        }
-        std::vector<char32_t> carry(line.begin() + static_cast<std::ptrdiff_t>(breakAt), line.end());
-        line.resize(breakAt);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        flush();
-        while (!carry.empty() && carry.front() == ' ') carry.erase(carry.begin());
-        line = std::move(carry);
+// The text's characters with the byte offset of each; offsets has one more entry, the text's end.
+struct Decoded {
+    std::vector<char32_t> chars;
+    std::vector<size_t> offsets;
+};
+
+Decoded Decode(std::string_view text) {
+    Decoded decoded;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8SequenceLength(text, i);
+        decoded.chars.push_back(DecodeUtf8(text.substr(i, length)).front());
+        decoded.offsets.push_back(i);
+        i += length;
     }
-    if (!line.empty() || lines.empty() || (!chars.empty() && chars.back() == '\n')) flush();
-    return lines;
+    decoded.offsets.push_back(text.size());
+    return decoded;
 }
 
+// Where a line that runs past the width at character `last` breaks (the first character of the
+// next line), or `last + 1` when the mark at `last` hangs past the margin instead.
+size_t BreakBefore(const std::vector<char32_t>& chars, size_t start, size_t last) {
+    size_t breakAt = last;
+    if (IsWordChar(chars[last])) {
+        size_t wordStart = last;
+        while (wordStart > start && IsWordChar(chars[wordStart - 1])) --wordStart;
+        if (wordStart > start) breakAt = wordStart;
+    }
+    auto forbidden = [&](size_t at) {
+        return IsLineStartForbidden(chars[at]) || IsLineEndForbidden(chars[at - 1]);
+    };
+    size_t moved = breakAt;
+    while (moved > start + 1 && forbidden(moved)) --moved;
+    if (!forbidden(moved)) return moved;
+    // Nothing can move down with it: a closing mark hangs, anything else breaks where it must.
+    return breakAt == last && IsLineStartForbidden(chars[last]) ? last + 1 : breakAt;
+}
+
+}  // namespace
+
+bool IsLineStartForbidden(char32_t c) { return kNoLineStart.find(c) != std::u32string_view::npos; }
+bool IsLineEndForbidden(char32_t c) { return kNoLineEnd.find(c) != std::u32string_view::npos; }
+
+std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, float fontSize, float maxWidth) {
+    const Decoded decoded = Decode(text);
+    const std::vector<char32_t>& chars = decoded.chars;
+    auto bytes = [&](size_t from, size_t to) {
+        return text.substr(decoded.offsets[from], decoded.offsets[to] - decoded.offsets[from]);
+    };
+    std::vector<TextLine> lines;
+    auto emit = [&](size_t from, size_t to) {
+        std::string shown = ValidUtf8(bytes(from, to));
+        const float width = metrics.MeasureWidth(shown, fontSize);
+        lines.push_back({std::move(shown), width, decoded.offsets[from], decoded.offsets[to]});
+    };
+    size_t start = 0;
+    bool hanging = false;  // a mark of this line already hangs past the margin
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '\n') {
+            emit(start, i);
+            start = i + 1;
+            hanging = false;
+            continue;
+        }
+        if (maxWidth <= 0 || i == start || metrics.MeasureWidth(bytes(start, i + 1), fontSize) <= maxWidth) continue;
+        size_t breakAt = BreakBefore(chars, start, i);
+        if (breakAt > i && !hanging) {
+            hanging = true;
+            continue;
+        }
+        breakAt = std::min(breakAt, i);
+        hanging = false;
+        size_t end = breakAt;
+        while (end > start && chars[end - 1] == ' ') --end;
+        emit(start, end);
+        start = breakAt;
+        while (start <= i && chars[start] == ' ') ++start;
+    }
+    if (start < chars.size() || lines.empty() || (!chars.empty() && chars.back() == '\n')) emit(start, chars.size());
+    return lines;
+}
 int LinesHeld(ITextMetrics& metrics, float fontSize, float lineSpacing, float height, int maxLines) {
     if (maxLines > 0) return maxLines;
     const float lineHeight = metrics.LineHeight(fontSize) * lineSpacing;

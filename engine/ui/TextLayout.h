@@ -1,7 +1,11 @@
 // Wraps UTF-8 text into lines that fit a width: Chinese text breaks between any two characters,
-// Latin words stay whole when they fit, "\n" always breaks.
+// Latin words stay whole when they fit, "\n" always breaks. Chinese line-breaking rules hold: no
+// line starts with a closing or comma-like mark and none ends with an opening mark; the character
+// before such a break moves down with it, and a mark hangs past the margin only when nothing else
+// can move. Every text that wraps (the UI, the debug console, the content validator) wraps here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +17,17 @@ namespace engine {
 struct TextLine {
     std::string text;
     float width = 0;
+    // Bytes [begin, end) of the wrapped text that the line shows.
+    size_t begin = 0;
+    size_t end = 0;
 };
 
 std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, float fontSize, float maxWidth);
+
+// Marks that never start a line (closing brackets, commas, stops, ellipsis, dash, both widths)
+// and marks that never end one (opening brackets).
+bool IsLineStartForbidden(char32_t c);
+bool IsLineEndForbidden(char32_t c);
 
 // The lines a box of `height` holds at `fontSize`: maxLines when set (above 0), otherwise as many
 // as the height takes, at least one.

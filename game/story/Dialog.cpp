@@ -36,6 +36,9 @@ void Dialog::SetView(engine::SpritePtr _Img) {
 
 void Dialog::SetName(const std::string& _Name) { SetText(Name_Txt, _Name); }
 void Dialog::SetDialog(const std::string& _Dialog) { SetText(Dialog_Txt, _Dialog); }
+void Dialog::SetDialogLine(const std::string& _Line) {
+    if (Dialog_Txt) Dialog_Txt->fullText = _Line;
+}
 void Dialog::SetDate(const std::string& _Date) { SetText(Date_Text, _Date); }
 
 }  // namespace game

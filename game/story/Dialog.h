@@ -22,6 +22,9 @@ public:
     void SetView(engine::SpritePtr _Img);
     void SetName(const std::string& _Name);
     void SetDialog(const std::string& _Dialog);
+    // The whole line about to be typed: it is laid out now, so each typed character appears where
+    // the finished line has it.
+    void SetDialogLine(const std::string& _Line);
     void SetDate(const std::string& _Date);
 
 protected:

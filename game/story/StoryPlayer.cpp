@@ -149,6 +149,7 @@ void StoryPlayer::ApplyText(const std::string& text) {
     Currnet_Str.clear();
     Target_Str = WithNames(text);
     targetUnits_ = Utf16PrefixBytes(Target_Str);
+    m_Dialog->SetDialogLine(Target_Str);
 }
 
 std::string StoryPlayer::WithNames(const std::string& text) const {

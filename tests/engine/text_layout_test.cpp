@@ -22,4 +22,34 @@ TEST(TextLayout, WrapsChineseAnywhereLatinAtWordsAndHonoursNewlines) {
     EXPECT_EQ(Wrap("", 30), (Lines{""}));
 }
 
+TEST(TextLayout, ChineseLineBreakingPullsACharacterDownRatherThanStartALineWithAMark) {
+    // Headless metrics at size 10: 10 per Chinese character, 5 per Latin one; 4 characters a line.
+    struct Case {
+        const char* text;
+        Lines lines;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"今天天氣，很好", {"今天天", "氣，很好"}, "a comma never starts a line"},
+        {"今天天氣。", {"今天天", "氣。"}, "a stop at the margin takes its character along"},
+        {"今天天氣,很好", {"今天天", "氣,很好"}, "half-width marks too"},
+        {"我說：「你好」", {"我說：", "「你好」"}, "an opening mark never ends a line"},
+        {"他說「好」。再見", {"他說", "「好」。", "再見"}, "a closing run moves down whole, with its opening mark"},
+        {"好好好好……", {"好好好", "好……"}, "an ellipsis stays with its character"},
+        {"好好好好——好", {"好好好", "好——好"}, "a dash stays with its character"},
+        {"。。。。。。", {"。。。。。", "。"}, "marks alone: one hangs, then the line breaks anyway"},
+        {"「「「「「", {"「「「「", "「"}, "opening marks alone break where they must"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, 40), c.lines) << c.why << ": " << c.text;
+}
+
+TEST(TextLayout, EachLineKnowsTheBytesItShows) {
+    headless::HeadlessPlatform metrics;
+    const std::string text = "hello big world";
+    const auto lines = engine::WrapText(metrics, text, 10, 50);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) EXPECT_EQ(text.substr(line.begin, line.end - line.begin), line.text);
+    EXPECT_EQ(lines[1].begin, 10u) << "the space at the break belongs to neither line";
+}
+
 }  // namespace

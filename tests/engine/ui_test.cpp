@@ -382,4 +382,39 @@ TEST(InputFieldCaret, StandsAfterTheTextOnlyWhileFocusedAndBlinksOnGameTime) {
     EXPECT_FALSE(caret.enabled());
 }
 
+TEST_F(UiTest, TextTypedTowardsItsWholeLineKeepsEveryCharacterWhereTheWholeLinePutsIt) {
+    auto& object = t.runtime().CreateObject("Typed", &canvas);
+    object.transform().size = {160, 200};  // headless metrics at 40: four characters a line
+    auto& typed = object.AddComponent<engine::Text>();
+    typed.fontSize = 40;
+    typed.fullText = "今天天氣，很好";  // wraps as 今天天 / 氣，很好
+    auto drawn = [&] {
+        std::vector<std::pair<std::string, engine::Rect>> lines;
+        for (const auto& command : t.app.drawList().commands)
+            if (command.objectName == "Typed") lines.emplace_back(command.text, command.rect);
+        return lines;
+    };
+    t.app.Frame();
+    typed.text = "今天天";
+    t.app.Frame();
+    const auto firstLine = drawn();
+    typed.text = "今天天氣";  // alone it would fit the first line
+    t.app.Frame();
+    const auto partial = drawn();
+    ASSERT_EQ(partial.size(), 2u);
+    EXPECT_EQ(partial[0], firstLine.at(0));
+    EXPECT_EQ(partial[1].first, "氣");
+    typed.text = typed.fullText;
+    t.app.Frame();
+    const auto whole = drawn();
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(whole[1].first, "氣，很好");
+    EXPECT_EQ(whole[1].second.x, partial[1].second.x);
+    EXPECT_EQ(whole[1].second.y, partial[1].second.y);
+
+    typed.text = "別的";  // not the beginning of the whole line: laid out on its own
+    t.app.Frame();
+    EXPECT_EQ(drawn().at(0).first, "別的");
+}
+
 }  // namespace
