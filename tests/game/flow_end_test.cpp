@@ -108,9 +108,16 @@ struct Ending : Flow {
     nlohmann::json Stored() { return nlohmann::json::parse(prefs().GetString("PlayerData")); }
 };
 
+// Tells when its object is destroyed (a new object may take a destroyed one's address).
+struct DestroyProbe : engine::Component {
+    bool* destroyed = nullptr;
+    void OnDestroy() override { *destroyed = true; }
+};
+
 TEST(Ending, SkipResetsAsACompletedGameUnlocksEveryPictureAndOpensAFreshTitle) {
     Ending e;
-    auto* oldRoot = &e.Get<game::SingletonObject>();
+    bool oldRootDestroyed = false;
+    e.Get<game::SingletonObject>().gameObject().AddComponent<DestroyProbe>().destroyed = &oldRootDestroyed;
     e.app().RunSeconds(2);  // the opening black has gone
     ASSERT_TRUE(e.Press("Skip_Btn"));
     EXPECT_EQ(e.scene(), "Logo");
@@ -127,7 +134,7 @@ TEST(Ending, SkipResetsAsACompletedGameUnlocksEveryPictureAndOpensAFreshTitle) {
     EXPECT_EQ(e.prefs().GetInt("ch2"), 1);
 
     e.WaitForTitle();
-    EXPECT_NE(&e.Get<game::SingletonObject>(), oldRoot);
+    EXPECT_TRUE(oldRootDestroyed);
     EXPECT_EQ(e.runtime().FindObjectsOfType<game::SingletonObject>().size(), 1u);
     EXPECT_TRUE(e.Active("Rabbit_Btn"));
     ASSERT_TRUE(e.Press("Player_Btn"));
