@@ -13,9 +13,9 @@
 #include <tuple>
 
 #include "engine/CanvasSize.h"
-#include "game/audio/MainBGMControl.h"
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/GamePlay.h"
+#include "game/play/MainBGMControl.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/SystemDialogBuilder.h"

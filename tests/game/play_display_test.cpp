@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/audio/MainBGMControl.h"
+#include "game/play/MainBGMControl.h"
 #include "game/play/ProgressBarControl.h"
 #include "tests/game/main_scene_fixture.h"
 

@@ -1,5 +1,7 @@
 // The main scene's music, chosen from the chapter and story index each time the scene starts, and
-// the one-time notice after a completed game that the final story album is unlocked.
+// the one-time notice after a completed game that the final story album is unlocked. It sits with the
+// main scene's play, not with the players in audio/, because it opens the system dialog: the UI plays
+// sounds, so audio/ stays below ui/.
 #pragma once
 
 #include <optional>

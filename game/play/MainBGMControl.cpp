@@ -1,4 +1,4 @@
-#include "game/audio/MainBGMControl.h"
+#include "game/play/MainBGMControl.h"
 
 #include "engine/Runtime.h"
 #include "game/audio/BGMControl.h"
