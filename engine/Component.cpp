@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/EngineLogItems.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -51,7 +52,7 @@ void Component::ReportFailure(const Coroutine& coroutine) {
         what = error.what();
     } catch (...) {
     }
-    runtime().log().Error("A timed sequence on '" + owner_->name + "' stopped: " + what);
+    runtime().log().Error(log_items::kSequenceStopped, owner_->name, what);
 }
 
 void Component::StopAllCoroutines() {

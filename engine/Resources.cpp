@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/EngineLogItems.h"
 #include <fstream>
 #include <sstream>
 
@@ -55,13 +56,11 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     if (!file) return nullptr;
     auto info = textures_.LoadTexture(*file);
     if (info.id == 0) {
-        log_.Error("Cannot read the picture \"" + file->string() + "\": " + info.error);
+        log_.Error(log_items::kPictureUnreadable, file->string(), info.error);
         return nullptr;
     }
     if (info.width > kMaxPictureSide || info.height > kMaxPictureSide) {
-        log_.Error("The picture \"" + file->string() + "\" is " + std::to_string(info.width) + "x" +
-                   std::to_string(info.height) + "; pictures may be at most " + std::to_string(kMaxPictureSide) +
-                   " pixels a side, so it is not loaded");
+        log_.Error(log_items::kPictureTooLarge, file->string(), info.width, info.height, kMaxPictureSide);
         return nullptr;
     }
     auto sprite = std::make_shared<const Sprite>(Sprite{file->stem().string(), info.id, info.width, info.height});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineLogItems.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Canvas.h"
 
@@ -68,7 +69,7 @@ void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { sce
 
 void Runtime::LoadScene(const std::string& name) {
     if (!scenes_.contains(name)) {
-        log_.Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        log_.Error(log_items::kSceneNotRegistered, name);
         return;
     }
     pendingScene_ = name;

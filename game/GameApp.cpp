@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "game/scenes/PersistentRoot.h"
-#include "game/scenes/SceneRegistry.h"
+#include "game/LogItems.h"
 #include "game/progress/SingletonObject.h"
 #include "game/saves/PauseWhenAway.h"
+#include "game/scenes/PersistentRoot.h"
+#include "game/scenes/SceneRegistry.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ bool StartGame(engine::Runtime& runtime, const std::string& startScene) {
     ApplyPauseWhenAway(runtime);
     std::string scene = startScene.empty() ? FirstScene(runtime) : startScene;
     if (!runtime.HasScene(scene)) {
-        runtime.log().Error("Unknown scene \"" + scene + "\"");
+        runtime.log().Error(log_items::kUnknownScene, scene);
         return false;
     }
     // The splash leads to the title scene, which holds the persistent root itself.

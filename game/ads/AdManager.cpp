@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "game/LogItems.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void AdManager::AddInterstitialNum() {
 bool AdManager::InterstitialCheck() { return sdk_.IsInterstitialReady(); }
 
 void AdManager::ShowInterstitial() {
-    runtime().log().Debug("Show Interstitial");
+    runtime().log().Debug(log_items::kShowInterstitial);
     if (InterstitialCheck()) sdk_.ShowInterstitial(InterstitialID);
 }
 
@@ -105,12 +106,12 @@ void AdManager::HideBanner() { sdk_.HideBanner(BannerID); }
 void AdManager::DestoryBanner() { sdk_.DestroyBanner(BannerID); }
 
 void AdManager::Note(const std::string& event, const std::string& argument) {
-    runtime().log().Debug(event + ": " + argument);
+    runtime().log().Debug(log_items::kAdEvent, event, argument);
 }
 
-void AdManager::SdkInitSuccessEvent() { runtime().log().Debug("初始化成功"); }
+void AdManager::SdkInitSuccessEvent() { runtime().log().Debug(log_items::kAdInitSucceeded); }
 // The SDK's error text may carry deployment details; it is not logged.
-void AdManager::SdkInitFailedEvent(const std::string&) { runtime().log().Debug("初始化失敗"); }
+void AdManager::SdkInitFailedEvent(const std::string&) { runtime().log().Debug(log_items::kAdInitFailed); }
 
 void AdManager::RewardedVideoAvailabilityChangedEvent(bool available) {
     Note("RewardedVideoAvailabilityChangedEvent", Describe(available));

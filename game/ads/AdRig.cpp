@@ -1,7 +1,7 @@
 #include "game/ads/AdRig.h"
 
-#include <sstream>
 
+#include "game/LogItems.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/LocalAdNetwork.h"
 
@@ -16,7 +16,7 @@ constexpr const char* kNetworkSection = "LocalAdNetwork";
 std::string RequiredText(const GameSettings& settings, const char* key, engine::Log& log) {
     auto value = settings.Get<std::string>(kManagerSection, key, "", log);
     if (value.empty())
-        log.Error(settings.fileName() + ": " + kManagerSection + "." + key + " is not set; ads cannot be served");
+        log.Error(log_items::kAdSettingMissing, settings.fileName(), kManagerSection, key);
     return value;
 }
 
@@ -25,10 +25,7 @@ float NetworkValue(const GameSettings& settings, const char* key, float fallback
                    engine::Log& log) {
     float value = settings.Get<float>(kNetworkSection, key, fallback, log);
     if (value >= low && value <= high) return value;
-    std::ostringstream line;
-    line << settings.fileName() << ": " << kNetworkSection << "." << key << " = " << value << " is outside " << low
-         << ".." << high << "; using " << fallback;
-    log.Error(line.str());
+    log.Error(log_items::kAdSettingOutOfRange, settings.fileName(), kNetworkSection, key, value, low, high, fallback);
     return fallback;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "game/LogItems.h"
 #include "game/ads/AdManager.h"
 #include "game/album/PictureClass.h"
 #include "game/audio/AudioControl.h"
@@ -22,7 +23,7 @@ void PictureInfo::ShowInfo(PictureClass* _Data) {
         Img->sprite = picture;
         Img->transform().size = {width == kWideWidth ? 480.0f : 380.0f, 676.0f};
     }
-    runtime().log().Debug("寬:" + std::to_string(width) + "高:" + std::to_string(height));
+    runtime().log().Debug(log_items::kPictureShownSize, width, height);
     if (Big_Img) {
         Big_Img->sprite = picture;
         Big_Img->SetNativeSize();

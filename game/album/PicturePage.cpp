@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/LogItems.h"
 #include "game/album/PictureClass.h"
 #include "game/audio/AudioControl.h"
 #include "game/pet/AnimationNames.h"
@@ -40,9 +41,9 @@ void PicturePage::SetData() {
     }
     if (AnimPictureListJson) AnimPictureTitle_list = ReadPictureTitles(*AnimPictureListJson, rt.log());
     if (AnimPictureTitle_list.size() < kAnimationNames.size())
-        rt.log().Error((AnimPictureListJson ? AnimPictureListJson->name : std::string("animation list")) + ": " +
-                       std::to_string(AnimPictureTitle_list.size()) + " entries for the album's " +
-                       std::to_string(kAnimationNames.size()) + " animations; the missing ones stay locked");
+        rt.log().Error(log_items::kAnimationListShort,
+                       AnimPictureListJson ? AnimPictureListJson->name : std::string("animation list"),
+                       AnimPictureTitle_list.size(), kAnimationNames.size());
     for (size_t i = 0; i < kAnimationNames.size(); ++i) {
         engine::SpritePtr picture = rt.resources().LoadSprite("Image/Anim/" + kAnimationNames[i]);
         AnimPicture_List.push_back(picture);
@@ -85,7 +86,7 @@ void PicturePage::StoryPictureListDisplay() {
             if (entry.Status == 1) tile.SetData(entry.Img, static_cast<int>(k), true);
             else tile.SetData(UnLock_Img, static_cast<int>(k), false);
         },
-        [this](size_t k) { runtime().log().Debug("tempIndex:" + std::to_string(k)); });
+        [this](size_t k) { runtime().log().Debug(log_items::kAlbumPageIndex, k); });
     if (Index_txt_A) Index_txt_A->text = std::to_string(Index + 1) + "/8";
 }
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "game/LogItems.h"
 #include "game/audio/MuteSwitch.h"
 
 namespace game {
@@ -36,7 +37,7 @@ engine::AudioClipPtr AudioControl::GetClip(const std::string& _str) {
     engine::AudioClipPtr found;
     for (const auto& clip : Audio_Library)
         if (clip->name == _str) found = clip;
-    if (!found) runtime().log().Error("沒找到SE:" + _str);
+    if (!found) runtime().log().Error(log_items::kSoundNotFound, _str);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "game/LogItems.h"
 #include "game/SceneNames.h"
 #include "game/audio/BGMControl_Child.h"
 
@@ -27,7 +28,7 @@ void BGMControl::SetBGM(const std::string& _str) {
 }
 
 void BGMControl::SetBGM(const std::string& _str, const std::string& _strB) {
-    runtime().log().Debug("撥放背景音樂：" + _str + "與" + _strB);
+    runtime().log().Debug(log_items::kMusicPlaying, _str, _strB);
     TempClip = IsCurrent(_str) ? Audio_Source->clip : GetClip(_str);
     if (_Child) _Child->SetBGM(_strB);
     FadeStatus = kSwitching;

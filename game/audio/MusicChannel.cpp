@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "game/LogItems.h"
 #include "game/audio/MuteSwitch.h"
 
 namespace game {
@@ -60,7 +61,7 @@ engine::AudioClipPtr MusicChannel::GetClip(const std::string& _str) {
     if (clip)
         BGM_Library.push_back(clip);
     else
-        runtime().log().Error("找不到背景音樂：" + _str);
+        runtime().log().Error(log_items::kMusicNotFound, _str);
     return clip;
 }
 

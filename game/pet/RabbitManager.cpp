@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "game/LogItems.h"
 #include "game/audio/AudioControl.h"
 #include "game/pet/AnimationNames.h"
 #include "game/pet/FlashAnim.h"
@@ -108,7 +109,7 @@ void RabbitManager::Move() {
 void RabbitManager::PlayAction(int _Index) {
     ResetAnim();
     Show("ch" + std::to_string(_Index));
-    runtime().log().Debug("currentAnim:" + currentAnim);
+    runtime().log().Debug(log_items::kPetAnimation, currentAnim);
     ApplyPhotoButton();
     IsWalk = false;
     Timer = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
+#include "game/LogItems.h"
 #include "game/flow/EndFade.h"
 #include "game/flow/EndLayout.h"
 #include "game/flow/EndSceneManager.h"
@@ -63,7 +64,7 @@ std::unique_ptr<MovieTest> MakeClipBehaviour(engine::Runtime& runtime, const Mov
     if (c.size() >= 3) clip->str_color = {c[0], c[1], c[2], c.size() > 3 ? c[3] : 1};
     for (const auto& path : fields.Img_Arr) {
         auto sprite = runtime.resources().LoadSprite(path);
-        if (!sprite) runtime.log().Error("找不到圖片：" + path);
+        if (!sprite) runtime.log().Error(log_items::kPictureNotFound, path);
         clip->Img_Arr.push_back(std::move(sprite));
     }
     clip->Index = fields.Index;

@@ -1,6 +1,7 @@
 #include "game/story/StoryManager.h"
 
 #include "engine/Runtime.h"
+#include "game/LogItems.h"
 #include "game/SceneNames.h"
 #include "game/audio/BGMControl.h"
 #include "game/progress/LocalDataManager.h"
@@ -28,7 +29,7 @@ void StoryManager::SetData(const std::string& _str) {
             runtime().log().Error(folder + "/" + files[i].filename().string() + ": " + reason);
     for (size_t i = 0; i < StoryJsonData_Arr.size(); ++i) {
         ChapterStory_List.emplace_back();
-        runtime().log().Debug(StoryJsonData_Arr[i].name);
+        runtime().log().Debug(log_items::kStoryFileLoaded, StoryJsonData_Arr[i].name);
         FillEpisode(i, StoryJsonData_Arr[i], folder);
     }
     IsLoadOver = true;
@@ -57,7 +58,7 @@ void StoryManager::GetCurrentStory() {
 void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
     (void)_IsSave;
     if (_StoryIndex >= kEpisodeCount) {
-        runtime().log().Debug("前往最終結局 關閉背景音樂");
+        runtime().log().Debug(log_items::kToTheEnding);
         if (BGM_Control) BGM_Control->FadeOut();
         runtime().LoadScene(kEndScene);
         return;
@@ -66,8 +67,7 @@ void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
         Current_Story = &ChapterStory_List[static_cast<size_t>(_StoryIndex)];
     } else {
         // A short catalogue: the episode passes without lines, so progress goes on.
-        runtime().log().Error("Story episode " + std::to_string(_StoryIndex) + " is not in the catalogue (" +
-                              std::to_string(ChapterStory_List.size()) + " episodes); it has no lines");
+        runtime().log().Error(log_items::kEpisodeNotInCatalogue, _StoryIndex, ChapterStory_List.size());
         noStory_ = ChapterStory{_StoryIndex, 0, {}};
         Current_Story = &noStory_;
     }
@@ -83,13 +83,13 @@ void StoryManager::SetLookOver() {
 void StoryManager::RecordUnlocks(LocalDataManager& data) {
     const engine::PrefsBatch batch(runtime().prefs());
     if (data.Player_Data.FirstStatus == 1) {
-        runtime().log().Debug(" 開啟日記0~4");
+        runtime().log().Debug(log_items::kFirstDiaryPagesOpened);
         data.SetFirstStatus(2);
         for (int entry = 0; entry <= 4; ++entry) runtime().prefs().SetInt(store_keys::DiaryStatusKey(entry), 1);
     } else {
         data.StoryIndexUp();
         const int entry = data.Player_Data.StoryIndex + 4;
-        runtime().log().Debug(" 開啟日記:" + std::to_string(entry));
+        runtime().log().Debug(log_items::kDiaryPageOpened, entry);
         runtime().prefs().SetInt(store_keys::DiaryStatusKey(entry), 1);
     }
     if (data.GetProgress() >= 1.0f) data.LevelUp();
@@ -104,7 +104,7 @@ engine::SpritePtr StoryManager::GetStoryBackground(const std::string& str) {
         StoryBackground_List.push_back(picture);
         return picture;
     }
-    runtime().log().Error("找不到圖片：" + str);
+    runtime().log().Error(log_items::kPictureNotFound, str);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/story/StoryPlayer.h"
 
 #include "engine/Runtime.h"
+#include "game/LogItems.h"
 #include "game/ads/AdManager.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
@@ -8,8 +9,8 @@
 #include "game/progress/StoreKeys.h"
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
-#include "game/story/StoryManager.h"
 #include "game/story/StoryLineFormat.h"
+#include "game/story/StoryManager.h"
 #include "game/story/TestStory.h"
 #include "game/story/Utf16Prefix.h"
 
@@ -167,7 +168,7 @@ std::string StoryPlayer::WithNames(const std::string& text) const {
 }
 
 void StoryPlayer::EndEpisode() {
-    runtime().log().Debug("劇情結束 進行跳轉");
+    runtime().log().Debug(log_items::kStoryEnded);
     if (auto* ads = AdManager::instance(runtime())) ads->ShowBanner();
     // The record's step, the diary pages and the pictures: all of them through a crash, or none.
     const engine::PrefsBatch batch(runtime().prefs());

@@ -1,6 +1,7 @@
 #include "game/ui/SaveFailureNotice.h"
 
 #include "engine/Runtime.h"
+#include "game/LogItems.h"
 #include "game/ui/SystemDialog.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void SaveFailureNotice::Update() {
     dialog_ = runtime().FindObjectOfType<SystemDialog>();
     if (!dialog_) return;  // this scene has no dialog: the next one to have one shows it
     shown_ = true;
-    runtime().log().Error("Progress could not be saved (" + failure + "); told the player");
+    runtime().log().Error(log_items::kProgressNotSaved, failure);
     dialog_->SetMessage(kTitle, kText, 1, [this] { CloseDialog(); });
 }
 

@@ -12,8 +12,8 @@ namespace headless {
 HeadlessApp::HeadlessApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs) {
     engine::PlatformServices services{prefs, platform_, platform_, platform_, platform_, platform_};
     runtime_ = std::make_unique<engine::Runtime>(services, contentRoot);
-    runtime_->log().AddHandler([this](engine::LogLevel level, const std::string& text) {
-        logLines_.push_back({level, text});
+    runtime_->log().AddHandler([this](engine::LogLevel level, const std::string& text, const engine::LogItemRef& item) {
+        logLines_.push_back({level, text, std::string(item.id), item.arguments});
     });
     runtime_->AddSceneLoadedListener([this](const std::string& name) { sceneLoads_.push_back(name); });
 }
@@ -103,6 +103,13 @@ void HeadlessApp::Compose(const std::string& composition) { next_.composition = 
 
 bool HeadlessApp::HasLogLine(const std::string& text) const {
     return std::any_of(logLines_.begin(), logLines_.end(), [&](const LogLine& line) { return line.text == text; });
+}
+
+bool HeadlessApp::HasLogItemWith(const engine::LogItem& item, bool matchArguments,
+                                 const std::vector<std::string>& arguments) const {
+    return std::any_of(logLines_.begin(), logLines_.end(), [&](const LogLine& line) {
+        return line.item == item.id && (!matchArguments || line.arguments == arguments);
+    });
 }
 
 }  // namespace headless

@@ -16,6 +16,8 @@ namespace headless {
 struct LogLine {
     engine::LogLevel level;
     std::string text;
+    std::string item;                    // the log item's id; empty for a plain line
+    std::vector<std::string> arguments;  // the item's arguments, as text
 };
 
 class HeadlessApp {
@@ -55,10 +57,18 @@ public:
 
     const std::vector<LogLine>& logLines() const { return logLines_; }
     bool HasLogLine(const std::string& text) const;
+    // Whether the item was logged; with arguments, with exactly these (as text).
+    template <class... Args>
+    bool HasLogItem(const engine::LogItem& item, const Args&... arguments) const {
+        return HasLogItemWith(item, sizeof...(Args) > 0, {engine::LogArgument(arguments)...});
+    }
     const std::vector<std::string>& sceneLoads() const { return sceneLoads_; }
     const engine::DrawList& drawList() const { return runtime_->drawList(); }
 
 private:
+    bool HasLogItemWith(const engine::LogItem& item, bool matchArguments,
+                        const std::vector<std::string>& arguments) const;
+
     HeadlessPlatform platform_;
     std::unique_ptr<engine::Runtime> runtime_;
     engine::InputState next_;

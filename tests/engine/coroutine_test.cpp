@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/EngineLogItems.h"
 #include "tests/support/TestApp.h"
 
 using engine::NextFrame;
@@ -114,11 +115,11 @@ TEST_F(CoroutineTest, ExceptionStopsOnlyItsSequenceAndIsLoggedWithTheObjectName)
     };
     auto& thrower = t.runtime().CreateObject("Thrower_Obj").AddComponent<Thrower>();
     EXPECT_NO_THROW(thrower.StartCoroutine(thrower.Fails(true)));
-    EXPECT_TRUE(t.app.HasLogLine("A timed sequence on 'Thrower_Obj' stopped: at once"));
+    EXPECT_TRUE(t.app.HasLogItem(engine::log_items::kSequenceStopped, "Thrower_Obj", "at once"));
     thrower.StartCoroutine(thrower.Outer());
     thrower.StartCoroutine(thrower.Ticks());
     EXPECT_NO_THROW(t.app.RunFrames(3));
-    EXPECT_TRUE(t.app.HasLogLine("A timed sequence on 'Thrower_Obj' stopped: later"));
+    EXPECT_TRUE(t.app.HasLogItem(engine::log_items::kSequenceStopped, "Thrower_Obj", "later"));
     EXPECT_EQ(std::count(thrower.steps.begin(), thrower.steps.end(), "after the failed child"), 0);
     EXPECT_EQ(std::count(thrower.steps.begin(), thrower.steps.end(), "tick"), 4) << "the other sequence goes on";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineLogItems.h"
 #include "tests/support/TestApp.h"
 
 using engine::Component;
@@ -130,7 +131,7 @@ TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
     t.runtime().LoadScene("Nowhere");
     t.app.Frame();
     EXPECT_TRUE(t.app.sceneLoads().empty());
-    EXPECT_TRUE(t.app.HasLogLine("Scene 'Nowhere' couldn't be loaded because it has not been registered"));
+    EXPECT_TRUE(t.app.HasLogItem(engine::log_items::kSceneNotRegistered, "Nowhere"));
 }
 
 }  // namespace

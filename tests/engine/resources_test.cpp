@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/EngineLogItems.h"
 #include "engine/Event.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestApp.h"
@@ -75,9 +76,8 @@ TEST_F(ResourcesTest, PicturesThatDoNotDecodeOrAreTooLargeAreRefusedWithTheirRea
     EXPECT_FALSE(resources.LoadSprite("Image/Picture/huge"));
     EXPECT_FALSE(resources.LoadSprite("Image/Picture/text"));
     const std::string folder = fs::weakly_canonical(root / "Image/Picture").string();
-    EXPECT_TRUE(t.app.HasLogLine("The picture \"" + folder + "/huge.png\" is 20000x20000; pictures may be at most 4096 "
-                                 "pixels a side, so it is not loaded"));
-    EXPECT_TRUE(t.app.HasLogLine("Cannot read the picture \"" + folder + "/text.png\": not a PNG picture"));
+    EXPECT_TRUE(t.app.HasLogItem(engine::log_items::kPictureTooLarge, folder + "/huge.png", 20000, 20000, 4096));
+    EXPECT_TRUE(t.app.HasLogItem(engine::log_items::kPictureUnreadable, folder + "/text.png", "not a PNG picture"));
 }
 
 TEST(LogTest, HandlersSeeEveryLineFromManyThreads) {

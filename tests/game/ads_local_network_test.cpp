@@ -3,13 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/LogItems.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdRig.h"
+#include "game/ads/LocalAdNetwork.h"
 #include "game/audio/AudioRig.h"
 #include "game/ui/SystemDialog.h"
 #include "game/ui/SystemDialogBuilder.h"
 #include "tests/game/audio_fixture.h"
-#include "game/ads/AdManager.h"
-#include "game/ads/AdRig.h"
-#include "game/ads/LocalAdNetwork.h"
 #include "tests/support/TestApp.h"
 
 namespace game {
@@ -54,7 +55,7 @@ TEST_F(LocalAdTest, WatchingTheWholeVideoGrantsTheRewardOnce) {
     EXPECT_FALSE(ads->RewardCheck());
     t.app.RunSeconds(0.5f);
     EXPECT_TRUE(ads->RewardCheck());
-    EXPECT_TRUE(t.app.HasLogLine("RewardedVideoAvailabilityChangedEvent: true"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdEvent, "RewardedVideoAvailabilityChangedEvent", "true"));
 
     ads->ShowReward([this] { ++rewards; });
     EXPECT_TRUE(OverlayShown());
@@ -101,7 +102,7 @@ TEST_F(LocalAdTest, AVideoAskedForBeforeOneIsReadyIsRefused) {
     Start();
     ads->ShowReward([this] { ++rewards; });
     EXPECT_FALSE(OverlayShown());
-    EXPECT_TRUE(t.app.HasLogLine("RewardedVideoAdShowFailedEvent: no rewarded video is ready"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdEvent, "RewardedVideoAdShowFailedEvent", "no rewarded video is ready"));
     t.app.RunSeconds(3);
     EXPECT_EQ(rewards, 0);
 }
@@ -178,9 +179,9 @@ TEST_F(LocalAdTest, BadSettingsAreNamedByKeyAndNeverShowTheirValue) {
     json["AdManager"]["AppKey"] = "";
     json["LocalAdNetwork"]["Fill"] = 3;
     Start(json);
-    EXPECT_TRUE(t.app.HasLogLine("settings.json: AdManager.AppKey is not set; ads cannot be served"));
-    EXPECT_TRUE(t.app.HasLogLine("settings.json: LocalAdNetwork.Fill = 3 is outside 0..1; using 1"));
-    EXPECT_TRUE(t.app.HasLogLine("初始化失敗"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdSettingMissing, "settings.json", "AdManager", "AppKey"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdSettingOutOfRange, "settings.json", "LocalAdNetwork", "Fill", 3, 0, 1, 1));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdInitFailed));
     t.app.RunSeconds(2);
     EXPECT_FALSE(ads->RewardCheck()) << "an SDK that did not start serves nothing";
     EXPECT_FALSE(Drawn("AdBanner"));

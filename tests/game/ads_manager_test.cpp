@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/LogItems.h"
 #include "game/ads/AdManager.h"
 #include "tests/support/TestApp.h"
 
@@ -55,7 +56,6 @@ struct AdManagerTest : ::testing::Test {
         t.app.Frame();
         return manager;
     }
-    bool Logged(const std::string& text) { return t.app.HasLogLine(text); }
 };
 
 TEST_F(AdManagerTest, InitSetsUpTheSdkAndShowsTheBannerButNeverLogsKeyOrIds) {
@@ -63,7 +63,7 @@ TEST_F(AdManagerTest, InitSetsUpTheSdkAndShowsTheBannerButNeverLogsKeyOrIds) {
     EXPECT_TRUE(t.runtime().objects().front()->isPersistent());
     EXPECT_EQ(sdk.calls, (std::vector<std::string>{"Init key-abcdef", "AgeRestricted 0", "Gdpr 1",
                                                    "LoadBanner 33333 standard bottom", "DisplayBanner 33333"}));
-    EXPECT_TRUE(Logged("初始化成功"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdInitSucceeded));
     manager.HideBanner();
     manager.ShowBanner();
     manager.DestoryBanner();
@@ -78,7 +78,7 @@ TEST_F(AdManagerTest, InitSetsUpTheSdkAndShowsTheBannerButNeverLogsKeyOrIds) {
 TEST_F(AdManagerTest, FailedInitIsLoggedWithoutItsErrorText) {
     sdk.initSucceeds = false;
     Start();
-    EXPECT_TRUE(Logged("初始化失敗"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdInitFailed));
     for (const auto& line : t.app.logLines()) EXPECT_EQ(line.text.find("bad key"), std::string::npos);
     EXPECT_EQ(sdk.calls.back(), "DisplayBanner 33333") << "later calls are still made";
 }
@@ -98,7 +98,7 @@ TEST_F(AdManagerTest, TestModeGrantsAtOnceWithoutVideoOrBanner) {
 TEST_F(AdManagerTest, RewardEventRunsOnlyTheLatestPendingAction) {
     auto& manager = Start();
     sdk.sdkEvents.RewardedVideoAdRewarded.Raise("Main");
-    EXPECT_TRUE(Logged("RewardedVideoAdRewardedEvent: Main")) << "nothing pending: only the line";
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAdEvent, "RewardedVideoAdRewardedEvent", "Main")) << "nothing pending: only the line";
 
     EXPECT_FALSE(manager.RewardCheck());
     sdk.rewardedReady = true;
@@ -121,24 +121,25 @@ TEST_F(AdManagerTest, EveryHandlerLogsItsEventWithItsArgument) {
     auto& e = sdk.sdkEvents;
     struct Case {
         std::function<void()> raise;
-        const char* line;
+        std::vector<std::string> arguments;  // the event's name and its argument
     };
     for (const Case& c : {
-             Case{[&] { e.RewardedVideoAvailabilityChanged.Raise(true); }, "RewardedVideoAvailabilityChangedEvent: true"},
-             Case{[&] { e.RewardedVideoAdShowed.Raise("s"); }, "RewardedVideoAdShowedEvent: s"},
-             Case{[&] { e.RewardedVideoAdShowFailed.Raise("err"); }, "RewardedVideoAdShowFailedEvent: err"},
-             Case{[&] { e.RewardedVideoAdStarted.Raise("s"); }, "RewardedVideoAdStartedEvent: s"},
-             Case{[&] { e.RewardedVideoAdEnded.Raise("s"); }, "RewardedVideoAdEndedEvent: s"},
-             Case{[&] { e.RewardedVideoAdClicked.Raise("s"); }, "RewardedVideoAdClickedEvent: s"},
-             Case{[&] { e.RewardedVideoAdClosed.Raise("s"); }, "RewardedVideoAdClosedEvent: s"},
-             Case{[&] { e.InterstitialAdAvailabilityChanged.Raise(false); }, "InterstitialAdAvailabilityChangedEvent: false"},
-             Case{[&] { e.InterstitialAdShowed.Raise("s"); }, "InterstitialAdShowedEvent: s"},
-             Case{[&] { e.InterstitialAdShowFailed.Raise("err"); }, "InterstitialAdShowFailedEvent: err"},
-             Case{[&] { e.InterstitialAdClicked.Raise("s"); }, "InterstitialAdClickedEvent: s"},
-             Case{[&] { e.InterstitialAdClosed.Raise("s"); }, "InterstitialAdClosedEvent: s"},
+             Case{[&] { e.RewardedVideoAvailabilityChanged.Raise(true); }, {"RewardedVideoAvailabilityChangedEvent", "true"}},
+             Case{[&] { e.RewardedVideoAdShowed.Raise("s"); }, {"RewardedVideoAdShowedEvent", "s"}},
+             Case{[&] { e.RewardedVideoAdShowFailed.Raise("err"); }, {"RewardedVideoAdShowFailedEvent", "err"}},
+             Case{[&] { e.RewardedVideoAdStarted.Raise("s"); }, {"RewardedVideoAdStartedEvent", "s"}},
+             Case{[&] { e.RewardedVideoAdEnded.Raise("s"); }, {"RewardedVideoAdEndedEvent", "s"}},
+             Case{[&] { e.RewardedVideoAdClicked.Raise("s"); }, {"RewardedVideoAdClickedEvent", "s"}},
+             Case{[&] { e.RewardedVideoAdClosed.Raise("s"); }, {"RewardedVideoAdClosedEvent", "s"}},
+             Case{[&] { e.InterstitialAdAvailabilityChanged.Raise(false); }, {"InterstitialAdAvailabilityChangedEvent", "false"}},
+             Case{[&] { e.InterstitialAdShowed.Raise("s"); }, {"InterstitialAdShowedEvent", "s"}},
+             Case{[&] { e.InterstitialAdShowFailed.Raise("err"); }, {"InterstitialAdShowFailedEvent", "err"}},
+             Case{[&] { e.InterstitialAdClicked.Raise("s"); }, {"InterstitialAdClickedEvent", "s"}},
+             Case{[&] { e.InterstitialAdClosed.Raise("s"); }, {"InterstitialAdClosedEvent", "s"}},
          }) {
         c.raise();
-        EXPECT_EQ(t.app.logLines().back().text, c.line);
+        EXPECT_EQ(t.app.logLines().back().item, game::log_items::kAdEvent.id);
+        EXPECT_EQ(t.app.logLines().back().arguments, c.arguments);
         EXPECT_EQ(t.app.logLines().back().level, engine::LogLevel::Debug);
     }
 }

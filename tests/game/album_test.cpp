@@ -1,6 +1,7 @@
 // The main scene's pages: the page switcher, the diary, the album with its detail views and the
 // settings page.
 #include "engine/anim/Animator.h"
+#include "game/LogItems.h"
 #include "game/ads/AdManager.h"
 #include "game/album/DiaryPage.h"
 #include "game/album/PageControl.h"
@@ -140,8 +141,8 @@ TEST_F(AlbumTest, AShortPictureListHidesTheTilesPastItsEnd) {
     for (int tile = 0; tile < 4; ++tile) EXPECT_TRUE(Shown("StoryTile_" + std::to_string(tile))) << tile;
     EXPECT_FALSE(Shown("StoryTile_4"));
     EXPECT_FALSE(Shown("StoryTile_5"));
-    EXPECT_TRUE(t.app.HasLogLine("tempIndex:10"));
-    EXPECT_TRUE(t.app.HasLogLine("tempIndex:11"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAlbumPageIndex, 10));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAlbumPageIndex, 11));
     Press("Album_Next");
     EXPECT_EQ(TextOf("Index_txt_A"), "3/8");
     EXPECT_FALSE(Shown("StoryTile_0"));
@@ -165,7 +166,7 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
     EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
     for (int tile = 0; tile < 6; ++tile) EXPECT_TRUE(Shown("StoryTile_" + std::to_string(tile))) << tile;
     EXPECT_EQ(TileSprite("StoryTile_5"), "locked_tile");
-    EXPECT_FALSE(t.app.HasLogLine("tempIndex:48"));
+    EXPECT_FALSE(t.app.HasLogItem(game::log_items::kAlbumPageIndex, 48));
     Effects();
     Press("Album_Next");
     EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
@@ -190,7 +191,7 @@ TEST_F(AlbumTest, PictureDetailFramesThePictureAndTheFullViewHidesTheBanner) {
     Press("StoryTile_0");
     EXPECT_TRUE(Shown("PictureInfo"));
     EXPECT_EQ(Object("Img").transform().size, (engine::Vec2{380, 676})) << "720-pixel pictures get the narrow frame";
-    EXPECT_TRUE(t.app.HasLogLine("寬:720高:1280"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kPictureShownSize, 720, 1280));
     Press("Img");
     EXPECT_TRUE(Shown("BigImg_Obj"));
     EXPECT_FALSE(Shown("BannerSpace"));
@@ -241,7 +242,7 @@ TEST_F(AlbumTest, ShortAnimationListIsLoggedAndItsMissingEntriesStayLocked) {
         engine::TextAsset{"PictureTitle_Anim", R"([{"title": "a", "info": "1"}, {"title": "b", "info": "2"}])"};
     Press("AlbumBtn");
     Press("AnimBook_Tab");
-    EXPECT_TRUE(t.app.HasLogLine("PictureTitle_Anim: 2 entries for the album's 8 animations; the missing ones stay locked"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAnimationListShort, "PictureTitle_Anim", 2, 8));
     EXPECT_TRUE(TileOpen("AnimTile_1"));
     EXPECT_FALSE(TileOpen("AnimTile_2"));
     Press("Album_Next");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "game/LogItems.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioRig.h"
 #include "tests/game/audio_fixture.h"
@@ -53,7 +54,7 @@ TEST_F(EffectsTest, UnknownNameLogsAndPlaysNothing) {
     auto& effects = Start();
     for (const char* name : {"SE_Button", "missing", ""}) {
         effects.PlayAudio(name);
-        EXPECT_TRUE(t.app.HasLogLine(std::string("沒找到SE:") + name)) << name;
+        EXPECT_TRUE(t.app.HasLogItem(game::log_items::kSoundNotFound, name)) << name;
         EXPECT_EQ(t.app.logLines().back().level, engine::LogLevel::Error);
     }
     EXPECT_TRUE(Starts().empty());
@@ -116,7 +117,7 @@ TEST(EffectsFolderTest, MissingOrEmptyFolderGivesAClearLineAndSilence) {
         ASSERT_FALSE(t.app.logLines().empty());
         EXPECT_NE(t.app.logLines().front().text.find("\"Audio/SE\""), std::string::npos);
         t.runtime().FindObjectOfType<AudioControl>()->PlayAudio("se_button");
-        EXPECT_TRUE(t.app.HasLogLine("沒找到SE:se_button"));
+        EXPECT_TRUE(t.app.HasLogItem(game::log_items::kSoundNotFound, "se_button"));
         EXPECT_TRUE(t.app.platform().sounds.empty());
     }
 }

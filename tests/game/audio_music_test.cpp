@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
+#include "game/LogItems.h"
 #include "game/audio/AudioRig.h"
 #include "game/audio/BGMControl.h"
 #include "game/audio/BGMControl_Child.h"
@@ -75,7 +76,7 @@ TEST_F(MusicTest, SwitchFadesOutThenInAtEachChannelsRate) {
 
 TEST_F(MusicTest, SameTrackGoesOnWithoutADipWhileTheLayerFadesOut) {
     music->SetBGM("bgm_04", "layer_a");
-    EXPECT_TRUE(t.app.HasLogLine("撥放背景音樂：bgm_04與layer_a"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kMusicPlaying, "bgm_04", "layer_a"));
     Settle();
     ASSERT_EQ(Playing(*music), "bgm_04");
     ASSERT_EQ(Playing(*child), "layer_a");
@@ -152,15 +153,15 @@ TEST_F(MusicTest, UnknownTrackLogsThenTheChannelStaysSilent) {
     music->SetBGM("bgm_04");
     Settle();
     music->SetBGM("nope");
-    EXPECT_TRUE(t.app.HasLogLine("找不到背景音樂：nope"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kMusicNotFound, "nope"));
     EXPECT_EQ(t.app.logLines().back().level, engine::LogLevel::Error);
     Settle();
     EXPECT_EQ(Playing(*music), "");
     EXPECT_EQ(music->fadeStatus(), MusicChannel::kIdle);
     child->SetBGM("");
-    EXPECT_TRUE(t.app.HasLogLine("找不到背景音樂：")) << "the layer looks the empty name up";
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kMusicNotFound, "")) << "the layer looks the empty name up";
     child->SetBGM("../SE/se_button");
-    EXPECT_TRUE(t.app.HasLogLine("找不到背景音樂：../SE/se_button")) << "names never leave the folder";
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kMusicNotFound, "../SE/se_button")) << "names never leave the folder";
 }
 
 TEST_F(MusicTest, StoredMuteStateAndTheSwitchReachBothChannels) {

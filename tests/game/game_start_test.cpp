@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "game/GameApp.h"
+#include "game/LogItems.h"
 #include "game/story/StoryManager.h"
 #include "tests/support/TestApp.h"
 
@@ -24,7 +25,7 @@ TEST(GameStart, StartSceneComesUpOverALoadedPersistentRootOnTheShippedContent) {
 TEST(GameStart, UnknownSceneIsRefused) {
     testing_support::TestApp t;
     EXPECT_FALSE(game::StartGame(t.runtime(), "Nowhere"));
-    EXPECT_TRUE(t.app.HasLogLine("Unknown scene \"Nowhere\""));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kUnknownScene, "Nowhere"));
 }
 
 }  // namespace

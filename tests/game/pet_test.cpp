@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "game/LogItems.h"
 #include "game/pet/FlashAnim.h"
 #include "game/pet/RabbitManager.h"
 #include "tests/game/pages_fixture.h"
@@ -128,7 +129,7 @@ TEST_F(PetTest, MenuActionStopsAWalkWhereThePetStands) {
     EXPECT_EQ(Rabbit().currentAnim, "ch2");
     EXPECT_EQ(Body().currentState(), "ch2");
     EXPECT_EQ(Rabbit().actionCount(), moves);
-    EXPECT_TRUE(t.app.HasLogLine("currentAnim:ch2"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kPetAnimation, "ch2"));
     t.app.RunSeconds(2.5f);
     EXPECT_EQ(Rabbit().transform().position(), where) << "the next decision comes 3 s after the action";
     EXPECT_EQ(Rabbit().currentAnim, "ch2");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/LogItems.h"
 #include "game/audio/BGMControl.h"
 #include "tests/game/story_fixture.h"
 
@@ -44,7 +45,8 @@ TEST_F(StoryManagerTest, CatalogueKeepsListingOrderAndAnUnreadableFileKeepsItsPl
     EXPECT_EQ(w.story->StoryJsonData_Arr.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(list[i].StoryIndex, i);
-        EXPECT_TRUE(w.app().HasLogLine("Story_0" + std::to_string(i))) << "each file's name is logged";
+        EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryFileLoaded, "Story_0" + std::to_string(i)))
+            << "each file's name is logged";
     }
     EXPECT_EQ(FirstText(list[0]), "episode 0");
     EXPECT_EQ(FirstText(list[1]), "<none>");
@@ -102,7 +104,7 @@ TEST_F(StoryManagerTest, RequestsPlayAnEpisodeOrGoToTheEnding) {
 
     w.story->SetCurrentStory(24, true);
     EXPECT_EQ(w.story->Current_Story, &w.story->ChapterStory_List[23]) << "the ending keeps the current episode";
-    EXPECT_TRUE(w.app().HasLogLine("前往最終結局 關閉背景音樂"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kToTheEnding));
     w.app().Frame();
     EXPECT_EQ(w.app().sceneLoads().back(), "End");
     w.app().RunSeconds(2);
@@ -115,7 +117,7 @@ TEST_F(StoryManagerTest, EpisodeBeyondAShortCatalogueIsReportedAndPlaysWithoutLi
     w.story->SetCurrentStory(5, true);
     EXPECT_EQ(w.story->Current_Story->StoryIndex, 5);
     EXPECT_TRUE(w.story->Current_Story->StoryData_List.empty());
-    EXPECT_TRUE(w.app().HasLogLine("Story episode 5 is not in the catalogue (3 episodes); it has no lines"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kEpisodeNotInCatalogue, 5, 3));
     w.app().Frame();
     EXPECT_EQ(w.app().sceneLoads().back(), "Story");
 }
@@ -125,14 +127,13 @@ TEST_F(StoryManagerTest, LookOverRecordsTheUnlocksAndReturnsToMain) {
         int firstStatus, storyIndex, xp;
         int wantFirstStatus, wantStoryIndex, wantChapter;
         std::vector<int> diaries;
-        std::string logLine;
     };
     // The default tables give chapter 0 a total of 300 XP.
     const Case cases[] = {
-        {1, 0, 0, 2, 0, 0, {0, 1, 2, 3, 4}, " 開啟日記0~4"},
-        {2, 5, 0, 2, 6, 0, {10}, " 開啟日記:10"},
-        {2, 3, 300, 2, 4, 1, {8}, " 開啟日記:8"},  // progress 1.0: the chapter advances
-        {2, 3, 297, 2, 4, 0, {8}, " 開啟日記:8"},  // progress 0.99: it does not
+        {1, 0, 0, 2, 0, 0, {0, 1, 2, 3, 4}},
+        {2, 5, 0, 2, 6, 0, {10}},
+        {2, 3, 300, 2, 4, 1, {8}},  // progress 1.0: the chapter advances
+        {2, 3, 297, 2, 4, 0, {8}},  // progress 0.99: it does not
     };
     for (const auto& c : cases) {
         StoryWorld world;
@@ -144,14 +145,15 @@ TEST_F(StoryManagerTest, LookOverRecordsTheUnlocksAndReturnsToMain) {
         world.t->recorded.writes.clear();
         world.story->SetLookOver();
         EXPECT_EQ(world.t->recorded.CommittedTogether().size(), 1u) << "one transaction";
-        SCOPED_TRACE(c.logLine);
+        SCOPED_TRACE(c.diaries.back());
         EXPECT_EQ(record.FirstStatus, c.wantFirstStatus);
         EXPECT_EQ(record.StoryIndex, c.wantStoryIndex);
         EXPECT_EQ(record.Chapter, c.wantChapter);
         EXPECT_EQ(record.XP, c.wantChapter > 0 ? 0 : c.xp);
         for (int d : c.diaries) EXPECT_EQ(world.prefs().GetInt("Diary_Status_" + std::to_string(d)), 1) << d;
         EXPECT_EQ(world.prefs().GetInt("Diary_Status_" + std::to_string(c.diaries.back() + 1)), 0);
-        EXPECT_TRUE(world.app().HasLogLine(c.logLine));
+        EXPECT_TRUE(c.firstStatus == 1 ? world.app().HasLogItem(game::log_items::kFirstDiaryPagesOpened)
+                                       : world.app().HasLogItem(game::log_items::kDiaryPageOpened, c.diaries.back()));
         EXPECT_NE(world.prefs().GetString("PlayerData").find("\"StoryIndex\":" + std::to_string(c.wantStoryIndex)),
                   std::string::npos) << "the record is saved";
         world.app().Frame();

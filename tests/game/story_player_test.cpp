@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "game/LogItems.h"
 #include "tests/game/story_fixture.h"
 
 namespace game {
@@ -109,7 +110,7 @@ TEST_F(StoryPlayerTest, MusicCommandsReachTheChannels) {
           {{"BGM", "n"}, {"text", "n"}}});
     w.app().RunSeconds(2);
     auto sounds = TakeSounds();
-    EXPECT_TRUE(w.app().HasLogLine("撥放背景音樂：a與b"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kMusicPlaying, "a", "b"));
     EXPECT_TRUE(HasStart(sounds, "a"));
     EXPECT_TRUE(HasStart(sounds, "b"));
     EXPECT_FALSE(HasStart(sounds, "c")) << "names after the second are ignored";
@@ -140,9 +141,9 @@ TEST_F(StoryPlayerTest, NamesThatLeaveTheContentRootLoadNothing) {
     const std::string escaping = "../../" + beside + "/x";
     Play({{{"background", escaping}, {"BGM", escaping}, {"SE", "../SE/se_next"}, {"text", "n"}}});
     w.app().RunSeconds(1);
-    EXPECT_TRUE(w.app().HasLogLine("找不到圖片：" + escaping));
-    EXPECT_TRUE(w.app().HasLogLine("找不到背景音樂：" + escaping));
-    EXPECT_TRUE(w.app().HasLogLine("沒找到SE:../SE/se_next"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kPictureNotFound, escaping));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kMusicNotFound, escaping));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kSoundNotFound, "../SE/se_next"));
     EXPECT_TRUE(TakeSounds().empty());
     EXPECT_EQ(w.Object("Background").GetComponent<engine::Image>()->sprite, nullptr);
     std::filesystem::remove_all(w.content.root() / beside);
@@ -197,7 +198,7 @@ TEST_F(StoryPlayerTest, BackgroundsFadeInAndCollectTheirAlbumIndex) {
     EXPECT_NEAR(view.color.a, 0.5f, 1e-4f);
     for (int i = 0; i < 3; ++i) w.Tap();
     EXPECT_EQ(view.sprite, nullptr);
-    EXPECT_TRUE(w.app().HasLogLine("找不到圖片：nowhere"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kPictureNotFound, "nowhere"));
     EXPECT_EQ(Player().TempIndex_List, (std::vector<int32_t>{7, 1, 1, 0}));
 
     w.t->recorded.writes.clear();
@@ -222,9 +223,9 @@ TEST_F(StoryPlayerTest, HeldSpaceCompletesAndAdvancesOnAlternateFrames) {
         shown.push_back(Text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"ab", "ab", "cd", "cd", "ef"}));
-    EXPECT_FALSE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_FALSE(w.app().HasLogItem(game::log_items::kStoryEnded));
     w.app().Frame();
-    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryEnded));
 }
 
 TEST_F(StoryPlayerTest, EndOfEpisodeRecordsItOnceAndStops) {
@@ -234,7 +235,7 @@ TEST_F(StoryPlayerTest, EndOfEpisodeRecordsItOnceAndStops) {
 
     Player().Skip();  // completes
     Player().Skip();  // past the last line
-    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryEnded));
     EXPECT_EQ(w.sdk.calls, (std::vector<std::string>{"hide", "show"}));
     EXPECT_EQ(w.data->Player_Data.FirstStatus, 2);
     EXPECT_EQ(w.prefs().GetInt("Diary_Status_4"), 1);
@@ -251,7 +252,7 @@ TEST_F(StoryPlayerTest, EndOfEpisodeRecordsItOnceAndStops) {
 TEST_F(StoryPlayerTest, EpisodeWithoutLinesEndsAtOnce) {
     Play({});
     w.app().Frame();
-    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryEnded));
     EXPECT_EQ(w.sdk.calls, (std::vector<std::string>{"hide", "show"}));
     EXPECT_EQ(w.data->Player_Data.FirstStatus, 2);
     w.app().Frame();

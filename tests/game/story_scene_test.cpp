@@ -6,10 +6,11 @@
 
 #include "engine/Utf8.h"
 #include "engine/render/DrawList.h"
+#include "game/LogItems.h"
+#include "game/ads/LocalAdNetwork.h"
 #include "game/flow/CreatName.h"
 #include "game/progress/SingletonObject.h"
 #include "game/scenes/PersistentRoot.h"
-#include "game/ads/LocalAdNetwork.h"
 #include "tests/game/story_fixture.h"
 
 namespace game {
@@ -125,7 +126,7 @@ TEST_F(StorySceneTest, PrologueThenARequestedEpisode) {
     EXPECT_EQ(Find("DialogText")->GetComponent<engine::Text>()->text, "Bun，歡迎回家。");
     TapThrough();
 
-    EXPECT_TRUE(t.app.HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kStoryEnded));
     EXPECT_TRUE(BannerShown());
     for (int diary = 0; diary <= 4; ++diary) EXPECT_EQ(Pref("Diary_Status_" + std::to_string(diary)), 1);
     EXPECT_EQ(Pref("Diary_Status_5"), 0);

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/LogItems.h"
 #include "game/audio/AudioRig.h"
 #include "game/ui/PopupEffect.h"
 #include "game/ui/SaveFailureNotice.h"
@@ -180,8 +181,8 @@ TEST_F(DialogTest, AFailedSaveIsShownOnceAndPlayGoesOn) {
     EXPECT_TRUE(Open());
     EXPECT_EQ(dialog->Title_Txt->text, SaveFailureNotice::kTitle);
     EXPECT_EQ(dialog->Info_Txt->text, SaveFailureNotice::kText);
-    EXPECT_TRUE(t.app.HasLogLine(
-        "Progress could not be saved (cannot write \"Diary_Status_5\": database or disk is full); told the player"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kProgressNotSaved,
+                                 "cannot write \"Diary_Status_5\": database or disk is full"));
     ASSERT_TRUE(t.app.PressButton(Button(1)));
     EXPECT_FALSE(Open());
 
