@@ -1,5 +1,6 @@
 // What a timeline clip does: told when the timeline's graph starts (with the resolver of the
-// scene references its fields name), when its clip begins to play and when it stops playing.
+// scene references its fields name), when its clip begins to play, on every frame while it plays
+// (with the time into the clip) and when it stops playing.
 #pragma once
 
 #include <map>
@@ -29,6 +30,9 @@ public:
     virtual ~PlayableBehaviour() = default;
     virtual void OnGraphStart(const ExposedReferences&) {}
     virtual void OnBehaviourPlay() {}
+    // Seconds since the clip's start, at most its duration: the last call, on the frame that
+    // ends the clip, comes with the duration itself.
+    virtual void ProcessFrame(double /*clipTime*/) {}
     virtual void OnBehaviourPause() {}
 };
 

@@ -47,6 +47,8 @@ void PlayableDirector::Evaluate() {
             clipPlaying_[i] = true;
             if (clip.behaviour) clip.behaviour->OnBehaviourPlay();
         }
+        if (clipPlaying_[i] && clip.behaviour)
+            clip.behaviour->ProcessFrame(std::min(time_ - clip.start, clip.duration));
         if (clipPlaying_[i] && time_ >= clip.start + clip.duration) {
             clipPlaying_[i] = false;
             clipDone_[i] = true;

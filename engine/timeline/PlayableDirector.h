@@ -1,7 +1,7 @@
 // Plays a timeline of clips on game time. Play starts the graph (every behaviour gets
 // OnGraphStart with the references), then each clip's behaviour is told when the timeline's time
-// enters its clip (OnBehaviourPlay) and when it leaves it or the timeline stops
-// (OnBehaviourPause). A clip that a long frame passes over whole still plays, then pauses. At the
+// enters its clip (OnBehaviourPlay), on each frame inside it (ProcessFrame) and when it leaves it
+// or the timeline stops (OnBehaviourPause). A clip that a long frame passes over whole still plays, then pauses. At the
 // end of the last clip the director stops and fires `stopped` once.
 #pragma once
 

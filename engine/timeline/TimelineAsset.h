@@ -1,5 +1,9 @@
-// A timeline as content defines it: a JSON object {"clips": [...]}, each clip an object with its
-// "start" and "duration" in seconds and the fields of its behaviour, kept for the game to read.
+// A timeline as content defines it: a JSON object {"clips": [...], "audio": [...]}. Each clip is
+// an object with its "start" and "duration" in seconds and the fields of its behaviour, kept for
+// the game to read. The optional audio track's clips each play the sound "clip" (a resource path)
+// from "start" for "duration" seconds at "volume" (0..1, default 1), rising over "fadeIn" and
+// falling to silence over the last "fadeOut" seconds (default 0 each; together at most the
+// duration).
 #pragma once
 
 #include <string>
@@ -16,12 +20,22 @@ struct TimelineClipDefinition {
     nlohmann::json fields;  // the whole clip object
 };
 
-struct TimelineAsset {
-    std::vector<TimelineClipDefinition> clips;
+struct TimelineAudioClipDefinition {
+    double start = 0;
+    double duration = 0;
+    std::string clip;
+    float volume = 1;
+    double fadeIn = 0;
+    double fadeOut = 0;
 };
 
-// Reads a timeline. Start and duration must be numbers, not negative; on failure returns false
-// with error naming the clip (from 0) and member.
+struct TimelineAsset {
+    std::vector<TimelineClipDefinition> clips;
+    std::vector<TimelineAudioClipDefinition> audio;
+};
+
+// Reads a timeline. Start, duration and fades must be numbers, not negative; on failure returns
+// false with error naming the clip (from 0, "audio clip" for the audio track's) and member.
 bool ReadTimeline(std::string_view text, TimelineAsset& out, std::string& error);
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/CanvasSize.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/timeline/AudioPlayable.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "game/LogItems.h"
@@ -15,6 +17,7 @@
 #include "game/flow/FadeImgAnim.h"
 #include "game/flow/MovieClip.h"
 #include "game/flow/MovieTest.h"
+#include "game/progress/StoreKeys.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/UiKit.h"
 
@@ -71,9 +74,23 @@ std::unique_ptr<MovieTest> MakeClipBehaviour(engine::Runtime& runtime, const Mov
     return clip;
 }
 
+// The audio track's clips, played through the timeline's own output; a missing sound is logged
+// and its clip stays silent.
+void AddAudioClips(engine::Runtime& runtime, const engine::TimelineAsset& asset, engine::AudioSource& output,
+                   engine::PlayableDirector& director) {
+    for (const auto& definition : asset.audio) {
+        auto sound = runtime.resources().LoadClip(definition.clip);
+        if (!sound) runtime.log().Error("找不到背景音樂：" + definition.clip);
+        director.clips.push_back({definition.start, definition.duration,
+                                  std::make_unique<engine::AudioPlayable>(output, std::move(sound), definition.volume,
+                                                                          definition.duration, definition.fadeIn,
+                                                                          definition.fadeOut)});
+    }
+}
+
 // The clips of the ending's timeline; a file that cannot be read is logged and gives none, so
 // the ending waits for its skip control.
-void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director) {
+void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director, engine::AudioSource& music) {
     const std::string file = std::string(kEndTimelinePath) + ".json";
     auto text = runtime.resources().LoadText(kEndTimelinePath);
     if (!text) {
@@ -95,6 +112,7 @@ void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director) 
         }
         director.clips.push_back({definition.start, definition.duration, MakeClipBehaviour(runtime, fields)});
     }
+    AddAudioClips(runtime, asset, music, director);
 }
 
 }  // namespace
@@ -133,9 +151,13 @@ void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
     manager.Pic_Json = runtime.resources().LoadText(pictureList);
     if (!manager.Pic_Json) runtime.log().Error(pictureList + ": story picture list not found");
 
-    auto& director = runtime.CreateObject("Timeline").AddComponent<engine::PlayableDirector>();
+    auto& timeline = runtime.CreateObject("Timeline");
+    auto& director = timeline.AddComponent<engine::PlayableDirector>();
     director.references.Set(kFadeImgAnimReference, &anim);
-    LoadTimeline(runtime, director);
+    // The closing theme is the timeline's own; the music switch of the settings page holds for it.
+    auto& music = timeline.AddComponent<engine::AudioSource>();
+    music.SetMute(runtime.prefs().GetInt(store_keys::kMusicMuted) != 0);
+    LoadTimeline(runtime, director, music);
     director.playOnAwake = !director.clips.empty();
     director.stopped.AddSceneListener([&manager] { manager.Skip(); });
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/Utf8.h"
 
@@ -23,8 +25,34 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
     return {be32(16), be32(20)};
 }
 
-// Length of a WAV's data in seconds, or 1 s for anything else.
+// Length of an Ogg Vorbis stream in seconds: the last page's granule position (samples) over the
+// identification header's sample rate; 0 when the file is not one.
+float OggVorbisLength(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto byte = [&](size_t at) { return static_cast<uint64_t>(static_cast<unsigned char>(bytes[at])); };
+    auto le = [&](size_t at, int count) {
+        uint64_t value = 0;
+        for (int i = count - 1; i >= 0; --i) value = (value << 8) | byte(at + static_cast<size_t>(i));
+        return value;
+    };
+    // The first page holds the identification header: "\x01vorbis", version, channels, rate.
+    const size_t id = bytes.find("\x01vorbis");
+    const size_t lastPage = bytes.rfind("OggS");
+    if (bytes.rfind("OggS", 0) != 0 || id == std::string::npos || id + 16 > bytes.size() ||
+        lastPage == std::string::npos || lastPage + 14 > bytes.size())
+        return 0;
+    const uint64_t rate = le(id + 12, 4);
+    const uint64_t samples = le(lastPage + 6, 8);
+    return rate ? static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate)) : 0;
+}
+
+// Length of a WAV's data or an Ogg Vorbis stream in seconds, or 1 s for anything else.
 float ClipLength(const std::filesystem::path& file) {
+    if (file.extension() == ".ogg") {
+        const float length = OggVorbisLength(file);
+        return length > 0 ? length : 1.0f;
+    }
     if (file.extension() != ".wav") return 1.0f;
     std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, 44> header{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,7 +97,8 @@ TEST(EndingOverlay, IsBlackForASecondClearsOverPointEightAndGoes) {
 }
 
 struct Ending : Flow {
-    Ending() : Flow("End") {
+    explicit Ending(bool musicMuted = false) : Flow("End") {
+        if (musicMuted) prefs().SetInt("BGM_Stuats", 1);
         prefs().SetInt("Diary_Status_3", 1);
         prefs().SetInt("ch2", 1);
         app().RunUntilScene("End", 120);
@@ -154,6 +156,56 @@ TEST(Ending, TheTimelineShowsItsPicturesAndCaptionsAndItsEndLeavesTheEnding) {
     ASSERT_TRUE(e.app().RunUntilScene("Logo", 80 * 60));
     EXPECT_EQ(e.Stored()["IsAllEnd"], 1);
     for (const auto& line : e.app().logLines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// The closing theme as the timeline's own output plays it: every event of its voice, in order.
+std::vector<headless::SoundEvent> ThemeEvents(Ending& e) {
+    std::vector<headless::SoundEvent> events;
+    for (const auto& sound : e.app().platform().sounds)
+        if (sound.clip == "end_theme") events.push_back(sound);
+    return events;
+}
+
+TEST(Ending, PlaysItsClosingThemeFromTheBlackAndFadesItOutWithTheLastCaption) {
+    std::ifstream file(testing_support::ShippedContent() / "Timeline/End.json");
+    const auto timeline = nlohmann::json::parse(file);
+    const auto& lastCaption = timeline["clips"].back();
+    const auto& theme = timeline["audio"].at(0);
+    const float end = theme["duration"].get<float>();
+    const float fadeFrom = end - theme["fadeOut"].get<float>();
+    ASSERT_NEAR(fadeFrom, lastCaption["start"].get<float>(), 1e-3) << "the fade begins with the last caption";
+
+    Ending e;
+    auto events = ThemeEvents(e);
+    ASSERT_FALSE(events.empty()) << "the theme starts with the ending";
+    EXPECT_EQ(events[0].kind, headless::SoundEvent::Kind::Start);
+    EXPECT_EQ(events[0].source, "Timeline");
+    EXPECT_FALSE(events[0].loop);
+    EXPECT_FALSE(events[0].muted);
+    EXPECT_FLOAT_EQ(events[0].volume, theme["volume"].get<float>());
+
+    e.app().RunSeconds(fadeFrom - 1);
+    EXPECT_EQ(ThemeEvents(e).size(), 1u) << "no change before the fade";
+    e.app().RunSeconds(1 + (end - fadeFrom) / 2);
+    events = ThemeEvents(e);
+    EXPECT_NEAR(events.back().volume, theme["volume"].get<float>() / 2, 0.05f) << "half way through the fade";
+    e.app().RunSeconds((end - fadeFrom) / 2 + 0.1f);
+    events = ThemeEvents(e);
+    ASSERT_EQ(events.back().kind, headless::SoundEvent::Kind::Stop) << "silent and stopped once the caption has gone";
+    EXPECT_NEAR(events[events.size() - 2].volume, 0, 0.01f);
+    EXPECT_EQ(e.scene(), "End") << "the last picture stays a moment in the quiet";
+
+    int tracksStarted = 0;
+    for (const auto& sound : e.app().platform().sounds)
+        if (sound.kind == headless::SoundEvent::Kind::Start && sound.clip != "end_theme" && sound.loop) ++tracksStarted;
+    EXPECT_EQ(tracksStarted, 0) << "no music through the music channels";
+}
+
+TEST(Ending, TheMusicSwitchSilencesTheClosingTheme) {
+    Ending e(true);
+    const auto events = ThemeEvents(e);
+    ASSERT_FALSE(events.empty());
+    EXPECT_TRUE(events[0].muted);
 }
 
 TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureListInOneBatchWithTheReset) {

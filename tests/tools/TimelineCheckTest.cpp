@@ -45,6 +45,33 @@ TEST(TimelineCheck, NamesEachFaultOfAClip) {
     }
 }
 
+TEST(TimelineCheck, NamesEachFaultOfAnAudioClip) {
+    struct Case {
+        const char* name;
+        nlohmann::json clip;
+        std::vector<std::string> expected;
+    };
+    const std::string audio0 = std::string(kTimeline) + ": audio clip 0: ";
+    const char* track = "Audio/BGM/bgm_02";
+    for (const Case& c : {
+             Case{"within the pictures", {{"start", 0}, {"duration", 12}, {"clip", track}, {"fadeOut", 3}}, {}},
+             Case{"missing sound", {{"start", 0}, {"duration", 12}, {"clip", "Audio/BGM/nowhere"}},
+                  {audio0 + "clip \"Audio/BGM/nowhere\" has no sound"}},
+             Case{"a picture where a sound goes", {{"start", 0}, {"duration", 12}, {"clip", "Image/Picture/room"}},
+                  {audio0 + "clip \"Image/Picture/room\" has no sound"}},
+             Case{"past the last picture", {{"start", 2}, {"duration", 11}, {"clip", track}},
+                  {audio0 + "ends at 13 s, after the last picture clip (12 s): the ending would wait on it"}},
+             Case{"fades longer than the clip", {{"start", 0}, {"duration", 4}, {"clip", track}, {"fadeIn", 3}, {"fadeOut", 2}},
+                  {audio0 + "fadeIn and fadeOut together are longer than the clip"}},
+         }) {
+        const ContentPackFixture pack;
+        auto timeline = pack.ReadJson(kTimeline);
+        timeline["audio"] = {c.clip};
+        pack.WriteJson(kTimeline, timeline);
+        EXPECT_THAT(TimelineProblems(pack), ::testing::ElementsAreArray(c.expected)) << c.name;
+    }
+}
+
 TEST(TimelineCheck, AMissingOrUnreadableTimelineIsOneProblem) {
     const ContentPackFixture pack;
     pack.Write(kTimeline, R"({"clips": [{"start": "soon"}]})");

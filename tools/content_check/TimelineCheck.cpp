@@ -1,5 +1,6 @@
 #include "tools/content_check/TimelineCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -46,6 +47,22 @@ double CaptionSeconds(const game::MovieClipFields& clip) {
     return clip.str_Delay + static_cast<double>(characters) * clip.str_speed + clip.str_timer + kCaptionFadeSeconds;
 }
 
+void CheckAudioClips(const ResourceRoot& root, const std::string& file, const engine::TimelineAsset& asset,
+                     Problems& problems) {
+    double picturesEnd = 0;
+    for (const auto& clip : asset.clips) picturesEnd = std::max(picturesEnd, clip.start + clip.duration);
+    for (size_t i = 0; i < asset.audio.size(); ++i) {
+        const auto& clip = asset.audio[i];
+        const std::string entry = "audio clip " + std::to_string(i);
+        if (!root.Exists(clip.clip, ResourceKind::Audio))
+            problems.push_back({file, entry, "clip \"" + clip.clip + "\" has no sound"});
+        if (clip.start + clip.duration > picturesEnd)
+            problems.push_back({file, entry,
+                                "ends at " + Seconds(clip.start + clip.duration) + ", after the last picture clip (" +
+                                    Seconds(picturesEnd) + "): the ending would wait on it"});
+    }
+}
+
 }  // namespace
 
 std::optional<EndTimeline> ReadEndTimeline(const ResourceRoot& root, Problems& problems) {
@@ -88,6 +105,7 @@ void CheckEndTimeline(const ResourceRoot& root, Problems& problems) {
                                 "the caption needs " + Seconds(CaptionSeconds(clip)) + " but the next clip starts after " +
                                     Seconds(untilNext)});
     }
+    CheckAudioClips(root, file, asset, problems);
 }
 
 }  // namespace content_check

@@ -1,5 +1,6 @@
 // The ending's timeline: every clip readable, its pictures present, its caption done before the
-// next clip cuts it off.
+// next clip cuts it off; every audio clip's sound present, over by the end of the last picture
+// clip (the timeline runs until its last clip ends).
 #pragma once
 
 #include <optional>

@@ -1,10 +1,11 @@
-"""The music tracks: short loops composed from a chord progression and a seeded melody, plus
-two ambience layers for the second music channel."""
+"""The music tracks: short loops composed from a chord progression and a seeded melody, two
+ambience layers for the second music channel, and the ending's closing theme."""
 
 import os
 
 import numpy as np
 
+import closing_theme
 import synth
 from synth import note_hz, mix_at
 
@@ -49,6 +50,9 @@ TRACKS = {
     "bgm_08": dict(tempo=72, beats=4, root=65, scale=MAJOR, chords=[0, 4, 5, 3, 0, 4, 3, 4, 3, 0],
                    melody="piano", layers=("pad", "bass", "arp"), seed=9),
 }
+
+# Played by the ending's timeline, never through the music channels.
+CLOSING_THEME = "end_theme"
 
 INSTRUMENTS = {"music_box": synth.music_box, "piano": synth.piano, "pluck": synth.pluck, "bell": synth.bell}
 MUSIC_RMS_DB = -20.0
@@ -164,3 +168,4 @@ def generate(content):
         synth.write_ogg(render(track), os.path.join(folder, name + ".ogg"))
     synth.write_ogg(rain(), os.path.join(folder, "amb_rain.ogg"))
     synth.write_ogg(night(), os.path.join(folder, "amb_night.ogg"))
+    synth.write_ogg(closing_theme.render(), os.path.join(folder, CLOSING_THEME + ".ogg"))

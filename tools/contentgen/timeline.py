@@ -4,10 +4,14 @@ Each clip shows one story picture (its Index into the clips' shared picture list
 caption, "^" marking a line break. A caption waits str_Delay seconds, takes str_speed seconds per
 character, stays str_timer seconds and fades over one second; it must be done before the next
 clip starts. The black overlay clears during the first 1.8 s, so the first clip starts under it.
+
+The audio track plays the closing theme from the opening black; it fades out with the last
+caption, from the moment that caption begins to the end of its own fade.
 """
 
 import os
 
+import music
 from writers import write_json
 
 PICTURE_FOLDER = "Image/Picture/"
@@ -18,6 +22,7 @@ SPEED = 0.12
 DELAY = 0.8
 HOLD = 2.4
 FADE = 1.0
+THEME_VOLUME = 0.9
 
 WARM = [1.0, 0.97, 0.92, 1.0]
 BLOSSOM = [1.0, 0.86, 0.89, 1.0]
@@ -70,5 +75,19 @@ def clips():
     return out
 
 
+def audio(movie_clips):
+    last = movie_clips[-1]
+    end = last["start"] + caption_seconds(last["Info_str"])
+    return [{
+        "start": 0.0,
+        "duration": round(end, 3),
+        "clip": "Audio/BGM/" + music.CLOSING_THEME,
+        "volume": THEME_VOLUME,
+        "fadeIn": 0.0,
+        "fadeOut": round(end - last["start"], 3),
+    }]
+
+
 def generate(content):
-    write_json(os.path.join(content, "Timeline/End.json"), {"clips": clips()})
+    movie_clips = clips()
+    write_json(os.path.join(content, "Timeline/End.json"), {"clips": movie_clips, "audio": audio(movie_clips)})
