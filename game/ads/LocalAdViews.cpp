@@ -9,7 +9,7 @@ namespace {
 constexpr float kCover = 4000;
 constexpr float kCanvasHalfHeight = 640;
 constexpr engine::Color kBannerColor{0.22f, 0.2f, 0.3f, 0.95f};
-constexpr engine::Color kAdColor{0.55f, 0.78f, 0.9f, 1};
+constexpr engine::Color kAdColor{0.22f, 0.45f, 0.33f, 1};
 
 // Banner sizes in canvas units (two per density-independent pixel of a 360-wide phone).
 engine::Vec2 BannerExtent(BannerSize size) {
@@ -41,7 +41,7 @@ LocalAdViews LocalAdViews::Build(engine::Runtime& runtime, engine::GameObject& c
     views.body = &ui::CreateUiObject(runtime, "AdBody", *views.overlay, {0, 40}, {600, 900});
     ui::AddSkinnedImage(*views.body, "Image/UI/panel", ui::kPaper);
     views.body->AddComponent<engine::Button>().onClick.AddSceneListener(std::move(onBodyPressed));
-    views.title = &ui::CreateText(runtime, "AdTitle", *views.body, {0, 300}, {520, 80}, {48, ui::kRose});
+    views.title = &ui::CreateText(runtime, "AdTitle", *views.body, {0, 300}, {520, 80}, {48, ui::kRoseDeep});
     ui::CreateText(runtime, "AdTagline", *views.body, {0, 60}, {480, 300}, {36},
                    "兔兔最愛的提摩西牧草\n每天新鮮直送到府");
     auto& offer = ui::CreateUiObject(runtime, "AdOffer", *views.body, {0, -260}, {320, 112});
@@ -50,7 +50,7 @@ LocalAdViews LocalAdViews::Build(engine::Runtime& runtime, engine::GameObject& c
     views.countdown = &ui::CreateText(runtime, "AdCountdown", *views.overlay, {0, -460}, {620, 60},
                                       {32, engine::Color::White()});
     const ui::ButtonStyle closeStyle{"Image/UI/btn_cancel", ui::kStone, {30, ui::kInk}};
-    auto& close = ui::CreateButton(runtime, "AdClose", *views.overlay, {250, 560}, {180, 80}, closeStyle, "關閉");
+    auto& close = ui::CreateButton(runtime, "AdClose", *views.overlay, {250, 560}, {180, 96}, closeStyle, "關閉");
     close.onClick.AddSceneListener(std::move(onClosePressed));
     views.close = &close.gameObject();
     views.overlay->SetActive(false);

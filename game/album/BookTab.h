@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }
 
 namespace game {
@@ -17,6 +18,7 @@ public:
     engine::Image* Img = nullptr;
     engine::SpritePtr Chosen;
     engine::SpritePtr NotChosen;
+    engine::Text* Label = nullptr;  // light on the chosen tab, dark on the other
 
 protected:
     void Update() override;

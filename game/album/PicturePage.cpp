@@ -1,5 +1,7 @@
 #include "game/album/PicturePage.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -11,11 +13,6 @@
 #include "game/progress/StoreKeys.h"
 
 namespace game {
-
-namespace {
-
-
-}  // namespace
 
 void PicturePage::Init() {
     if (!LocalData_Manager) {
@@ -87,7 +84,7 @@ void PicturePage::StoryPictureListDisplay() {
             else tile.SetData(UnLock_Img, static_cast<int>(k), false);
         },
         [this](size_t k) { runtime().log().Debug(log_items::kAlbumPageIndex, k); });
-    if (Index_txt_A) Index_txt_A->text = std::to_string(Index + 1) + "/8";
+    if (Index_txt_A) Index_txt_A->text = std::to_string(Index + 1) + "/" + std::to_string(StoryPages());
 }
 
 void PicturePage::AnimListDisplay() {
@@ -98,10 +95,15 @@ void PicturePage::AnimListDisplay() {
             if (entry.Status == 1)
                 tile.SetData(entry.Img, entry.Title, entry.info, kAnimationNames[k], static_cast<int>(k), true);
             else
-                tile.SetData(UnLock_Img, "", "", "", static_cast<int>(k), false);
+                tile.SetData(UnLock_Anim_Img, "", "", "", static_cast<int>(k), false);
         },
         [](size_t) {});
     if (Index_txt_B) Index_txt_B->text = std::to_string(Index + 1) + "/2";
+}
+
+int PicturePage::StoryPages() const {
+    const int filled = static_cast<int>((StoryPictureData_List.size() + kTilesPerPage - 1) / kTilesPerPage);
+    return std::clamp(filled, 1, kStoryPages);
 }
 
 void PicturePage::ChangeBook(int _Index) {

@@ -29,7 +29,7 @@ class PictureInfo;
 class PicturePage : public PageClass {
 public:
     static constexpr int kTilesPerPage = 6;
-    static constexpr int kStoryPages = 8;
+    static constexpr int kStoryPages = 8;  // at most
     static constexpr int kAnimPages = 2;
     static constexpr float kSwipeWorldUnits = 1.0f;
 
@@ -46,7 +46,8 @@ public:
     std::vector<PictureData> AnimPictureData_List;
     std::vector<PictureClass*> AnimPictureObj_List;
     AnimInfo* Anim_Info = nullptr;
-    engine::SpritePtr UnLock_Img;
+    engine::SpritePtr UnLock_Img;       // a locked story picture, in the shape of its slot
+    engine::SpritePtr UnLock_Anim_Img;  // a locked animation, likewise
     engine::Text* Index_txt_A = nullptr;
     engine::Text* Index_txt_B = nullptr;
 
@@ -70,7 +71,9 @@ private:
     void FillTiles(const std::vector<PictureClass*>& tiles, size_t entries, Show show, Hidden hidden);
     void RefreshAnimStatus();
     void Redraw();
-    int LastPage() const { return currentBook == 0 ? kStoryPages - 1 : kAnimPages - 1; }
+    // The story book has as many pages as its list fills (six tiles a page, never an empty page).
+    int StoryPages() const;
+    int LastPage() const { return currentBook == 0 ? StoryPages() - 1 : kAnimPages - 1; }
     void PlaySound(const char* name);
 
     bool IsSetData = false;

@@ -26,7 +26,7 @@ constexpr float kTileColumns[] = {-200, 0, 200};
 constexpr float kStoryRows[] = {175, -165};
 constexpr float kAnimRows[] = {150, -110};
 
-const ui::ButtonStyle kTab{"Image/UI/tab_on", ui::kRose, {28, engine::Color::White()}};
+const ui::ButtonStyle kTab{"Image/UI/tab_on", ui::kRoseDeep, {28, ui::kOnRose}};
 
 void AddTabLook(engine::Runtime& runtime, engine::Button& tab, engine::GameObject& book) {
     auto& look = tab.gameObject().AddComponent<BookTab>();
@@ -34,6 +34,7 @@ void AddTabLook(engine::Runtime& runtime, engine::Button& tab, engine::GameObjec
     look.Img = tab.gameObject().GetComponent<engine::Image>();
     look.Chosen = runtime.resources().LoadSprite("Image/UI/tab_on");
     look.NotChosen = runtime.resources().LoadSprite("Image/UI/tab_off");
+    look.Label = tab.gameObject().GetComponentInChildren<engine::Text>();
 }
 
 std::optional<engine::TextAsset> LoadList(engine::Runtime& runtime, const GameSettings& settings, const char* key,
@@ -110,10 +111,11 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     album.StoryPictureListJson = LoadList(runtime, settings, "PictureList", "TextAsset/PictureTitle_Story");
     album.AnimPictureListJson = LoadList(runtime, settings, "AnimationList", "TextAsset/PictureTitle_Anim");
     album.UnLock_Img = runtime.resources().LoadSprite("Image/UI/locked_tile");
+    album.UnLock_Anim_Img = runtime.resources().LoadSprite("Image/UI/locked_tile_square");
 
-    auto& storyTab = kit::Button(runtime, "StoryBook_Tab", panel, {-170, 400}, {240, 84}, kTab, "故事",
+    auto& storyTab = kit::Button(runtime, "StoryBook_Tab", panel, {-170, 400}, {240, 96}, kTab, "故事",
                                  [&album] { album.ChangeBook(0); });
-    auto& animTab = kit::Button(runtime, "AnimBook_Tab", panel, {90, 400}, {240, 84}, kTab, "動作",
+    auto& animTab = kit::Button(runtime, "AnimBook_Tab", panel, {90, 400}, {240, 96}, kTab, "動作",
                                 [&album] { album.ChangeBook(1); });
     kit::Button(runtime, "Album_Previous", panel, {-220, -400}, {96, 96}, kit::kArrowLeft, "", [&album] { album.Previous(); });
     kit::Button(runtime, "Album_Next", panel, {220, -400}, {96, 96}, kit::kArrowRight, "", [&album] { album.Next(); });
@@ -133,7 +135,7 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     AnimInfo* animInfo = album.Anim_Info;
     album.StoryPictureObj_List = BuildTiles(runtime, storyBook, "StoryTile_", kStoryRows, {180, 320},
                                             [pictureInfo](PictureClass* tile) { pictureInfo->ShowInfo(tile); });
-    album.AnimPictureObj_List = BuildTiles(runtime, animBook, "AnimTile_", kAnimRows, {200, 200},
+    album.AnimPictureObj_List = BuildTiles(runtime, animBook, "AnimTile_", kAnimRows, {184, 184},
                                            [animInfo](PictureClass* tile) { animInfo->ShowAnimInfo(tile); });
     return album;
 }

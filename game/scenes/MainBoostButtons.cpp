@@ -59,7 +59,7 @@ BoostButtons BuildBoostButtons(engine::Runtime& runtime, engine::GameObject& can
 }
 
 engine::GameObject& BuildContinueButton(engine::Runtime& runtime, engine::GameObject& canvas, GamePlay& play) {
-    const ui::ButtonStyle style{"Image/UI/btn_primary", ui::kRose, {40, engine::Color::White()}};
+    const ui::ButtonStyle style = ui::PrimaryButton(40);
     auto& button = ui::CreateButton(runtime, "ContinueBtn", canvas, kRowPosition, {320, 112}, style, "繼續");
     button.onClick.AddSceneListener([&play] { play.PlayStory(); });
     button.gameObject().SetActive(false);

@@ -21,7 +21,8 @@ inline constexpr engine::Vec2 kClosePosition{270, 430};
 inline constexpr engine::Vec2 kArrowY{0, -400};
 inline const ui::TextStyle kHeading{album_layout::kHeadingSize, ui::kInk, engine::TextAnchor::MiddleCenter};
 inline const ui::TextStyle kBody{album_layout::kBodySize, ui::kInk, engine::TextAnchor::UpperLeft};
-inline const ui::ButtonStyle kPrimary{"Image/UI/btn_primary", ui::kRose, {32, engine::Color::White()}};
+inline const ui::ButtonStyle kPrimary = ui::PrimaryButton(32);
+inline const ui::ButtonStyle kClose{"Image/UI/btn_close", ui::kRose, {}};
 inline const ui::ButtonStyle kArrowLeft{"Image/UI/arrow_left", ui::kRose, {}};
 inline const ui::ButtonStyle kArrowRight{"Image/UI/arrow_right", ui::kRose, {}};
 

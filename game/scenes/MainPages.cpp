@@ -35,7 +35,7 @@ engine::GameObject& Panel(engine::Runtime& runtime, const std::string& name, eng
 }
 
 void CloseButton(engine::Runtime& runtime, engine::GameObject& panel, std::function<void()> close) {
-    Button(runtime, panel.name + "_Close", panel, kClosePosition, {80, 80}, {"Image/UI/btn_close", ui::kRose, {}}, "",
+    Button(runtime, panel.name + "_Close", panel, kClosePosition, {ui::kIconButtonSide, ui::kIconButtonSide}, kClose, "",
            std::move(close));
 }
 
@@ -62,7 +62,7 @@ DiaryPage& BuildDiaryPage(engine::Runtime& runtime, engine::GameObject& pages, c
     diary.DiaryDataJson = runtime.resources().LoadText(file);
     if (!diary.DiaryDataJson) runtime.log().Error(file + ": diary file not found");
     diary.Title_txt = &ui::CreateTextInBox(runtime, "Title_txt", panel, album_layout::kDiaryTitle, kit::kHeading);
-    diary.Date_txt = &ui::CreateTextInBox(runtime, "Date_txt", panel, album_layout::kDiaryDate, {0, ui::kRose});
+    diary.Date_txt = &ui::CreateTextInBox(runtime, "Date_txt", panel, album_layout::kDiaryDate, {0, ui::kRoseDeep});
     diary.Info_txt = &ui::CreateTextInBox(runtime, "Info_txt", panel, album_layout::kDiaryText, kit::kBody);
     kit::Button(runtime, "Diary_Previous", panel, {-220, -400}, {96, 96}, kit::kArrowLeft, "", [&diary] { diary.Previous(); });
     kit::Button(runtime, "Diary_Next", panel, {220, -400}, {96, 96}, kit::kArrowRight, "", [&diary] { diary.Next(); });
@@ -88,12 +88,12 @@ SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& page
     page.SocialPage = settings.Get<std::string>("SettingPage", "SocialPage", "", runtime.log());
     page.StorePage = settings.Get<std::string>("SettingPage", "StorePage", "", runtime.log());
 
-    auto& thanks = ui::CreateUiObject(runtime, "ThanksPage", panel, {0, 0}, {600, 640});
-    ui::AddSkinnedImage(thanks, "Image/UI/panel_small", ui::kPaper);
-    ui::CreateText(runtime, "Thanks_Text", thanks, {0, 20}, {520, 480}, {30, ui::kInk}, kThanks);
-    kit::Button(runtime, "Thanks_Close", thanks, {250, 270}, {80, 80}, {"Image/UI/btn_close", ui::kRose, {}}, "",
-                [&page] { page.CloseThanksPage(); });
-    thanks.SetActive(false);
+    // The thanks panel covers the whole page, with its own close button where the page has its own.
+    auto& thanks = kit::Panel(runtime, "ThanksPage", panel);
+    ui::CreateText(runtime, "Thanks_Title", thanks, {0, 380}, {480, 60}, kit::kHeading, "感謝名單");
+    ui::CreateText(runtime, "Thanks_Text", thanks, {0, 20}, {520, 600}, {30, ui::kInk}, kThanks);
+    kit::Button(runtime, "Thanks_Close", thanks, kit::kClosePosition, {ui::kIconButtonSide, ui::kIconButtonSide},
+                kit::kClose, "", [&page] { page.CloseThanksPage(); });
     page.ThanksPage = &thanks;
     return page;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/flow/CreatName.h"
 #include "game/scenes/SceneKit.h"
+#include "game/ui/FocusLook.h"
 #include "game/ui/SystemDialogBuilder.h"
 #include "game/ui/UiKit.h"
 
@@ -17,20 +18,25 @@ using engine::Vec2;
 
 constexpr engine::Color kBlush{0.99f, 0.93f, 0.91f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
-constexpr engine::Color kHint{0.70f, 0.62f, 0.60f, 1};
+constexpr engine::Color kHint{0.45f, 0.4f, 0.38f, 1};
 constexpr Vec2 kFieldSize{480, 96};
 // A full name and the IME text being composed after it stay on the field's one line.
 constexpr ui::TextBox kNameText{{0, 0}, {440, 80}, 38, 1, 1, 20};
 
-const ui::ButtonStyle kConfirmStyle{"Image/UI/btn_primary", ui::kRose, {38, engine::Color::White()}};
+const ui::ButtonStyle kConfirmStyle = ui::PrimaryButton(38);
 
 // A labelled input; returns the text that shows what it holds.
 engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel, const std::string& name,
                              const std::string& textName, float y, const std::string& label) {
     ui::CreateText(runtime, name + "_Label", panel, {0, y + 86}, {480, 56}, {34, ui::kInk}, label);
     auto& object = ui::CreateUiObject(runtime, name, panel, {0, y}, kFieldSize);
-    object.AddComponent<engine::Image>().color = kField;
+    auto& frame = ui::AddSkinnedImage(object, "Image/UI/input_field", kField);
     auto& field = object.AddComponent<engine::InputField>();
+    auto& look = object.AddComponent<ui::FocusLook>();
+    look.Field = &field;
+    look.Frame = &frame;
+    look.Waiting = frame.sprite;
+    look.Focused = runtime.resources().LoadSprite("Image/UI/input_field_focused");
     field.characterLimit = CreatName::kNameCharacterLimit;
     field.textComponent = &ui::CreateTextInBox(runtime, textName, object, kNameText, {38, ui::kInk});
     field.placeholder = &ui::CreateText(runtime, name + "_Placeholder", object, {0, 0}, {440, 80}, {32, kHint},

@@ -27,7 +27,7 @@ constexpr Vec2 kScreen = engine::kCanvasSize;
 constexpr Vec2 kBoxPosition{0, -455};
 constexpr Vec2 kBoxSize{700, 330};
 constexpr engine::Color kTransparent{1, 1, 1, 0};
-constexpr engine::Color kCaptionInk{0.62f, 0.42f, 0.46f, 1};
+constexpr engine::Color kCaptionInk{0.55f, 0.33f, 0.38f, 1};
 constexpr engine::Color kCream{1.0f, 0.97f, 0.93f, 1};
 
 struct SceneSettings {

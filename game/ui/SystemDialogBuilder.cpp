@@ -14,7 +14,7 @@ constexpr float kCover = 4000;  // the mask reaches past the canvas on any windo
 constexpr engine::Vec2 kPanelSize{600, 400};
 constexpr float kButtonRow = -112;
 
-const ui::ButtonStyle kActionStyle{"Image/UI/btn_primary", ui::kRose, {34, engine::Color::White()}};
+const ui::ButtonStyle kActionStyle = ui::PrimaryButton(34);
 const ui::ButtonStyle kCloseStyle{"Image/UI/btn_cancel", ui::kStone, {34, ui::kInk}};
 
 }  // namespace

@@ -24,6 +24,8 @@ inline constexpr engine::Color kInkSoft{0.5f, 0.4f, 0.36f, 1};
 // A rose dark enough to carry white text, and that text.
 inline constexpr engine::Color kRoseDeep{0.7f, 0.27f, 0.38f, 1};
 inline constexpr engine::Color kOnRose{1, 1, 1, 1};
+// Round icon buttons with their touch margin: the picture fills the pressable square.
+inline constexpr float kIconButtonSide = 96;
 
 engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
                                    engine::Vec2 position, engine::Vec2 size);
@@ -48,6 +50,10 @@ struct ButtonStyle {
     engine::Color fallback;
     TextStyle label;
 };
+
+// The main action button ("Image/UI/btn_primary") with its label.
+inline constexpr std::string_view kPrimarySprite = "Image/UI/btn_primary";
+inline ButtonStyle PrimaryButton(float labelSize) { return {kPrimarySprite, kRoseDeep, {labelSize, kOnRose}}; }
 
 // A skinned button with a centred label below it.
 engine::Button& CreateButton(engine::Runtime& runtime, std::string name, engine::GameObject& parent,

@@ -20,4 +20,10 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, s
     return true;
 }
 
+bool ReadPixels(SDL_Renderer* renderer, Pixels& out) {
+    SDL_GetRendererOutputSize(renderer, &out.width, &out.height);
+    out.rgb.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 3);
+    return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), out.width * 3) == 0;
+}
+
 }  // namespace sdl

@@ -173,10 +173,10 @@ void SdlApp::UpdateScreenSaver() {
         SDL_EnableScreenSaver();
 }
 
-void SdlApp::Paint() {
+void SdlApp::Paint(const engine::DrawList& list) {
     UpdateMapping();
     const engine::Screen& screen = runtime_->screen();
-    painter_->Paint(runtime_->drawList(), {static_cast<float>(screen.width), static_cast<float>(screen.height)},
+    painter_->Paint(list, {static_cast<float>(screen.width), static_cast<float>(screen.height)},
                     mapping_.fit);
 }
 
@@ -185,7 +185,7 @@ void SdlApp::Frame(float seconds) {
     runtime_->Frame(seconds, input_.state());
     input_.EndFrame();
     UpdateScreenSaver();  // the player may have changed whether being away pauses
-    Paint();
+    Paint(runtime_->drawList());
     text_->EndFrame();
     textures_->EndFrame();
     window_->Present();
@@ -193,8 +193,13 @@ void SdlApp::Frame(float seconds) {
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
     // The back buffer is undefined after a present, so the last frame is painted again first.
-    Paint();
+    Paint(runtime_->drawList());
     return sdl::SaveScreenshot(window_->renderer(), file, error);
+}
+
+bool SdlApp::PaintAndRead(const engine::DrawList& list, Pixels& out) {
+    Paint(list);
+    return ReadPixels(window_->renderer(), out);
 }
 
 void SdlApp::SaveScreenshotOfKey() {

@@ -14,6 +14,7 @@
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/Mixer.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextInputSwitch.h"
@@ -50,6 +51,9 @@ public:
     void PostFocusChange(bool focused);
     // The last frame as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // Paints a draw list other than the frame's (a frame without some of its commands, for
+    // checks that compare the two) and reads the output back.
+    bool PaintAndRead(const engine::DrawList& list, Pixels& out);
 
     Window& window() { return *window_; }
     TextCache& text() { return *text_; }
@@ -71,7 +75,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSaver();
     void UpdateMapping();
-    void Paint();
+    void Paint(const engine::DrawList& list);
     void SaveScreenshotOfKey();
 
     SdlAppOptions options_;

@@ -143,9 +143,11 @@ TEST_F(AlbumTest, AShortPictureListHidesTheTilesPastItsEnd) {
     EXPECT_FALSE(Shown("StoryTile_5"));
     EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAlbumPageIndex, 10));
     EXPECT_TRUE(t.app.HasLogItem(game::log_items::kAlbumPageIndex, 11));
+    EXPECT_EQ(TextOf("Index_txt_A"), "2/2") << "the pages follow the list: no empty page after its end";
+    Effects();
     Press("Album_Next");
-    EXPECT_EQ(TextOf("Index_txt_A"), "3/8");
-    EXPECT_FALSE(Shown("StoryTile_0"));
+    EXPECT_EQ(TextOf("Index_txt_A"), "2/2");
+    EXPECT_TRUE(Effects().empty());
 }
 
 TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
@@ -223,7 +225,7 @@ TEST_F(AlbumTest, AnimationBookUnlocksWithPhotosAndPlaysThem) {
     EXPECT_EQ(TileSprite("AnimTile_1"), "Run");
     Press("Album_Next");
     EXPECT_EQ(TextOf("Index_txt_B"), "2/2");
-    EXPECT_EQ(TileSprite("AnimTile_0"), "locked_tile");
+    EXPECT_EQ(TileSprite("AnimTile_0"), "locked_tile_square");
     EXPECT_EQ(TileSprite("AnimTile_1"), "sick");
     for (int tile = 2; tile < 6; ++tile) EXPECT_FALSE(Shown("AnimTile_" + std::to_string(tile)));
 

@@ -12,7 +12,7 @@ import draw
 import rabbit
 from draw import paint, rounded, ellipse, circle, rect, polygon, line, linear
 from palette import (OUTLINE, OUTLINE_SOFT, WHITE, CREAM, PAPER, PEACH, PINK, ROSE, ROSE_DEEP, CORAL, BUTTER,
-                     HONEY, MINT, SAGE, LEAF, SKY, BLUE, LAVENDER, STONE, INK, lighter, darker)
+                     HONEY, MINT, SAGE, LEAF, FOREST_DEEP, SKY, BLUE, LAVENDER, STONE, INK, lighter, darker)
 
 LINE = 4.0
 
@@ -29,9 +29,20 @@ def _pill(ctx, x, y, w, h, colour, r=None, shadow=True):
     paint(ctx, WHITE, stroke=None, alpha=0.45)
 
 
+def _label_pill(ctx, x, y, w, h, colour, r):
+    """A raised rounded shape for a button that carries a label: the face keeps one even colour
+    where the label sits, with only a thin highlight along its top edge."""
+    rounded(ctx, x, y + 6, w, h - 6, r)
+    paint(ctx, darker(colour, 0.25), stroke=OUTLINE, width=LINE)
+    rounded(ctx, x, y, w, h - 6, r)
+    paint(ctx, colour, width=LINE)
+    rounded(ctx, x + r * 0.6, y + 5, w - r * 1.2, 7, 3.5)
+    paint(ctx, WHITE, stroke=None, alpha=0.35)
+
+
 def button(colour, w=320, h=112):
     surface, ctx = draw.canvas(w, h)
-    _pill(ctx, 4, 4, w - 8, h - 8, colour, r=min(40, h / 2 - 4))
+    _label_pill(ctx, 4, 4, w - 8, h - 8, colour, r=min(40, h / 2 - 4))
     return surface
 
 
@@ -246,26 +257,33 @@ def arrow(direction, size=96):
     return round_button(SKY, lambda c, x, y, r: icon_arrow(c, x, y, r, direction), size)
 
 
-def tab(active, w=240, h=84):
+def tab(active, w=240, h=96):
+    """A book tab: the chosen one deep rose (white label), the other pale stone (dark label)."""
     surface, ctx = draw.canvas(w, h)
-    colour = ROSE if active else lighter(STONE, 0.3)
+    colour = ROSE_DEEP if active else lighter(STONE, 0.3)
     rounded(ctx, 4, 4, w - 8, h + 30, 30)
-    paint(ctx, linear(0, 0, 0, h, [(0, lighter(colour, 0.3)), (1, colour)]), width=LINE)
-    if active:
-        rounded(ctx, 24, 12, w - 48, 16, 8)
-        paint(ctx, WHITE, stroke=None, alpha=0.45)
+    paint(ctx, colour, width=LINE)
     return surface
 
 
-def locked_tile(size=200):
-    surface, ctx = draw.canvas(size, size)
-    rounded(ctx, 4, 4, size - 8, size - 8, 28)
-    paint(ctx, linear(0, 0, 0, size, [(0, lighter(STONE, 0.4)), (1, STONE)]), width=LINE)
-    for i in range(-size, size, 28):
-        line(ctx, [(i, size), (i + size, 0)], WHITE, 8, 0.25)
-    rounded(ctx, 4, 4, size - 8, size - 8, 28)
+def input_field(focused, w=480, h=96):
+    """A name field: white with a border that shows its edge, deep rose and thicker while typing."""
+    surface, ctx = draw.canvas(w, h)
+    rounded(ctx, 4, 4, w - 8, h - 8, 22)
+    paint(ctx, WHITE, stroke=ROSE_DEEP if focused else OUTLINE_SOFT, width=6 if focused else 3.5)
+    return surface
+
+
+def locked_tile(w=200, h=200):
+    """A locked album entry in the shape of its slot, the lock at its middle."""
+    surface, ctx = draw.canvas(w, h)
+    rounded(ctx, 4, 4, w - 8, h - 8, 28)
+    paint(ctx, linear(0, 0, 0, h, [(0, lighter(STONE, 0.4)), (1, STONE)]), width=LINE)
+    for i in range(-h, w + h, 28):
+        line(ctx, [(i, h), (i + h, 0)], WHITE, 8, 0.25)
+    rounded(ctx, 4, 4, w - 8, h - 8, 28)
     paint(ctx, None, width=LINE)
-    icon_lock(ctx, size / 2, size / 2, size * 0.28)
+    icon_lock(ctx, w / 2, h / 2, min(w, h) * 0.28)
     return surface
 
 
@@ -344,8 +362,8 @@ def full_marker(size=128):
 def sprites():
     """name -> surface, for every UI sprite."""
     out = {
-        "btn_primary": button(ROSE),
-        "btn_secondary": button(SAGE),
+        "btn_primary": button(ROSE_DEEP),
+        "btn_secondary": button(FOREST_DEEP),
         "btn_cancel": button(lighter(STONE, 0.1)),
         "btn_small": button(SKY, 200, 88),
         "btn_close": round_button(CORAL, icon_cross, 96),
@@ -361,13 +379,16 @@ def sprites():
         "arrow_right": arrow(1),
         "tab_on": tab(True),
         "tab_off": tab(False),
+        "input_field": input_field(False),
+        "input_field_focused": input_field(True),
         "panel": panel(640, 960),
         "panel_small": panel(600, 400, header=ROSE),
         "dialog_box": dialog_box(),
         "name_plate": name_plate(),
         "date_card": date_card(),
         "next_marker": next_marker(),
-        "locked_tile": locked_tile(),
+        "locked_tile": locked_tile(180, 320),
+        "locked_tile_square": locked_tile(),
         "flash": flash(),
         "bar_fill": bar_fill(),
         "full_marker": full_marker(),

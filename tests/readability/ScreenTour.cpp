@@ -1,0 +1,228 @@
+#include "tests/readability/ScreenTour.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "game/GameApp.h"
+#include "game/SceneNames.h"
+#include "game/progress/StoreKeys.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/sdl/SdlApp.h"
+#include "tests/support/TestApp.h"
+
+namespace readability {
+
+namespace {
+
+namespace keys = game::store_keys;
+
+std::string Record(int firstStatus, int chapter, int storyIndex, int xp) {
+    return R"({"PlayerName":"小明","PetName":"湯圓","Level":0,"FirstStatus":)" + std::to_string(firstStatus) +
+           R"(,"Chapter":)" + std::to_string(chapter) + R"(,"StoryIndex":)" + std::to_string(storyIndex) +
+           R"(,"XP":)" + std::to_string(xp) + "}";
+}
+
+// Every stop's frame is kept as a picture beside the build, to look at when a check fails.
+void SavePicture(const Stop& stop) {
+    const auto folder = std::filesystem::path(BUNNYTAP_BINARY_DIR) / "readability";
+    std::filesystem::create_directories(folder);
+    std::string file = stop.name;
+    std::replace(file.begin(), file.end(), ' ', '_');
+    std::erase(file, ',');
+    auto pixels = stop.frame.rgb;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), stop.frame.width, stop.frame.height, 24,
+                                                              stop.frame.width * 3, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return;
+    IMG_SavePNG(surface, (folder / (file + ".png")).c_str());
+    SDL_FreeSurface(surface);
+}
+
+// One game on the offscreen desktop backend, driven as a player would drive it.
+class Visit {
+public:
+    Visit(std::vector<Stop>& stops, std::string& error) : stops_(stops), error_(error) {
+        sdl::SdlAppOptions options;
+        options.window.offscreen = true;
+        app_ = sdl::SdlApp::Open(options, testing_support::ShippedContent(), prefs_, log_);
+        if (!app_) error_ = "the desktop backend did not start offscreen";
+        else if (!app_->text().face()) error_ = "no Traditional Chinese font (install fonts-noto-cjk)";
+    }
+    bool ok() const { return app_ && error_.empty(); }
+    engine::IPrefs& prefs() { return prefs_; }
+    engine::Runtime& runtime() { return app_->runtime(); }
+
+    void Start(const std::string& scene) {
+        game::StartGame(runtime(), scene);
+        Seconds(3);
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) app_->Frame(engine::kFixedFrameTime);
+    }
+    void Press(const std::string& name, float settle = 1.2f) {
+        engine::GameObject* object = runtime().Find(name);
+        auto* graphic = object ? object->GetComponent<engine::Graphic>() : nullptr;
+        if (!graphic) {
+            error_ += "no " + name + " to press in scene " + runtime().activeSceneName() + "; ";
+            return;
+        }
+        engine::Canvas::SyncAll(runtime());
+        engine::ScrollIntoView(*object);
+        const engine::Vec2 point = graphic->CanvasRect(engine::View::Of(runtime())).Center();
+        app_->input().PointerDown(point);
+        app_->Frame(engine::kFixedFrameTime);
+        app_->input().PointerUp(point);
+        Seconds(settle);
+    }
+    void Type(const std::string& text) {
+        app_->input().Type(text);
+        app_->Frame(engine::kFixedFrameTime);
+    }
+    void Capture(const std::string& name) {
+        Stop stop{name, runtime().drawList(), {}, {}, Pressables()};
+        engine::DrawList bare = stop.drawList;
+        std::erase_if(bare.commands, [](const auto& c) { return c.kind == engine::DrawCommand::Kind::Text; });
+        if (!app_->PaintAndRead(stop.drawList, stop.frame) || !app_->PaintAndRead(bare, stop.withoutText))
+            error_ += "cannot read the frame of " + name + "; ";
+        SavePicture(stop);
+        stops_.push_back(std::move(stop));
+    }
+
+private:
+    std::vector<Pressable> Pressables() {
+        std::vector<Pressable> found;
+        engine::Canvas::SyncAll(runtime());
+        const engine::View view = engine::View::Of(runtime());
+        for (const auto& object : runtime().objects()) {
+            auto* button = object->GetComponent<engine::Button>();
+            auto* graphic = object->GetComponent<engine::Graphic>();
+            if (!button || !graphic || !button->isActiveAndEnabled() || !button->interactable || !graphic->raycastTarget)
+                continue;
+            const engine::Rect rect = graphic->CanvasRect(view);
+            engine::Rect shown = rect;
+            if (auto clip = engine::MaskRectOf(*object, view)) shown = Intersect(rect, *clip);
+            if (shown.w <= 0 || shown.h <= 0) continue;
+            if (OwnerButton(runtime().eventSystem().RaycastTopmost(runtime(), shown.Center())) != button) continue;
+            found.push_back({object->name, rect});
+        }
+        return found;
+    }
+    static engine::Rect Intersect(engine::Rect a, engine::Rect b) {
+        const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+        return {left, top, std::min(a.x + a.w, b.x + b.w) - left, std::min(a.y + a.h, b.y + b.h) - top};
+    }
+    static engine::Button* OwnerButton(engine::GameObject* object) {
+        for (; object; object = object->parent())
+            if (auto* button = object->GetComponent<engine::Button>(); button && button->enabled()) return button;
+        return nullptr;
+    }
+
+    std::vector<Stop>& stops_;
+    std::string& error_;
+    platform::MemoryPrefs prefs_;
+    engine::Log log_;
+    std::unique_ptr<sdl::SdlApp> app_;
+};
+
+// A new player: the title, naming, and the prologue's date card and first line.
+void NewPlayer(Visit& visit) {
+    visit.Start(game::kTitleScene);
+    visit.Capture("title");
+    visit.Press("Player_Btn", 2);
+    visit.Capture("naming");
+    visit.Press("Confirm_Btn");
+    visit.Capture("naming, names missing");
+    visit.Press("Btn_Single");
+    visit.Press("PlayerName_Input", 0.2f);
+    visit.Type("小明");
+    visit.Capture("naming, typing");
+    visit.Press("PetName_Input", 0.2f);
+    visit.Type("湯圓");
+    visit.Press("Confirm_Btn", 4);
+    visit.Capture("story, date card");
+    visit.Press("DateCard", 4);
+    visit.Capture("story, a line");
+}
+
+// The main scene of chapter one with every page, view and dialog opened in turn.
+void MainAndPages(Visit& visit) {
+    visit.prefs().SetString(keys::kPlayerData, Record(2, 0, 1, 0));
+    visit.prefs().SetInt(keys::PictureStatusKey(0), 1);
+    visit.prefs().SetInt("Idle", 1);
+    visit.Start(game::kMainScene);
+    visit.Capture("main");
+    visit.Press("DiaryBtn");
+    visit.Capture("diary");
+    visit.Press("DiaryPage_Close");
+    visit.Press("AlbumBtn");
+    visit.Capture("album, story book");
+    visit.Press("StoryTile_0");
+    visit.Capture("picture detail");
+    visit.Press("Img");
+    visit.Capture("picture, full size");
+    visit.Press("BigImg_Obj");
+    visit.Press("PictureInfo_Close");
+    for (int page = 0; page < 7; ++page) visit.Press("Album_Next", 0.3f);
+    visit.Capture("album, last page");
+    visit.Press("AnimBook_Tab");
+    visit.Capture("album, animation book");
+    visit.Press("AnimTile_0");
+    visit.Capture("animation detail");
+    visit.Press("AnimInfo_Close");
+    visit.Press("PicturePage_Close");
+    visit.Press("SettingBtn");
+    visit.Capture("settings");
+    visit.Press("Thanks_Btn");
+    visit.Capture("thanks");
+    visit.Press("Thanks_Close");
+    visit.Press("SettingPage_Close");
+    visit.Press("Auto_btn");
+    visit.Capture("boost question");
+    visit.Press("Btn_Action", 0.5f);
+    visit.Capture("ad overlay");
+}
+
+// Late in the game: four actions, the pet among them, and a chapter's end.
+void LateGame(Visit& visit) {
+    visit.prefs().SetString(keys::kPlayerData, Record(2, 3, 20, 0));
+    visit.Start(game::kMainScene);
+    visit.Seconds(6);
+    visit.Capture("main, chapter four");
+}
+
+void Ending(Visit& visit) {
+    visit.prefs().SetString(keys::kPlayerData, Record(2, 4, 23, 0));
+    visit.Start(game::kEndScene);
+    visit.Seconds(4);
+    visit.Capture("ending");
+}
+
+}  // namespace
+
+const std::vector<Stop>& Tour(std::string& error) {
+    static std::vector<Stop> stops;
+    static std::string failure;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        for (auto visitOf : {NewPlayer, MainAndPages, LateGame, Ending}) {
+            Visit visit(stops, failure);
+            if (!visit.ok()) break;
+            visitOf(visit);
+        }
+    }
+    error = failure;
+    return stops;
+}
+
+}  // namespace readability
