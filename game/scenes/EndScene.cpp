@@ -80,7 +80,7 @@ void AddAudioClips(engine::Runtime& runtime, const engine::TimelineAsset& asset,
                    engine::PlayableDirector& director) {
     for (const auto& definition : asset.audio) {
         auto sound = runtime.resources().LoadClip(definition.clip);
-        if (!sound) runtime.log().Error("找不到背景音樂：" + definition.clip);
+        if (!sound) runtime.log().Error(log_items::kMusicNotFound, definition.clip);
         director.clips.push_back({definition.start, definition.duration,
                                   std::make_unique<engine::AudioPlayable>(output, std::move(sound), definition.volume,
                                                                           definition.duration, definition.fadeIn,
