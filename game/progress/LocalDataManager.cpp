@@ -72,29 +72,6 @@ void LocalDataManager::StoryIndexUp() {
     SaveData();
 }
 
-void LocalDataManager::LevelUp() {
-    Player_Data.XP = 0;
-    Player_Data.Chapter += 1;
-    if (Player_Data.Chapter > 3) Player_Data.Chapter = 4;
-    SaveData();
-}
-
-void LocalDataManager::ResetTurboLevel() {
-    Player_Data.Level = 0;
-    SaveData();
-}
-
-void LocalDataManager::TurboLevelUp() {
-    Player_Data.Level += 1;
-    if (Player_Data.Level > 4) Player_Data.Level = 5;
-    SaveData();
-}
-
-void LocalDataManager::SaveData() {
-    PlayerSave_Data.SetData(Player_Data);
-    runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
-}
-
 namespace {
 
 struct CounterRange {
@@ -125,7 +102,36 @@ std::string CounterOutOfRange(const PlayerData& record) {
     return {};
 }
 
+// The most the rules let a counter reach.
+constexpr int32_t MaxOf(int32_t PlayerData::*field) {
+    for (const CounterRange& range : kCounterRanges)
+        if (range.field == field) return range.max;
+    return std::numeric_limits<int32_t>::max();
+}
+
 }  // namespace
+
+void LocalDataManager::LevelUp() {
+    Player_Data.XP = 0;
+    Player_Data.Chapter = std::min(Player_Data.Chapter + 1, MaxOf(&PlayerData::Chapter));
+    SaveData();
+}
+
+void LocalDataManager::ResetTurboLevel() {
+    Player_Data.Level = 0;
+    SaveData();
+}
+
+void LocalDataManager::TurboLevelUp() {
+    Player_Data.Level = std::min(Player_Data.Level + 1, MaxOf(&PlayerData::Level));
+    SaveData();
+}
+
+void LocalDataManager::SaveData() {
+    PlayerSave_Data.SetData(Player_Data);
+    runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
+}
+
 
 void LocalDataManager::GetData() {
     auto& prefs = runtime().prefs();
