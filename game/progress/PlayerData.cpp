@@ -5,30 +5,17 @@ namespace game {
 void PlayerSaveData::SetData(const PlayerData& _Data) {
     PlayerName = _Data.PlayerName;
     PetName = _Data.PetName;
-    Level = _Data.Level;
-    FirstStatus = _Data.FirstStatus;
-    Chapter = _Data.Chapter;
-    StoryIndex = _Data.StoryIndex;
-    XP = _Data.XP;
-    Item = _Data.Item;
-    IsAllEnd = _Data.IsAllEnd;
-    IsRemoveAds = _Data.IsRemoveAds;
-    IsUnLockAuto = _Data.IsUnLockAuto;
+#define BUNNYTAP_COPY(name) name = _Data.name;
+    BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_COPY)
+#undef BUNNYTAP_COPY
 }
 
 std::string PlayerSaveData::ToJson() const {
     engine::JsonObjectWriter writer;
-    writer.Add("PlayerName", PlayerName)
-        .Add("PetName", PetName)
-        .Add("Level", Level)
-        .Add("FirstStatus", FirstStatus)
-        .Add("Chapter", Chapter)
-        .Add("StoryIndex", StoryIndex)
-        .Add("XP", XP)
-        .Add("Item", Item)
-        .Add("IsAllEnd", IsAllEnd)
-        .Add("IsRemoveAds", IsRemoveAds)
-        .Add("IsUnLockAuto", IsUnLockAuto);
+    writer.Add("PlayerName", PlayerName).Add("PetName", PetName);
+#define BUNNYTAP_WRITE(name) writer.Add(#name, name);
+    BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_WRITE)
+#undef BUNNYTAP_WRITE
     return writer.Text();
 }
 

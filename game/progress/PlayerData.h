@@ -7,42 +7,34 @@
 
 #include "engine/Json.h"
 
+// The record's nine counters in the stored text's order (after the two names, "Level" first): the
+// one list the record, its copy, the copying and the writer are made from.
+#define BUNNYTAP_RECORD_COUNTERS(X) \
+    X(Level) X(FirstStatus) X(Chapter) X(StoryIndex) X(XP) X(Item) X(IsAllEnd) X(IsRemoveAds) X(IsUnLockAuto)
+#define BUNNYTAP_RECORD_COUNTER_NAME(name) , name
+#define BUNNYTAP_RECORD_COUNTER_MEMBER(name) int32_t name = 0;
+
 namespace game {
 
 // The live record. An unset name is empty (null in the stored text).
 struct PlayerData {
     std::optional<std::string> PlayerName;
     std::optional<std::string> PetName;
-    int32_t FirstStatus = 0;
-    int32_t Chapter = 0;
-    int32_t StoryIndex = 0;
-    int32_t Level = 0;
-    int32_t XP = 0;
-    int32_t Item = 0;
-    int32_t IsAllEnd = 0;
-    int32_t IsRemoveAds = 0;
-    int32_t IsUnLockAuto = 0;
+    BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_RECORD_COUNTER_MEMBER)
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerData, PlayerName, PetName, FirstStatus, Chapter, StoryIndex,
-                                                Level, XP, Item, IsAllEnd, IsRemoveAds, IsUnLockAuto)
+// Absent members keep their defaults.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerData, PlayerName,
+                                                PetName BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_RECORD_COUNTER_NAME))
 
-// The copy handed to the writer; its member order (Level third) is the stored text's order.
+// The copy handed to the writer: the names start as empty text rather than unset.
 struct PlayerSaveData {
     std::optional<std::string> PlayerName = "";
     std::optional<std::string> PetName = "";
-    int32_t Level = 0;
-    int32_t FirstStatus = 0;
-    int32_t Chapter = 0;
-    int32_t StoryIndex = 0;
-    int32_t XP = 0;
-    int32_t Item = 0;
-    int32_t IsAllEnd = 0;
-    int32_t IsRemoveAds = 0;
-    int32_t IsUnLockAuto = 0;
+    BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_RECORD_COUNTER_MEMBER)
 
     void SetData(const PlayerData& _Data);
-    // The exact stored text: members in the order above, no whitespace.
+    // The exact stored text: the names, then the counters in the list's order; no whitespace.
     std::string ToJson() const;
 };
 
