@@ -10,7 +10,12 @@ namespace engine {
 enum class PrefsKind { Absent, Integer, String, Other };
 
 // Integers and strings under string keys. Absent integers read 0, absent strings read "".
-// A write that has returned is durable: implementations must not lose it on a crash.
+// What a returned write survives is each store's own promise, stated on it:
+// - the SQLite file store (desktop): a crash or kill of the process; a power loss or system crash
+//   may drop the latest commits (WAL with synchronous NORMAL: no fsync per commit);
+// - the browser store: the write's IndexedDB transaction is handed over before the call returns
+//   and commits shortly after, so a tab killed within that moment may lose the latest write;
+// - the in-memory store (tests, tools): nothing; it ends with the object.
 class IPrefs {
 public:
     virtual ~IPrefs() = default;
