@@ -54,6 +54,8 @@ private:
     void BuildChapterXP();
     // Moves the stored record, whatever it holds, to the first free kUnreadableRecordKey.
     void KeepUnreadableRecord(const std::string& error);
+    // The date-stamp helpers: no flow calls them (only tests do); kept on purpose as the data model
+    // has them, with "CurrentDay" in the key table.
     // Seconds from the epoch (in local time) to a local date-time, truncated to 32 bits.
     static int DateTimeToStamp(std::time_t time);
     // The local date-time that many whole seconds after the epoch; nothing when not a number.
