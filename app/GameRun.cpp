@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/ExitStatus.h"
+#include "app/SaveCommands.h"
 #include "app/script/HeadlessTarget.h"
 #include "app/script/ScriptRunner.h"
 #include "game/GameApp.h"
@@ -34,6 +35,15 @@ std::optional<std::vector<script::Step>> ReadScript(const std::filesystem::path&
 }  // namespace
 
 int Run(const Options& options) {
+    if (options.command != Command::Play) {
+        std::filesystem::path data = options.data.empty() ? platform::DefaultPrefsDirectory() : options.data;
+        if (data.empty()) {
+            std::cerr << "bunnytap: no data folder is known (HOME is not set); pass --data DIR\n";
+            return kExitUsage;
+        }
+        return options.command == Command::Export ? ExportSave(data, options.saveFile, std::cout, std::cerr)
+                                                  : ImportSave(data, options.saveFile, std::cout, std::cerr);
+    }
     if (!std::filesystem::is_directory(options.content)) {
         std::cerr << "bunnytap: --content: no content folder at \"" << options.content.string() << "\"\n\n" << HelpText();
         return kExitUsage;

@@ -45,15 +45,26 @@ std::string Usage() {
   --offscreen          draw the same frames without a display; needs --screenshot, --script or --frames
   --headless           run the game without drawing (fixed text metrics); needs --script or --frames
 
+Saves (with --data DIR as for play):
+  export FILE          write the saved game to a save file (also while the game runs)
+  import FILE          check a save file and replace the saved game with it (not while the game runs)
+
 Examples:
   bunnytap --content content
   bunnytap --offscreen --scene Story --screenshot story.png@120
   bunnytap --headless --script game.txt --data /tmp/bunnytap-test
+  bunnytap export backup.json
 )";
 }
 
 // Modes that cannot go together, or would never end.
 std::string CheckCombination(const Options& options) {
+    if (options.command != Command::Play) {
+        const bool playOptions = options.window || options.fullscreen || options.offscreen || options.headless ||
+                                 !options.scene.empty() || !options.screenshots.empty() || !options.script.empty() ||
+                                 options.font || options.frames != 0;
+        if (playOptions) return "export and import take only --data (and --content); the other options are for playing";
+    }
     if (options.headless && (!options.screenshots.empty() || options.window || options.fullscreen || options.font))
         return "--headless draws nothing: --screenshot, --window, --fullscreen and --font need a window or --offscreen";
     if (options.headless && options.script.empty() && options.frames == 0)
@@ -139,6 +150,14 @@ std::unique_ptr<CLI::App> BuildCommandLine(RawOptions& raw) {
     cli->add_option("--font", raw.font, "font for the text, with the face index inside a .ttc (default: Noto Sans CJK TC through fontconfig)")
         ->type_name("FILE[:INDEX]")
         ->check(Check(ParseFontSetting, "FILE or FILE:INDEX"));
+    cli->fallthrough();  // "export FILE --data DIR" as well as "--data DIR export FILE"
+    auto* exportCommand = cli->add_subcommand("export", "write the saved game to a save file (JSON)");
+    exportCommand->add_option("FILE", options.saveFile, "the save file to write")->required()->check(Check(IsNotEmpty, "a file"));
+    exportCommand->callback([&options] { options.command = Command::Export; });
+    auto* importCommand = cli->add_subcommand("import", "replace the saved game with a save file, after checking it");
+    importCommand->add_option("FILE", options.saveFile, "the save file to read")->required()->check(Check(IsNotEmpty, "a file"));
+    importCommand->callback([&options] { options.command = Command::Import; });
+    cli->require_subcommand(0, 1);
     offscreen->excludes(headless);
     fullscreen->excludes(offscreen)->excludes(headless);
     return cli;

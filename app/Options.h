@@ -25,7 +25,12 @@ struct FontSetting {
     long index = 0;  // face inside a font collection
 };
 
+// What the program does: play, or copy the saved game to or from a save file.
+enum class Command { Play, Export, Import };
+
 struct Options {
+    Command command = Command::Play;
+    std::filesystem::path saveFile;  // export and import: the save file
     std::filesystem::path content = "content";
     std::filesystem::path data;  // empty: the default data folder
     std::optional<WindowSize> window;

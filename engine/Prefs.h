@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <variant>
 
 namespace engine {
 
 // What a key holds. Other: a value of a kind the game never writes (put there by another program).
 enum class PrefsKind { Absent, Integer, String, Other };
+
+using PrefsValue = std::variant<int32_t, std::string>;
+using PrefsEntries = std::map<std::string, PrefsValue>;
 
 // Integers and strings under string keys. Absent integers read 0, absent strings read "".
 // What a returned write survives is each store's own promise, stated on it:
@@ -26,6 +31,9 @@ public:
     virtual void DeleteAll() = 0;
 
     virtual PrefsKind KindOf(const std::string& key) = 0;
+    // Every integer and string key with its value, as the store held them at one moment (values
+    // of kind Other are left out).
+    virtual PrefsEntries Entries() = 0;
     // Moves the value under from, whatever its kind, to the key to (replacing what it held);
     // from is absent afterwards. For keeping a value that cannot be read out of the way.
     virtual void MoveValue(const std::string& from, const std::string& to) = 0;

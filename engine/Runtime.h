@@ -19,6 +19,7 @@
 #include "engine/Pause.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/SaveFiles.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -139,6 +140,9 @@ public:
     ITextMetrics& textMetrics() { return services_.text; }
     ITextInput& textInput() { return services_.textInput; }
     EventSystem& eventSystem() { return eventSystem_; }
+    // Where save files are exported to and imported from; nullptr where there is no such place.
+    ISaveFiles* saveFiles() { return saveFiles_; }
+    void SetSaveFiles(ISaveFiles* saveFiles) { saveFiles_ = saveFiles; }
     Random& random() { return random_; }
     // The immediate-mode GUI that OnGUI draws with.
     Gui& gui() { return gui_; }
@@ -173,6 +177,7 @@ private:
     Gui gui_;
     detail::Clock clock_;
     DrawList drawList_;
+    ISaveFiles* saveFiles_ = nullptr;
     PauseReasons pauseReasons_;
     bool away_ = false;
     bool pauseWhenAway_ = true;

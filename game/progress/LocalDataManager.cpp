@@ -132,6 +132,14 @@ void LocalDataManager::SaveData() {
     runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
 }
 
+std::string ReadStoredRecord(const std::string& text, PlayerData& out) {
+    PlayerData record;
+    std::string error;
+    if (!engine::ReadJson(text, record, error)) return error.empty() ? "not a record" : error;
+    if (error = CounterOutOfRange(record); !error.empty()) return error;
+    out = std::move(record);
+    return {};
+}
 
 void LocalDataManager::GetData() {
     auto& prefs = runtime().prefs();
@@ -142,12 +150,7 @@ void LocalDataManager::GetData() {
         case engine::PrefsKind::String: {
             const std::string text = prefs.GetString(kRecordKey);
             if (text.empty()) break;
-            PlayerData record;
-            std::string error;
-            if (engine::ReadJson(text, record, error) && (error = CounterOutOfRange(record)).empty())
-                Player_Data = std::move(record);
-            else
-                KeepUnreadableRecord(error);
+            if (std::string error = ReadStoredRecord(text, Player_Data); !error.empty()) KeepUnreadableRecord(error);
             break;
         }
     }

@@ -16,6 +16,10 @@ namespace game {
 // Episodes per chapter: 24 in all; the last chapter's one threshold leads to the ending.
 inline const std::vector<int> kChapterEpisodes{6, 6, 5, 6, 1};
 
+// Reads a stored record's text as the game loads it: a record whose counters are inside the
+// ranges the progress rules let them reach. Returns what is wrong (out unchanged), or empty.
+std::string ReadStoredRecord(const std::string& text, PlayerData& out);
+
 class LocalDataManager : public m_Singleton {
 public:
     static constexpr const char* kRecordKey = store_keys::kPlayerData;

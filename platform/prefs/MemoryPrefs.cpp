@@ -47,6 +47,6 @@ void MemoryPrefs::MoveValue(const std::string& from, const std::string& to) {
     values_[to] = std::move(value);
 }
 
-PrefsEntries MemoryPrefs::Entries() const { return {values_.begin(), values_.end()}; }
+PrefsEntries MemoryPrefs::Entries() { return {values_.begin(), values_.end()}; }
 
 }  // namespace platform

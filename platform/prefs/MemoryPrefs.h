@@ -25,7 +25,7 @@ public:
     void BeginBatch() override {}
     void EndBatch() override {}
     std::string FirstWriteFailure() const override { return firstWriteFailure_; }
-    PrefsEntries Entries() const;
+    PrefsEntries Entries() override;
 
     // From now on every write fails for this reason and changes nothing, like a full disk.
     void FailWrites(std::string reason) { failWrites_ = std::move(reason); }

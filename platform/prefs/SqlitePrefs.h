@@ -42,8 +42,8 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
     std::string FirstWriteFailure() const override { return firstWriteFailure_; }
-    // Every key with its value; an error is logged and what was read so far returned.
-    PrefsEntries Entries();
+    // Every key with its value, in one read; an error is logged and what was read so far returned.
+    PrefsEntries Entries() override;
 
 private:
     SqlitePrefs(std::filesystem::path file, engine::Log& log,

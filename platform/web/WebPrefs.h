@@ -50,7 +50,7 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
     std::string FirstWriteFailure() const override { return writer_.FirstFailure(); }
-    const PrefsEntries& Entries() const { return values_; }
+    PrefsEntries Entries() override { return values_; }
 
 private:
     // Runs the change in a transaction of its own, or in the open batch's.

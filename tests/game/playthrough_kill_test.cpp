@@ -43,6 +43,7 @@ public:
     }
     void DeleteAll() override { std::abort(); }  // the playthrough never erases the store
     engine::PrefsKind KindOf(const std::string& key) override { return store_.KindOf(key); }
+    engine::PrefsEntries Entries() override { return store_.Entries(); }
     void MoveValue(const std::string&, const std::string&) override { std::abort(); }
     void BeginBatch() override {
         ++depth_;

@@ -31,6 +31,7 @@ public:
         store_.DeleteAll();
     }
     engine::PrefsKind KindOf(const std::string& key) override { return store_.KindOf(key); }
+    engine::PrefsEntries Entries() override { return store_.Entries(); }
     void MoveValue(const std::string& from, const std::string& to) override {
         writes.push_back("move " + from + " to " + to);
         store_.MoveValue(from, to);
