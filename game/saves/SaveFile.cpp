@@ -63,7 +63,7 @@ WrittenSave WriteSaveFile(const engine::PrefsEntries& entries, SaveClock::time_p
             written.leftOut.push_back(key);
             continue;
         }
-        std::visit([&](const auto& v) { prefs[key] = v; }, value);
+        std::visit([&prefs, &name = key](const auto& v) { prefs[name] = v; }, value);
     }
     nlohmann::ordered_json file = {{"format", kSaveFormat},
                  {"version", kSaveVersion},
