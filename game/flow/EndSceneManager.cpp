@@ -22,6 +22,7 @@ void EndSceneManager::Skip() {
         if (LocalData_Manager) LocalData_Manager->GameOver();
         for (size_t i = 0; i < PicData_List.size(); ++i)
             runtime().prefs().SetInt(store_keys::PictureStatusKey(i), 1);
+        for (const char* hint : store_keys::kRoundHints) runtime().prefs().SetInt(hint, 0);
     }
     if (Singleton_Object) runtime().Destroy(Singleton_Object->gameObject());
     runtime().LoadScene(kTitleScene);

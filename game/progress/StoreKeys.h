@@ -17,6 +17,10 @@ inline constexpr const char* kSoundMuted = "SE_Stuats";               // 1: soun
 inline constexpr const char* kMusicMuted = "BGM_Stuats";              // 1: music muted
 inline constexpr const char* kCurrentStory = "Current_Story";         // the catalogue's first selection
 inline constexpr const char* kInterstitialCount = "Interstitial_Num";  // 0..9
+// First-time hints of the main scene, 1 once shown; a new round (after the ending) clears them.
+inline constexpr const char* kTapHintShown = "Hint_Tap_Status";
+inline constexpr const char* kPhotoHintShown = "Hint_Photo_Status";
+inline constexpr const char* kRoundHints[] = {kTapHintShown, kPhotoHintShown};
 inline constexpr const char* kPauseWhenAway = "PauseWhenAway";        // 0: play on when away; absent: 1
 // The pet's photo marks are keyed by the animation's own name (pet/AnimationNames.h).
 

@@ -1,5 +1,6 @@
 // The main scene's pages (canvas units, origin at the parent's centre, y up):
-//   PageBtns: DiaryBtn (-240, 0), AlbumBtn (-80, 0), SettingBtn (80, 0), ShareBtn (240, 0), 100 x 100
+//   PageBtns: DiaryBtn (-240, 18), AlbumBtn (-80, 18), SettingBtn (80, 18), ShareBtn (240, 18), 96 x 96,
+//             each named below its icon
 //   Pages:    PageMask over the whole parent, then the diary (page 0), the album (page 1, with its
 //             detail views) and the settings page (page 2), each a 640 x 960 panel at the centre
 // The debug console is a root object of the scene.
@@ -108,17 +109,21 @@ void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, Page
     struct Entry {
         const char* name;
         const char* sprite;
+        const char* caption;
         std::function<void()> press;
     };
     const std::array<Entry, 4> entries{{
-        {"DiaryBtn", "Image/UI/btn_diary", [&control] { control.OpentPage(0); }},
-        {"AlbumBtn", "Image/UI/btn_album", [&control] { control.OpentPage(1); }},
-        {"SettingBtn", "Image/UI/btn_settings", [&control] { control.OpentPage(2); }},
-        {"ShareBtn", "Image/UI/btn_share", [&control] { control.ShareFB(); }},
+        {"DiaryBtn", "Image/UI/btn_diary", "日記", [&control] { control.OpentPage(0); }},
+        {"AlbumBtn", "Image/UI/btn_album", "相簿", [&control] { control.OpentPage(1); }},
+        {"SettingBtn", "Image/UI/btn_settings", "設定", [&control] { control.OpentPage(2); }},
+        {"ShareBtn", "Image/UI/btn_share", "分享", [&control] { control.ShareFB(); }},
     }};
     float x = -240;
     for (const Entry& entry : entries) {
-        kit::Button(runtime, entry.name, parent, {x, 0}, {100, 100}, {entry.sprite, ui::kRose, {}}, "", entry.press);
+        auto& button = kit::Button(runtime, entry.name, parent, {x, 18}, {ui::kIconButtonSide, ui::kIconButtonSide},
+                                   {entry.sprite, ui::kRose, {}}, "", entry.press);
+        ui::CreateText(runtime, std::string(entry.name) + "_Caption", button.gameObject(), {0, -60}, {120, 28},
+                       {24, ui::kInk}, entry.caption);
         x += 160;
     }
 }

@@ -2,7 +2,8 @@
 //   Rabbit          walks inside RangeX x RangeY (world units: the lower part of the area)
 //     Anim          the animated body, 256 x 320 (the frames' own size)
 //   TakePhoto_Btn   (290, 200)  shown while the animation now showing has no photo
-//   ActionBtn_1..4  down the left edge, captioned below; the chapter decides how many show
+//   ActionBtn_1..4  down the left edge from (-300, 230), 130 apart, captioned below; the chapter
+//                   decides how many show
 // The flash covers the whole screen above the play area.
 #include "engine/anim/Animator.h"
 #include "engine/CanvasSize.h"
@@ -22,7 +23,9 @@ using engine::Vec2;
 constexpr const char* kRabbitAnimation = "Animation/Rabbit";
 constexpr Vec2 kBodySize{256, 320};
 constexpr Vec2 kStartPosition{0, -60};
-constexpr std::pair<float, float> kRangeX{-1.9f, 1.9f};
+// The pet walks right of the action buttons' column (x -348..-252 on the canvas), its body clear
+// of them and of the screen's right edge.
+constexpr std::pair<float, float> kRangeX{-1.0f, 1.9f};
 constexpr std::pair<float, float> kRangeY{-2.1f, -1.0f};
 constexpr const char* kActionLabels[] = {"動作一", "動作二", "動作三", "動作四"};
 
@@ -49,7 +52,7 @@ void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitM
     const ui::ButtonStyle style{"Image/UI/btn_action", ui::kRose, {}};
     for (int i = 0; i < 4; ++i) {
         auto& button = ui::CreateButton(runtime, "ActionBtn_" + std::to_string(i + 1), menu.gameObject(),
-                                        {0, 190 - 130.0f * static_cast<float>(i)}, {96, 96}, style, "");
+                                        {0, 230 - 130.0f * static_cast<float>(i)}, {96, 96}, style, "");
         ui::CreateText(runtime, button.gameObject().name + "_Caption", button.gameObject(), {0, -62}, {120, 28},
                        {22, ui::kInk}, kActionLabels[i]);
         button.onClick.AddSceneListener([&rabbit, i] { rabbit.PlayAction(i + 1); });
@@ -59,7 +62,7 @@ void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitM
 
 }  // namespace
 
-void BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea) {
+RabbitManager& BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea) {
     auto& rabbitObject = ui::CreateUiObject(runtime, "Rabbit", rabbitArea, kStartPosition, {0, 0});
     auto& body = ui::CreateUiObject(runtime, "Anim", rabbitObject, {0, 0}, kBodySize);
     auto& rabbit = rabbitObject.AddComponent<RabbitManager>();
@@ -75,6 +78,7 @@ void BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::
     rabbit.TakePhoto_Btn->onClick.AddSceneListener([&rabbit] { rabbit.TakePhoto(); });
     BuildActionMenu(runtime, rabbitArea, rabbit);
     rabbit.Flash_Anim = &BuildFlash(runtime, canvas);
+    return rabbit;
 }
 
 }  // namespace game

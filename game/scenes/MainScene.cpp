@@ -15,6 +15,7 @@
 #include "engine/CanvasSize.h"
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/GamePlay.h"
+#include "game/pet/RabbitManager.h"
 #include "game/play/MainBGMControl.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/SceneKit.h"
@@ -69,7 +70,8 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
     auto& bannerSpace = EmptyParent(runtime, "BannerSpace", canvas, {0, -590}, {kScreen.x, 100});
     play.Num_Pool = &BuildNumPool(runtime, canvas);
     auto& pages = EmptyParent(runtime, "Pages", canvas, {0, 50}, {kScreen.x, 1180});
-    BuildPetArea(runtime, canvas, rabbitArea);
+    auto& rabbit = BuildPetArea(runtime, canvas, rabbitArea);
+    BuildHints(runtime, rabbitArea, play, *rabbit.TakePhoto_Btn);
     BuildPages(runtime, {pageButtons, pages, rabbitArea, bannerSpace}, settings);
 
     auto& dialog = BuildSystemDialog(runtime, canvas);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "engine/ui/Button.h"
 #include "game/settings/GameSettings.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class AdsBtnGroup;
 class GamePlay;
 class NumPool;
 class ProgressBarControl;
+class RabbitManager;
 
 // The status panel at the top: chapter caption and XP bar (with DataDisplay on the panel).
 ProgressBarControl& BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canvas);
@@ -29,7 +31,10 @@ engine::GameObject& BuildContinueButton(engine::Runtime& runtime, engine::GameOb
 NumPool& BuildNumPool(engine::Runtime& runtime, engine::GameObject& canvas);
 
 // The pet living in its area, with the take-photo button, the action buttons and the flash.
-void BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea);
+RabbitManager& BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea);
+
+// The first-time hints over the pet's area: how to tap, then how to take photos.
+void BuildHints(engine::Runtime& runtime, engine::GameObject& area, GamePlay& play, engine::Button& photoButton);
 
 // Where the pages go: their buttons, the pages' parent (over the play area), the object hidden while
 // a page is open and the one hidden with the banner.

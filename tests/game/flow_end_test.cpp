@@ -226,7 +226,8 @@ TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureListInOneBatchWithTheReset)
     manager->Skip();
     auto groups = prefs.CommittedTogether();
     ASSERT_EQ(groups.size(), 1u);
-    std::set<std::string> expected{"IsAllEnd=1"};
+    // The new round shows the main scene's first-time hints again.
+    std::set<std::string> expected{"IsAllEnd=1", "Hint_Tap_Status=0", "Hint_Photo_Status=0"};
     for (int i = 0; i < 30; ++i) expected.insert("Picture_" + std::to_string(i) + "_Status=1");
     std::set<std::string> written;
     for (const auto& write : groups[0])

@@ -85,16 +85,16 @@ Measure Contrast(const Stop& stop, size_t index) {
     return {*tenth, static_cast<int>(glyphs.size())};
 }
 
-// A translucent layer over the whole screen drawn after the text: the shade of a dialog or a
-// page, behind which the scene waits and is not to be read.
+// A translucent layer over most of the screen drawn after the text, over its middle: the shade of a
+// dialog or a page, behind which the scene waits and is not to be read.
 bool UnderShade(const Stop& stop, size_t index) {
     const auto& commands = stop.drawList.commands;
+    const engine::Vec2 text = commands[index].rect.Center();
+    const float screen = static_cast<float>(stop.frame.width) * static_cast<float>(stop.frame.height);
     for (size_t i = index + 1; i < commands.size(); ++i) {
         const auto& c = commands[i];
-        if (c.kind != engine::DrawCommand::Kind::Text && c.color.a < 1 && c.rect.x <= 0 && c.rect.y <= 0 &&
-            c.rect.x + c.rect.w >= static_cast<float>(stop.frame.width) &&
-            c.rect.y + c.rect.h >= static_cast<float>(stop.frame.height))
-            return true;
+        if (c.kind == engine::DrawCommand::Kind::Text || c.color.a >= 1 || c.rect.w * c.rect.h < screen / 2) continue;
+        if (c.rect.Contains(text)) return true;
     }
     return false;
 }

@@ -274,6 +274,14 @@ def input_field(focused, w=480, h=96):
     return surface
 
 
+def hint_bubble(w=560, h=130):
+    """A first-time hint: white with a deep rose border, so it stands apart from the room."""
+    surface, ctx = draw.canvas(w, h)
+    rounded(ctx, 4, 4, w - 8, h - 8, 28)
+    paint(ctx, WHITE, stroke=ROSE_DEEP, width=5)
+    return surface
+
+
 def locked_tile(w=200, h=200):
     """A locked album entry in the shape of its slot, the lock at its middle."""
     surface, ctx = draw.canvas(w, h)
@@ -387,6 +395,7 @@ def sprites():
         "name_plate": name_plate(),
         "date_card": date_card(),
         "next_marker": next_marker(),
+        "hint_bubble": hint_bubble(),
         "locked_tile": locked_tile(180, 320),
         "locked_tile_square": locked_tile(),
         "flash": flash(),
