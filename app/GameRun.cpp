@@ -81,7 +81,7 @@ int Run(const Options& options) {
 
 bool StartGame(const GameRun& run, engine::Runtime& runtime) {
     run.sinks.Attach(runtime.log());
-    if (game::StartGame(runtime, run.options.scene)) return true;
+    if (game::StartGame(runtime, run.options.scene, run.options.console)) return true;
     std::cerr << "bunnytap: --scene: there is no scene \"" << run.options.scene << "\"\n\n" << HelpText();
     return false;
 }

@@ -133,6 +133,7 @@ std::unique_ptr<CLI::App> BuildCommandLine(RawOptions& raw) {
         ->type_name("WxH")
         ->check(Check(ParseWindowSize, "WxH such as 720x1280"));
     auto* fullscreen = cli->add_flag("--fullscreen", options.fullscreen, "start in full screen (F11 toggles)");
+    cli->add_flag("--console", options.console, "let a quick double tap (or two fingers) open the debug console");
     auto* offscreen = cli->add_flag("--offscreen", options.offscreen, "draw without a display");
     auto* headless = cli->add_flag("--headless", options.headless, "run without drawing");
     cli->add_option("--scene", options.scene, "start in this scene (after the persistent managers have loaded)")

@@ -35,6 +35,7 @@ struct Options {
     std::filesystem::path data;  // empty: the default data folder
     std::optional<WindowSize> window;
     bool fullscreen = false;
+    bool console = false;  // the debug console may be opened
     bool offscreen = false;
     bool headless = false;
     std::string scene;  // empty: the game's first scene

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/LogItems.h"
+#include "game/diagnostics/Log_Quorl.h"
 #include "game/progress/SingletonObject.h"
 #include "game/saves/PauseWhenAway.h"
 #include "game/scenes/PersistentRoot.h"
@@ -51,8 +52,10 @@ std::string FirstScene(const engine::Runtime& runtime) {
     return kStoryScene;
 }
 
-bool StartGame(engine::Runtime& runtime, const std::string& startScene) {
-    auto settings = std::make_shared<const GameSettings>(GameSettings::Load(runtime.resources(), runtime.log()));
+bool StartGame(engine::Runtime& runtime, const std::string& startScene, bool console) {
+    GameSettings loaded = GameSettings::Load(runtime.resources(), runtime.log());
+    if (console) loaded.Override(kDebugSection, kConsoleKey, true);
+    auto settings = std::make_shared<const GameSettings>(std::move(loaded));
     RegisterScenes(runtime, settings);
     SetPictureBudget(runtime, *settings);
     ApplyPauseWhenAway(runtime);

@@ -17,12 +17,12 @@ public:
 
     engine::Runtime& runtime() override { return app_.runtime(); }
     void Frame(float seconds) override;
-    void PointerDown(engine::Vec2 point) override { app_.input().PointerDown(point); }
-    void PointerUp(engine::Vec2 point) override { app_.input().PointerUp(point); }
+    void PointerDown(engine::Vec2 point, engine::PointerId pointer) override { app_.input().PointerDown(point, pointer); }
+    void PointerUp(engine::Vec2 point, engine::PointerId pointer) override { app_.input().PointerUp(point, pointer); }
     void KeyDown(engine::Key key) override { app_.input().KeyDown(key); }
     void KeyUp(engine::Key key) override { app_.input().KeyUp(key); }
-    void Type(const std::string& text) override { app_.input().Type(text); }
-    void Compose(const std::string& text) override { app_.input().Compose(text); }
+    void Type(const std::string& text) override { app_.input().Text(text); }
+    void Compose(const std::string& text) override { app_.input().Composition(text); }
     void SetAway(bool away) override { app_.PostFocusChange(!away); }
     bool drawsPictures() const override { return true; }
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {

@@ -12,8 +12,8 @@ public:
 
     engine::Runtime& runtime() override { return app_.runtime(); }
     void Frame(float seconds) override { app_.Frame(seconds); }
-    void PointerDown(engine::Vec2 point) override { app_.PointerDown(point); }
-    void PointerUp(engine::Vec2 point) override { app_.PointerUp(point); }
+    void PointerDown(engine::Vec2 point, engine::PointerId pointer) override { app_.PointerDown(point, pointer); }
+    void PointerUp(engine::Vec2 point, engine::PointerId pointer) override { app_.PointerUp(point, pointer); }
     void KeyDown(engine::Key key) override { app_.KeyDown(key); }
     void KeyUp(engine::Key key) override { app_.KeyUp(key); }
     void Type(const std::string& text) override { app_.Type(text); }

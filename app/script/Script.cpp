@@ -81,6 +81,17 @@ std::string NoMoreThan(const std::vector<std::string_view>& words, size_t count,
     return words.size() > count ? std::string("too many arguments; expected: ") + usage : std::string();
 }
 
+// X and Y of a canvas point, the whole of `rest`.
+std::string Point(std::string_view rest, Step& step, const std::string& command) {
+    auto words = Words(rest);
+    if (words.size() != 2) return "expected: " + command + " X Y (canvas units, 720 x 1280, y down)";
+    auto x = Number<float>(words[0]);
+    auto y = Number<float>(words[1]);
+    if (!x || !y) return command.substr(0, command.find(' ')) + " needs two numbers, got \"" + std::string(rest) + "\"";
+    step.point = {*x, *y};
+    return {};
+}
+
 std::string RestIsText(std::string_view rest, Step& step, const char* what) {
     if (rest.empty()) return std::string("expected ") + what;
     step.text = std::string(rest);
@@ -113,14 +124,19 @@ const std::map<std::string_view, std::pair<Step::Kind, ArgumentParser>>& Command
              }
              return {};
          }}},
-        {"tap", {Step::Kind::TapPoint, [](std::string_view rest, Step& step) -> std::string {
+        {"tap", {Step::Kind::TapPoint, [](std::string_view rest, Step& step) { return Point(rest, step, "tap"); }}},
+        {"down", {Step::Kind::Down, [](std::string_view rest, Step& step) { return Point(rest, step, "down"); }}},
+        {"up", {Step::Kind::Up, [](std::string_view rest, Step&) -> std::string {
+             return rest.empty() ? std::string() : "expected: up (it releases the press that down made)";
+         }}},
+        {"fingers", {Step::Kind::Fingers, [](std::string_view rest, Step& step) -> std::string {
              auto words = Words(rest);
-             if (words.size() != 2) return "expected: tap X Y (canvas units, 720 x 1280, y down)";
-             auto x = Number<float>(words[0]);
-             auto y = Number<float>(words[1]);
-             if (!x || !y) return "tap needs two numbers, got \"" + std::string(rest) + "\"";
-             step.point = {*x, *y};
-             return {};
+             if (words.size() != 3) return "expected: fingers N X Y (N from 1 to 5, canvas units)";
+             auto count = Number<int>(words[0]);
+             if (!count || *count < 1 || *count > kMaxFingers)
+                 return "the finger count must be a whole number from 1 to 5, got \"" + std::string(words[0]) + "\"";
+             step.frames = *count;
+             return Point(rest.substr(words[1].data() - rest.data()), step, "fingers N");
          }}},
         {"press", {Step::Kind::PressObject, [](std::string_view rest, Step& step) {
              return RestIsText(rest, step, "the name of an object: press NAME");

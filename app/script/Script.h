@@ -3,6 +3,9 @@
 //
 //   frames N [SECONDS]        run N frames, each SECONDS long (default 1/60)
 //   tap X Y                   press and release at a canvas point (two frames)
+//   down X Y                  press at a canvas point and keep holding (one frame)
+//   up                        release the held press where it was made (one frame)
+//   fingers N X Y             N fingers (1 to 5) at once around the point, released in the next frame
 //   press NAME                tap the centre of the named object's rectangle (two frames)
 //   type TEXT                 type TEXT into the focused input field (one frame)
 //   compose [TEXT]            show TEXT as the IME's text being composed; no TEXT ends it (one frame)
@@ -28,12 +31,16 @@
 namespace script {
 
 inline constexpr int kDefaultWaitFrames = 600;
+inline constexpr int kMaxFingers = 5;
 
 struct Step {
-    enum class Kind { Frames, TapPoint, PressObject, Type, Compose, Key, WaitScene, DumpStore, DumpUi, Screenshot, Away, Back };
+    enum class Kind {
+        Frames, TapPoint, Down, Up, Fingers, PressObject, Type, Compose, Key, WaitScene, DumpStore, DumpUi, Screenshot, Away,
+        Back
+    };
     Kind kind = Kind::Frames;
     int line = 0;
-    int frames = 0;  // Frames: how many; WaitScene: the limit
+    int frames = 0;  // Frames: how many; WaitScene: the limit; Fingers: how many fingers
     float frameTime = engine::kFixedFrameTime;
     engine::Vec2 point;
     engine::Key key = engine::Key::Unknown;

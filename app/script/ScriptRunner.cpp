@@ -24,6 +24,9 @@ std::string ScriptRunner::RunStep(const Step& step) {
             for (int i = 0; i < step.frames && !target_.quitRequested(); ++i) target_.Frame(step.frameTime);
             return {};
         case Step::Kind::TapPoint: return Tap(step.point);
+        case Step::Kind::Down: return Hold(step.point);
+        case Step::Kind::Up: return Release();
+        case Step::Kind::Fingers: return Fingers(step.frames, step.point);
         case Step::Kind::PressObject: return PressObject(step.text);
         case Step::Kind::Type:
             if (!target_.runtime().eventSystem().focused()) return "no input field has focus to type \"" + step.text + "\" into";
@@ -61,10 +64,46 @@ std::string ScriptRunner::RunStep(const Step& step) {
     return {};
 }
 
+namespace {
+
+// The fingers of `fingers` are pointers of their own, apart from the one that taps and holds.
+constexpr engine::PointerId kFirstFinger = 100;
+constexpr float kFingerSpacing = 60;
+
+}  // namespace
+
 std::string ScriptRunner::Tap(engine::Vec2 point) {
-    target_.PointerDown(point);
+    if (held_) return "a press made with down is still held; release it with up first";
+    target_.PointerDown(point, engine::kMousePointer);
     target_.Frame(engine::kFixedFrameTime);
-    target_.PointerUp(point);
+    target_.PointerUp(point, engine::kMousePointer);
+    target_.Frame(engine::kFixedFrameTime);
+    return {};
+}
+
+std::string ScriptRunner::Hold(engine::Vec2 point) {
+    if (held_) return "a press is already held; release it with up first";
+    held_ = point;
+    target_.PointerDown(point, engine::kMousePointer);
+    target_.Frame(engine::kFixedFrameTime);
+    return {};
+}
+
+std::string ScriptRunner::Release() {
+    if (!held_) return "nothing is held: up releases the press that down made";
+    target_.PointerUp(*held_, engine::kMousePointer);
+    held_.reset();
+    target_.Frame(engine::kFixedFrameTime);
+    return {};
+}
+
+std::string ScriptRunner::Fingers(int count, engine::Vec2 around) {
+    auto at = [&](int finger) {
+        return engine::Vec2{around.x + (static_cast<float>(finger) - static_cast<float>(count - 1) / 2) * kFingerSpacing, around.y};
+    };
+    for (int finger = 0; finger < count; ++finger) target_.PointerDown(at(finger), kFirstFinger + finger);
+    target_.Frame(engine::kFixedFrameTime);
+    for (int finger = 0; finger < count; ++finger) target_.PointerUp(at(finger), kFirstFinger + finger);
     target_.Frame(engine::kFixedFrameTime);
     return {};
 }

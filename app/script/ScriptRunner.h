@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ private:
     // Returns the problem, or "" when the step ran.
     std::string RunStep(const Step& step);
     std::string Tap(engine::Vec2 point);
+    std::string Hold(engine::Vec2 point);
+    std::string Release();
+    std::string Fingers(int count, engine::Vec2 around);
     std::string PressObject(const std::string& name);
     std::string WaitScene(const Step& step);
     std::string DumpStore(const Step& step);
@@ -44,6 +48,7 @@ private:
     StoreReader store_;
     std::ostream& out_;
     std::ostream& notes_;
+    std::optional<engine::Vec2> held_;  // where `down` pressed, until `up`
 };
 
 }  // namespace script

@@ -17,8 +17,8 @@ public:
     virtual engine::Runtime& runtime() = 0;
     // Runs one frame with the input given since the previous one.
     virtual void Frame(float seconds) = 0;
-    virtual void PointerDown(engine::Vec2 canvasPoint) = 0;
-    virtual void PointerUp(engine::Vec2 canvasPoint) = 0;
+    virtual void PointerDown(engine::Vec2 canvasPoint, engine::PointerId pointer) = 0;
+    virtual void PointerUp(engine::Vec2 canvasPoint, engine::PointerId pointer) = 0;
     virtual void KeyDown(engine::Key key) = 0;
     virtual void KeyUp(engine::Key key) = 0;
     virtual void Type(const std::string& text) = 0;

@@ -11,6 +11,11 @@
 
 namespace game {
 
+// The console is for developers: it is built only when "Debug.Console" is true in the settings
+// (or the command line says --console). The shipped pack leaves it off.
+inline constexpr const char* kDebugSection = "Debug";
+inline constexpr const char* kConsoleKey = "Console";
+
 class Log_Quorl : public engine::Component {
 public:
     static constexpr const char* kTitle = "My Log";

@@ -3,7 +3,7 @@
 //             each named below its icon
 //   Pages:    PageMask over the whole parent, then the diary (page 0), the album (page 1, with its
 //             detail views) and the settings page (page 2), each a 640 x 960 panel at the centre
-// The debug console is a root object of the scene.
+// The debug console, when the settings ask for it, is a root object of the scene.
 #include <array>
 
 #include "game/album/AlbumLayout.h"
@@ -146,7 +146,8 @@ void BuildPages(engine::Runtime& runtime, const PageParents& parents, const Game
         &BuildSettingPage(runtime, parents.pages, settings, [&control] { control.ClosePage(2); }),
     };
     BuildPageButtons(runtime, parents.buttons, control);
-    runtime.CreateObject("Log_Quorl").AddComponent<Log_Quorl>();
+    if (settings.Get<bool>(kDebugSection, kConsoleKey, false, runtime.log()))
+        runtime.CreateObject("Log_Quorl").AddComponent<Log_Quorl>();
 }
 
 }  // namespace game

@@ -35,6 +35,12 @@ const nlohmann::json* GameSettings::Find(const std::string& section, const std::
     return v == s->end() ? nullptr : &*v;
 }
 
+void GameSettings::Override(const std::string& section, const std::string& key, nlohmann::json value) {
+    nlohmann::json& s = root_[section];
+    if (!s.is_object()) s = nlohmann::json::object();
+    s[key] = std::move(value);
+}
+
 bool GameSettings::Has(const std::string& section, const std::string& key) const { return Find(section, key) != nullptr; }
 
 }  // namespace game

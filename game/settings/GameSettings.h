@@ -23,6 +23,8 @@ public:
     static GameSettings FromJson(nlohmann::json root, std::string fileName);
 
     const std::string& fileName() const { return fileName_; }
+    // Sets section.key over what the file says (the command line's switches).
+    void Override(const std::string& section, const std::string& key, nlohmann::json value);
     bool Has(const std::string& section, const std::string& key) const;
 
     // The value of section.key; nullopt when absent or not readable as T (a value of the wrong

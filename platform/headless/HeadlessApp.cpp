@@ -22,13 +22,7 @@ HeadlessApp::~HeadlessApp() { runtime_.reset(); }
 
 void HeadlessApp::Frame(float seconds) {
     platform_.AdvanceAudio(seconds);
-    runtime_->Frame(seconds, next_);
-    next_.pointerDown = false;
-    next_.pointerUp = false;
-    next_.keysDown.clear();
-    next_.textTyped.clear();
-    next_.wheel = 0;
-    if (!next_.pointerHeld) next_.touchCount = 0;
+    runtime_->Frame(seconds, input_.NextFrame());
 }
 
 void HeadlessApp::RunFrames(int count, float seconds) {
@@ -48,25 +42,11 @@ bool HeadlessApp::RunUntilScene(const std::string& scene, int maxFrames, float s
     return runtime_->activeSceneName() == scene;
 }
 
-void HeadlessApp::PointerDown(engine::Vec2 point, int touches) {
-    next_.pointerDown = true;
-    next_.pointerHeld = true;
-    next_.pointerPosition = point;
-    next_.touchCount = touches;
-}
+void HeadlessApp::PointerDown(engine::Vec2 point, engine::PointerId pointer) { input_.PointerDown(point, pointer); }
+void HeadlessApp::PointerUp(engine::Vec2 point, engine::PointerId pointer) { input_.PointerUp(point, pointer); }
+void HeadlessApp::PointerMove(engine::Vec2 point, engine::PointerId pointer) { input_.PointerMove(point, pointer); }
 
-void HeadlessApp::PointerUp(engine::Vec2 point) {
-    next_.pointerUp = true;
-    next_.pointerHeld = false;
-    next_.pointerPosition = point;
-}
-
-void HeadlessApp::PointerMove(engine::Vec2 point) { next_.pointerPosition = point; }
-
-void HeadlessApp::Wheel(engine::Vec2 point, float notches) {
-    next_.pointerPosition = point;
-    next_.wheel += notches;
-}
+void HeadlessApp::Wheel(engine::Vec2 point, float notches) { input_.Wheel(point, notches); }
 
 void HeadlessApp::Tap(engine::Vec2 point) {
     PointerDown(point);
@@ -84,12 +64,8 @@ bool HeadlessApp::PressButton(engine::GameObject& object) {
     return true;
 }
 
-void HeadlessApp::KeyDown(engine::Key key) {
-    next_.keysDown.insert(key);
-    next_.keysHeld.insert(key);
-}
-
-void HeadlessApp::KeyUp(engine::Key key) { next_.keysHeld.erase(key); }
+void HeadlessApp::KeyDown(engine::Key key) { input_.KeyDown(key); }
+void HeadlessApp::KeyUp(engine::Key key) { input_.KeyUp(key); }
 
 void HeadlessApp::PressKey(engine::Key key) {
     KeyDown(key);
@@ -98,8 +74,8 @@ void HeadlessApp::PressKey(engine::Key key) {
     Frame();
 }
 
-void HeadlessApp::Type(const std::string& text) { next_.textTyped += text; }
-void HeadlessApp::Compose(const std::string& composition) { next_.composition = composition; }
+void HeadlessApp::Type(const std::string& text) { input_.Text(text); }
+void HeadlessApp::Compose(const std::string& composition) { input_.Composition(composition); }
 
 bool HeadlessApp::HasLogLine(const std::string& text) const {
     return std::any_of(logLines_.begin(), logLines_.end(), [&](const LogLine& line) { return line.text == text; });

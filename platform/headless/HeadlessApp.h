@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/input/InputQueue.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace headless {
@@ -37,11 +38,11 @@ public:
     // Runs frames until the named scene is active; false when maxFrames pass first.
     bool RunUntilScene(const std::string& scene, int maxFrames, float seconds = kFrameTime);
 
-    // Input for the next frame.
-    void PointerDown(engine::Vec2 canvasPoint, int touches = 1);
-    void PointerUp(engine::Vec2 canvasPoint);
+    // Input for the next frame, through the engine's input queue as a backend's events go.
+    void PointerDown(engine::Vec2 canvasPoint, engine::PointerId pointer = engine::kMousePointer);
+    void PointerUp(engine::Vec2 canvasPoint, engine::PointerId pointer = engine::kMousePointer);
     // Moves a held pointer (a drag).
-    void PointerMove(engine::Vec2 canvasPoint);
+    void PointerMove(engine::Vec2 canvasPoint, engine::PointerId pointer = engine::kMousePointer);
     // Turns the mouse wheel over the point (positive: away from the user).
     void Wheel(engine::Vec2 canvasPoint, float notches);
     // Press in one frame, release in the next (two frames run).
@@ -71,7 +72,7 @@ private:
 
     HeadlessPlatform platform_;
     std::unique_ptr<engine::Runtime> runtime_;
-    engine::InputState next_;
+    engine::InputQueue input_;
     std::vector<LogLine> logLines_;
     std::vector<std::string> sceneLoads_;
 };

@@ -1,6 +1,5 @@
 #include "platform/sdl/InputTranslator.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace sdl {
@@ -20,118 +19,67 @@ engine::Key KeyFromSdl(SDL_Keycode key) {
     return Key::Unknown;
 }
 
+engine::PointerId InputTranslator::FingerPointer(SDL_FingerID finger) {
+    auto [entry, added] = fingers_.try_emplace(finger, nextFinger_);
+    if (added) ++nextFinger_;
+    return entry->second;
+}
+
 void InputTranslator::Handle(const SDL_Event& event, const CanvasMapping& mapping) {
+    auto mouseAt = [&mapping](int x, int y) { return mapping.FromWindow({static_cast<float>(x), static_cast<float>(y)}); };
+    auto fingerAt = [&mapping](const SDL_TouchFingerEvent& f) { return mapping.FromNormalized({f.x, f.y}); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
-            mouseHeld_ = true;
-            PointerDown(mapping.FromWindow({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                queue_.PointerDown(mouseAt(event.button.x, event.button.y), engine::kMousePointer);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
-            mouseHeld_ = false;
-            PointerUp(mapping.FromWindow({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                queue_.PointerUp(mouseAt(event.button.x, event.button.y), engine::kMousePointer);
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || fingerHeld_) break;
-            next_.pointerPosition = mapping.FromWindow({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                queue_.PointerMove(mouseAt(event.motion.x, event.motion.y), engine::kMousePointer);
             break;
         case SDL_MOUSEWHEEL:
-            next_.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            queue_.Wheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY),
+                         event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
             break;
         case SDL_FINGERDOWN:
-            fingers_.insert(event.tfinger.fingerId);
-            if (!fingerHeld_ && !mouseHeld_) {
-                fingerHeld_ = true;
-                primaryFinger_ = event.tfinger.fingerId;
-                PointerDown(mapping.FromNormalized({event.tfinger.x, event.tfinger.y}));
-            }
-            CountTouches();
+            queue_.PointerDown(fingerAt(event.tfinger), FingerPointer(event.tfinger.fingerId));
             break;
         case SDL_FINGERMOTION:
-            if (fingerHeld_ && event.tfinger.fingerId == primaryFinger_)
-                next_.pointerPosition = mapping.FromNormalized({event.tfinger.x, event.tfinger.y});
+            if (fingers_.contains(event.tfinger.fingerId))
+                queue_.PointerMove(fingerAt(event.tfinger), fingers_[event.tfinger.fingerId]);
             break;
         case SDL_FINGERUP:
-            fingers_.erase(event.tfinger.fingerId);
-            if (fingerHeld_ && event.tfinger.fingerId == primaryFinger_) {
-                fingerHeld_ = false;
-                PointerUp(mapping.FromNormalized({event.tfinger.x, event.tfinger.y}));
+            if (auto found = fingers_.find(event.tfinger.fingerId); found != fingers_.end()) {
+                queue_.PointerUp(fingerAt(event.tfinger), found->second);
+                fingers_.erase(found);
             }
             break;
         case SDL_KEYDOWN: {
             engine::Key key = KeyFromSdl(event.key.keysym.sym);
             // Held Backspace repeats, as it does in any text field.
-            if (key != engine::Key::Unknown && (!event.key.repeat || key == engine::Key::Backspace)) KeyDown(key);
+            if (key != engine::Key::Unknown && (!event.key.repeat || key == engine::Key::Backspace)) queue_.KeyDown(key);
             break;
         }
         case SDL_KEYUP:
-            KeyUp(KeyFromSdl(event.key.keysym.sym));
+            if (engine::Key key = KeyFromSdl(event.key.keysym.sym); key != engine::Key::Unknown) queue_.KeyUp(key);
             break;
         case SDL_TEXTINPUT:
-            Type(event.text.text);
+            queue_.Text(event.text.text);
             break;
         case SDL_TEXTEDITING:
-            next_.composition = event.edit.text;
+            queue_.Composition(event.edit.text);
             break;
         case SDL_TEXTEDITING_EXT:
-            next_.composition = event.editExt.text;
+            queue_.Composition(event.editExt.text);
             SDL_free(event.editExt.text);
             break;
         default:
             break;
     }
-}
-
-bool InputTranslator::MustWaitForNextFrame(const SDL_Event& event) const {
-    switch (event.type) {
-        case SDL_TEXTINPUT: return next_.pointerDown || next_.pointerUp;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP: return !next_.textTyped.empty();
-        default: return false;
-    }
-}
-
-void InputTranslator::PointerDown(engine::Vec2 point) {
-    next_.pointerDown = true;
-    next_.pointerHeld = true;
-    next_.pointerPosition = point;
-    CountTouches();
-}
-
-void InputTranslator::PointerUp(engine::Vec2 point) {
-    next_.pointerUp = true;
-    next_.pointerHeld = false;
-    next_.pointerPosition = point;
-}
-
-void InputTranslator::KeyDown(engine::Key key) {
-    next_.keysDown.insert(key);
-    next_.keysHeld.insert(key);
-}
-
-void InputTranslator::KeyUp(engine::Key key) { next_.keysHeld.erase(key); }
-
-void InputTranslator::Type(const std::string& text) {
-    next_.textTyped += text;
-    next_.composition.clear();
-}
-
-void InputTranslator::CountTouches() {
-    int held = static_cast<int>(fingers_.size()) + (fingers_.empty() && next_.pointerHeld ? 1 : 0);
-    next_.touchCount = std::max(next_.touchCount, held);
-}
-
-void InputTranslator::EndFrame() {
-    next_.pointerDown = false;
-    next_.pointerUp = false;
-    next_.keysDown.clear();
-    next_.textTyped.clear();
-    next_.touchCount = 0;
-    next_.wheel = 0;
-    CountTouches();
 }
 
 }  // namespace sdl

@@ -116,18 +116,8 @@ void SdlApp::UpdateMapping() {
 
 void SdlApp::PollEvents() {
     UpdateMapping();
-    if (waiting_) {
-        HandleEvent(*waiting_);
-        waiting_.reset();
-    }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (input_.MustWaitForNextFrame(event)) {
-            waiting_ = event;  // the events behind it stay queued in SDL, in order
-            return;
-        }
-        HandleEvent(event);
-    }
+    while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 void SdlApp::HandleEvent(const SDL_Event& event) {
@@ -137,7 +127,7 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
         if (event.key.keysym.sym == SDLK_F12) SaveScreenshotOfKey();
     }
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
-    input_.Handle(event, mapping_);
+    translator_.Handle(event, mapping_);
 }
 
 void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -182,8 +172,7 @@ void SdlApp::Paint(const engine::DrawList& list) {
 
 void SdlApp::Frame(float seconds) {
     PollEvents();
-    runtime_->Frame(seconds, input_.state());
-    input_.EndFrame();
+    runtime_->Frame(seconds, input_.NextFrame());
     UpdateScreenSaver();  // the player may have changed whether being away pauses
     Paint(runtime_->drawList());
     text_->EndFrame();

@@ -46,7 +46,7 @@ public:
     int targetFrameRate() const { return runtime_->screen().targetFrameRate; }
 
     // Input for the next frame, in canvas units (scripted runs).
-    InputTranslator& input() { return input_; }
+    engine::InputQueue& input() { return input_; }
     // Queues the window event of losing or gaining the focus (scripted runs).
     void PostFocusChange(bool focused);
     // The last frame as a PNG.
@@ -88,8 +88,8 @@ private:
     std::unique_ptr<Browser> browser_;
     CanvasMapping mapping_;
     std::unique_ptr<TextInputSwitch> textInput_;
-    InputTranslator input_;
-    std::optional<SDL_Event> waiting_;  // the event that belongs to the next frame, with all behind it
+    engine::InputQueue input_;
+    InputTranslator translator_{input_};
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool quitRequested_ = false;

@@ -6,14 +6,14 @@
 
 namespace sdl {
 
-TextInputSwitch::TextInputSwitch(const CanvasMapping& mapping, InputTranslator& input) : mapping_(mapping), input_(input) {
+TextInputSwitch::TextInputSwitch(const CanvasMapping& mapping, engine::InputQueue& input) : mapping_(mapping), input_(input) {
     // SDL starts with text input on; the game wants it only for a focused field.
     SDL_StopTextInput();
 }
 
 void TextInputSwitch::SetTextInputActive(bool active, engine::Rect canvasRect) {
     active_ = active;
-    input_.ClearComposition();
+    input_.Composition("");
     if (!active) {
         SDL_StopTextInput();
         return;

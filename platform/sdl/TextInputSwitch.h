@@ -5,20 +5,20 @@
 
 #include "engine/Platform.h"
 #include "platform/sdl/CanvasMapping.h"
-#include "platform/sdl/InputTranslator.h"
+#include "engine/input/InputQueue.h"
 
 namespace sdl {
 
 class TextInputSwitch final : public engine::ITextInput {
 public:
     // The mapping is read when the field takes focus; the owner keeps it current.
-    TextInputSwitch(const CanvasMapping& mapping, InputTranslator& input);
+    TextInputSwitch(const CanvasMapping& mapping, engine::InputQueue& input);
     void SetTextInputActive(bool active, engine::Rect canvasRect) override;
     bool active() const { return active_; }
 
 private:
     const CanvasMapping& mapping_;
-    InputTranslator& input_;
+    engine::InputQueue& input_;
     bool active_ = false;
 };
 

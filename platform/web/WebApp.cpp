@@ -59,24 +59,24 @@ EMSCRIPTEN_KEEPALIVE void bt_web_away(void* app, int away) {
     static_cast<platform::web::WebApp*>(app)->SetAway(away != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void bt_web_pointer(void* input, int kind, float x, float y, int touches) {
-    static_cast<platform::web::InputQueue*>(input)->Pointer(static_cast<platform::web::InputQueue::PointerKind>(kind),
-                                                            {x, y}, touches);
+EMSCRIPTEN_KEEPALIVE void bt_web_pointer(void* input, int kind, int pointerId, float x, float y) {
+    static_cast<platform::web::WebInput*>(input)->Pointer(static_cast<platform::web::WebInput::PointerKind>(kind), pointerId,
+                                                          {x, y});
 }
 
 EMSCRIPTEN_KEEPALIVE void bt_web_wheel(void* input, float x, float y, float notches) {
-    static_cast<platform::web::InputQueue*>(input)->Wheel({x, y}, notches);
+    static_cast<platform::web::WebInput*>(input)->Wheel({x, y}, notches);
 }
 
 EMSCRIPTEN_KEEPALIVE int bt_web_key(void* input, const char* code, int down) {
-    return static_cast<platform::web::InputQueue*>(input)->Key(code, down != 0) ? 1 : 0;
+    return static_cast<platform::web::WebInput*>(input)->Key(code, down != 0) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void bt_web_text(void* input, const char* text) {
-    static_cast<platform::web::InputQueue*>(input)->Text(text);
+    static_cast<platform::web::WebInput*>(input)->Text(text);
 }
 
 EMSCRIPTEN_KEEPALIVE void bt_web_composition(void* input, const char* text) {
-    static_cast<platform::web::InputQueue*>(input)->Composition(text);
+    static_cast<platform::web::WebInput*>(input)->Composition(text);
 }
 }

@@ -8,7 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "platform/web/BrowserServices.h"
-#include "platform/web/InputQueue.h"
+#include "platform/web/WebInput.h"
 #include "platform/web/WebAudio.h"
 
 namespace platform::web {
@@ -33,7 +33,7 @@ private:
     // The screen stays awake unless the game is paused for being away.
     void UpdateWakeLock();
 
-    InputQueue input_;
+    WebInput input_;
     BrowserServices services_;
     WebAudio audio_;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -173,7 +173,7 @@ protected:
         SDL_Event editing{};
         editing.type = SDL_TEXTEDITING;
         SDL_strlcpy(editing.edit.text, text, sizeof editing.edit.text);
-        backend_->input().Handle(editing, sdl::CanvasMapping{});
+        SDL_PushEvent(&editing);  // through the backend's own event loop
         backend_->Frame(engine::kFixedFrameTime);
     }
     engine::InputField& Field(const char* name) {
@@ -187,7 +187,7 @@ TEST_F(FieldsBackend, TurnsSdlTextInputOnOnlyWhileAFieldHasFocus) {
     EXPECT_FALSE(SDL_IsTextInputActive());
     Tap(kUpper);
     EXPECT_TRUE(SDL_IsTextInputActive());
-    backend_->input().Type("小兔");
+    backend_->input().Text("小兔");
     backend_->Frame(engine::kFixedFrameTime);
     EXPECT_EQ(Field("UpperField").text, "小兔");
     Tap({360, 100});
@@ -197,7 +197,7 @@ TEST_F(FieldsBackend, TurnsSdlTextInputOnOnlyWhileAFieldHasFocus) {
 
 TEST_F(FieldsBackend, TextBeingComposedIsDroppedWhenTheFieldLosesFocus) {
     Tap(kUpper);
-    backend_->input().Type("兔");
+    backend_->input().Text("兔");
     Compose("ㄊㄨ");
     EXPECT_EQ(backend_->runtime().Find("UpperFieldText")->GetComponent<engine::Text>()->text, "兔ㄊㄨ");
     Field("LowerField").text = "小";

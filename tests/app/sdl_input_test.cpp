@@ -1,10 +1,12 @@
-// Window events into canvas input: the letterbox fit, and every press arriving exactly once.
+// Window events into canvas input: the letterbox fit, and every press arriving exactly once, in
+// the frame the engine's input queue gives it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/CanvasSize.h"
 #include "platform/sdl/Fit.h"
 #include "platform/sdl/InputTranslator.h"
+#include "tests/support/InputSequences.h"
 
 namespace {
 
@@ -60,45 +62,83 @@ protected:
         mapping_.fit = sdl::Fit::Of(kCanvas, {1440, 1280});
     }
     sdl::CanvasMapping mapping_;
-    sdl::InputTranslator input_;
+    engine::InputQueue queue_;
+    sdl::InputTranslator input_{queue_};
 };
 
 TEST_F(Translator, MapsAClickThroughTheDisplayDensityAndTheBars) {
     input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 200, 100), mapping_);
-    const auto& state = input_.state();
+    const auto& state = queue_.NextFrame();
     EXPECT_TRUE(state.pointerDown);
-    EXPECT_TRUE(state.pointerHeld);
     EXPECT_FLOAT_EQ(state.pointerPosition.x, 40);
     EXPECT_FLOAT_EQ(state.pointerPosition.y, 200);
-    EXPECT_EQ(state.touchCount, 1);
-    input_.EndFrame();
-    EXPECT_FALSE(input_.state().pointerDown);
-    EXPECT_TRUE(input_.state().pointerHeld);
-    input_.Handle(MouseButton(SDL_MOUSEBUTTONUP, 200, 100), mapping_);
-    EXPECT_TRUE(input_.state().pointerUp);
-    EXPECT_FALSE(input_.state().pointerHeld);
+    input_.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), mapping_);
+    EXPECT_FLOAT_EQ(queue_.NextFrame().touches.back().position.y, 640);
 }
 
-TEST_F(Translator, ATouchAndTheMouseEventsCopiedFromItPressOnce) {
+// Pointer 0 of the table is the mouse, the others are fingers with SDL's own (large) ids; the
+// window shows the canvas at 1:1 with bars of 360 window units on either side.
+TEST_F(Translator, EverySequenceOfTheTable) {
+    for (const auto& sequence : input_sequences::Sequences()) {
+        engine::InputQueue queue;
+        sdl::InputTranslator translator{queue};
+        auto windowX = [](engine::Vec2 p) { return static_cast<int>(p.x / 2 + 360 / 2); };
+        auto windowY = [](engine::Vec2 p) { return static_cast<int>(p.y / 2); };
+        input_sequences::Expect(
+            sequence,
+            [&](const input_sequences::Event& e) {
+                using Kind = input_sequences::Event::Kind;
+                const bool mouse = e.pointer == 0;
+                const SDL_FingerID finger = 1000 + e.pointer;
+                const float nx = (e.point.x + 360) / 1440;
+                const float ny = e.point.y / 1280;
+                SDL_Event event{};
+                switch (e.kind) {
+                    case Kind::Down:
+                        event = mouse ? MouseButton(SDL_MOUSEBUTTONDOWN, windowX(e.point), windowY(e.point))
+                                      : Finger(SDL_FINGERDOWN, finger, nx, ny);
+                        break;
+                    case Kind::Up:
+                        event = mouse ? MouseButton(SDL_MOUSEBUTTONUP, windowX(e.point), windowY(e.point))
+                                      : Finger(SDL_FINGERUP, finger, nx, ny);
+                        break;
+                    case Kind::Move:
+                        if (mouse) {
+                            event.type = SDL_MOUSEMOTION;
+                            event.motion.x = windowX(e.point);
+                            event.motion.y = windowY(e.point);
+                        } else {
+                            event = Finger(SDL_FINGERMOTION, finger, nx, ny);
+                        }
+                        break;
+                    case Kind::KeyDown:
+                    case Kind::KeyUp:
+                        event.type = e.kind == Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+                        event.key.keysym.sym = SDLK_SPACE;
+                        break;
+                    case Kind::Text:
+                        event.type = SDL_TEXTINPUT;
+                        SDL_strlcpy(event.text.text, e.text.c_str(), sizeof event.text.text);
+                        break;
+                }
+                translator.Handle(event, mapping_);
+            },
+            [&queue] { return queue.NextFrame(); });
+    }
+}
+
+TEST_F(Translator, TheMouseEventsCopiedFromATouchPressNothing) {
     input_.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), mapping_);
     input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 360, 320, SDL_TOUCH_MOUSEID), mapping_);
-    input_.Handle(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), mapping_);
-    const auto& state = input_.state();
-    EXPECT_TRUE(state.pointerDown);
-    EXPECT_FLOAT_EQ(state.pointerPosition.x, 360);
-    EXPECT_FLOAT_EQ(state.pointerPosition.y, 640);
-    EXPECT_EQ(state.touchCount, 2);
-    input_.EndFrame();
-    input_.Handle(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f), mapping_);
-    EXPECT_FALSE(input_.state().pointerUp) << "only the first finger is the pointer";
+    EXPECT_EQ(queue_.NextFrame().touchCount, 1);
     input_.Handle(MouseButton(SDL_MOUSEBUTTONUP, 360, 320, SDL_TOUCH_MOUSEID), mapping_);
+    EXPECT_TRUE(queue_.NextFrame().pointerHeld);
     input_.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f), mapping_);
-    EXPECT_TRUE(input_.state().pointerUp);
-    input_.EndFrame();
-    EXPECT_EQ(input_.state().touchCount, 0);
+    EXPECT_TRUE(queue_.NextFrame().pointerUp);
+    EXPECT_EQ(queue_.NextFrame().touchCount, 0);
 }
 
-TEST_F(Translator, KeysTextAndCompositionLastOneFrame) {
+TEST_F(Translator, KeysTextAndComposition) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_RETURN;
@@ -110,42 +150,17 @@ TEST_F(Translator, KeysTextAndCompositionLastOneFrame) {
     editing.type = SDL_TEXTEDITING;
     SDL_strlcpy(editing.edit.text, "ㄊㄨ", sizeof editing.edit.text);
     input_.Handle(editing, mapping_);
-    EXPECT_EQ(input_.state().composition, "ㄊㄨ");
+    EXPECT_EQ(queue_.NextFrame().composition, "ㄊㄨ");
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
     SDL_strlcpy(typed.text.text, "兔", sizeof typed.text.text);
     input_.Handle(typed, mapping_);
 
-    const auto& state = input_.state();
-    EXPECT_TRUE(state.GetKeyDown(engine::Key::Return));
-    EXPECT_FALSE(state.GetKeyDown(engine::Key::A)) << "a key held down repeats nothing";
+    const auto& state = queue_.NextFrame();
+    EXPECT_TRUE(state.GetKey(engine::Key::Return));
+    EXPECT_FALSE(state.GetKey(engine::Key::A)) << "a key held down repeats nothing";
     EXPECT_EQ(state.textTyped, "兔");
     EXPECT_EQ(state.composition, "") << "committing ends the composition";
-    input_.EndFrame();
-    EXPECT_FALSE(input_.state().GetKeyDown(engine::Key::Return));
-    EXPECT_TRUE(input_.state().GetKey(engine::Key::Return));
-    EXPECT_EQ(input_.state().textTyped, "");
-}
-
-TEST_F(Translator, TextAndAPressWaitForEachOtherAcrossFrames) {
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    SDL_strlcpy(typed.text.text, "小明", sizeof typed.text.text);
-    const SDL_Event press = MouseButton(SDL_MOUSEBUTTONDOWN, 360, 700);
-    const SDL_Event release = MouseButton(SDL_MOUSEBUTTONUP, 360, 700);
-
-    EXPECT_FALSE(input_.MustWaitForNextFrame(typed));
-    input_.Handle(typed, mapping_);
-    EXPECT_TRUE(input_.MustWaitForNextFrame(press)) << "text typed first: the press waits";
-    EXPECT_TRUE(input_.MustWaitForNextFrame(release));
-    input_.EndFrame();
-
-    EXPECT_FALSE(input_.MustWaitForNextFrame(press));
-    input_.Handle(press, mapping_);
-    EXPECT_TRUE(input_.MustWaitForNextFrame(typed)) << "pressed first: the text waits";
-    EXPECT_FALSE(input_.MustWaitForNextFrame(release));
-    input_.EndFrame();
-    EXPECT_FALSE(input_.MustWaitForNextFrame(typed));
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(ConsoleTest, QuickDoubleTapOrTwoFingersToggle) {
     EXPECT_EQ(GuiButton()->text, "Clear Console");
 
     t.app.RunFrames(30);
-    t.app.PointerDown({100, 100}, 2);
+    t.app.PointerDown({100, 100}, 1);
+    t.app.PointerDown({200, 100}, 2);
     t.app.Frame();
     EXPECT_FALSE(console.isShowingLogConsole) << "two fingers flip it on every frame they rest";
     t.app.Frame();

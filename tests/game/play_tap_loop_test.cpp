@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Slider.h"
+#include "game/diagnostics/Log_Quorl.h"
 #include "game/play/Num.h"
 #include "game/play/NumPool.h"
 #include "game/story/StoryManager.h"
@@ -153,6 +154,31 @@ TEST_F(MainSceneTest, GainNumbersRiseFadeAndAreReused) {
 
 namespace main_scene {
 namespace {
+
+// Ten taps a second, each press and release between two frames of their own.
+TEST_F(MainSceneTest, TenTapsASecondForTenSecondsAllCountAndOpenNoConsole) {
+    Open(Record(0, 0, 0));
+    for (int tap = 0; tap < 100; ++tap) {
+        t.app.PointerDown({360, 900});
+        t.app.PointerUp({360, 900});
+        t.app.RunFrames(6);
+        ASSERT_TRUE(t.runtime().gui().items().empty()) << "tap " << tap;
+    }
+    EXPECT_EQ(Data().XP, 100);
+    EXPECT_EQ(t.runtime().FindObjectOfType<game::Log_Quorl>(), nullptr) << "the console is off in the shipped pack";
+}
+
+TEST_F(MainSceneTest, TheConsoleOpensWithItsGestureOnlyWhenEnabled) {
+    t.prefs.SetString("PlayerData", Record(0, 0, 0));
+    ASSERT_TRUE(game::StartGame(t.runtime(), "Main", true));
+    ASSERT_TRUE(t.app.RunUntilScene("Main", 30));
+    t.app.RunSeconds(kFadeIn);
+    auto* console = t.runtime().FindObjectOfType<game::Log_Quorl>();
+    ASSERT_NE(console, nullptr);
+    t.app.Tap({360, 900});
+    t.app.Tap({360, 900});
+    EXPECT_TRUE(console->isShowingLogConsole);
+}
 
 TEST_F(MainSceneTest, TheFirstChapterCanBeTappedThroughEpisodeByEpisode) {
     Open(Record(0, 0, 0));

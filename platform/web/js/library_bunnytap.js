@@ -138,15 +138,13 @@ mergeInto(LibraryManager.library, {
     bt.clips = [null];
     bt.voices = new Map();
     bt.nextVoice = 1;
-    var pointers = new Set();
+    // Every pointer (the mouse, a pen, each finger) goes to the game under its own id.
     var pointer = function (kind) {
       return function (e) {
-        if (kind === 0) { pointers.add(e.pointerId); bt.canvas.setPointerCapture(e.pointerId); }
-        if (kind === 2) pointers.delete(e.pointerId);
-        if (!e.isPrimary) return;
+        if (kind === 0) bt.canvas.setPointerCapture(e.pointerId);
         var at = BT.toCanvas(e.clientX, e.clientY);
-        Module._bt_web_pointer(input, kind, at[0], at[1], pointers.size);
-        if (kind === 2 && Module._bt_web_over_input_field(app, at[0], at[1])) BT.focusEarly(e);
+        Module._bt_web_pointer(input, kind, e.pointerId, at[0], at[1]);
+        if (kind === 2 && e.isPrimary && Module._bt_web_over_input_field(app, at[0], at[1])) BT.focusEarly(e);
         else e.preventDefault();
       };
     };

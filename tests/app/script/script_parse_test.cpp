@@ -26,10 +26,13 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
         "compose ㄇㄧㄥˊ\n"
         "compose\n"
         "away\n"
-        "back\n");
+        "back\n"
+        "down 100 200\n"
+        "up\n"
+        "fingers 5 360 900\n");
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     const auto& s = parsed.steps;
-    ASSERT_EQ(s.size(), 15u);
+    ASSERT_EQ(s.size(), 18u);
     EXPECT_EQ(s[0].kind, Step::Kind::Frames);
     EXPECT_EQ(s[0].frames, 30);
     EXPECT_FLOAT_EQ(s[0].frameTime, engine::kFixedFrameTime);
@@ -53,6 +56,12 @@ TEST(ScriptParse, ReadsEveryKindOfStep) {
     EXPECT_EQ(s[12].text, "") << "a bare compose ends the composition";
     EXPECT_EQ(s[13].kind, Step::Kind::Away);
     EXPECT_EQ(s[14].kind, Step::Kind::Back);
+    EXPECT_EQ(s[15].kind, Step::Kind::Down);
+    EXPECT_FLOAT_EQ(s[15].point.x, 100);
+    EXPECT_EQ(s[16].kind, Step::Kind::Up);
+    EXPECT_EQ(s[17].kind, Step::Kind::Fingers);
+    EXPECT_EQ(s[17].frames, 5);
+    EXPECT_FLOAT_EQ(s[17].point.y, 900);
 }
 
 struct BadLine {
@@ -79,6 +88,11 @@ TEST(ScriptParse, StopsAtTheFirstBadLineWithItsNumber) {
         {"dump-ui a b\n", 1, "too many"},
         {"# fine\n\nscreenshot\n", 3, "screenshot FILE"},
         {"away now\n", 1, "takes no arguments"},
+        {"down 10\n", 1, "down X Y"},
+        {"up 10 20\n", 1, "expected: up"},
+        {"fingers 6 1 1\n", 1, "from 1 to 5"},
+        {"fingers 2 1\n", 1, "fingers N X Y"},
+        {"fingers 2 a 1\n", 1, "two numbers"},
     };
     for (const auto& c : cases) {
         auto parsed = ParseScript(c.script);

@@ -128,6 +128,9 @@ TEST_F(HeadlessScript, AStepThatCannotBeDoneStopsTheRunWithItsLine) {
         {"frames 1\nwait-scene Done 3\nframes 1\n", 2, "did not start within 3 frames"},
         {"press Nobody\n", 1, "no active object named \"Nobody\""},
         {"frames 1\ntype 兔\n", 2, "no input field has focus"},
+        {"up\n", 1, "nothing is held"},
+        {"down 1 1\ndown 2 2\n", 2, "already held"},
+        {"down 1 1\ntap 2 2\n", 2, "still held"},
     };
     for (const auto& c : cases) {
         auto outcome = Play(c.script);
@@ -144,6 +147,34 @@ TEST_F(HeadlessScript, AwayPausesTheGameUntilBack) {
     ASSERT_EQ(Play("back\n").exitStatus, 0);
     EXPECT_FALSE(app_.runtime().IsPaused());
     EXPECT_FALSE(app_.platform().audioPaused);
+}
+
+// Counts what each frame's input holds.
+class InputProbe : public engine::Component {
+public:
+    int pressFrames = 0, heldFrames = 0, releaseFrames = 0, fingersPressed = 0, mostTouches = 0;
+
+protected:
+    void Update() override {
+        const auto& input = runtime().input();
+        pressFrames += input.pointerDown;
+        releaseFrames += input.pointerUp;
+        heldFrames += input.pointerHeld && !input.pointerDown;
+        for (const auto& touch : input.touches) fingersPressed += touch.began;
+        mostTouches = std::max(mostTouches, input.touchCount);
+    }
+};
+
+TEST_F(HeadlessScript, HoldsReleasesAndPressesSeveralFingersAtOnce) {
+    auto& probe = app_.runtime().CreateObject("Probe").AddComponent<InputProbe>();
+    app_.runtime().DontDestroyOnLoad(probe.gameObject());
+    auto outcome = Play("down 100 1000\nframes 30\nup\nframes 2\nfingers 3 360 1100\n");
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.message;
+    EXPECT_EQ(probe.pressFrames, 2);
+    EXPECT_EQ(probe.heldFrames, 30);
+    EXPECT_EQ(probe.releaseFrames, 2);
+    EXPECT_EQ(probe.fingersPressed, 4) << "the held press and three fingers";
+    EXPECT_EQ(probe.mostTouches, 3);
 }
 
 TEST_F(HeadlessScript, SkipsScreenshotsWhereNothingIsDrawn) {
