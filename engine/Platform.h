@@ -79,6 +79,8 @@ class IBrowser {
 public:
     virtual ~IBrowser() = default;
     virtual void OpenURL(const std::string& url) = 0;
+    // A short buzz of the device (a phone's browser); nothing where there is none.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };
 
 // Text entry: the backend shows the on-screen keyboard / IME only while a field has focus.

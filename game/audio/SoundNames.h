@@ -15,7 +15,8 @@ inline constexpr const char* kEnter = "se_enter";
 inline constexpr const char* kStart = "se_start";
 inline constexpr const char* kPhoto = "TalkPhoto";
 inline constexpr const char* kPop = "water-drop1";
-inline constexpr std::array kAllEffects{kButton, kClose, kNext, kOk, kEnter, kStart, kPhoto, kPop};
+inline constexpr const char* kTap = "se_tap";  // a counted tap, soft
+inline constexpr std::array kAllEffects{kButton, kClose, kNext, kOk, kEnter, kStart, kPhoto, kPop, kTap};
 
 // Music tracks, under "Audio/BGM": the naming screen's, the main scene's two and the reset track.
 inline constexpr const char* kNamingTrack = "bgm_02";

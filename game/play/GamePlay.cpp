@@ -1,6 +1,11 @@
 #include "game/play/GamePlay.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "game/audio/SoundNames.h"
+#include "game/play/TapOptions.h"
 #include "game/ads/AdManager.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
@@ -37,6 +42,7 @@ void GamePlay::Start() {
     SE_Control = rt.FindObjectOfType<AudioControl>();
     Story_Manager = rt.FindObjectOfType<StoryManager>();
     System_Dialog = rt.FindObjectOfType<SystemDialog>();
+    if (!Tap_Options) Tap_Options = rt.FindObjectOfType<TapOptions>();
     if (!LocalData_Manager) {
         rt.log().Error("GamePlay: no LocalDataManager; taps are not counted");
         IsClick = false;
@@ -58,14 +64,70 @@ void GamePlay::Update() {
         }
     }
     const auto& input = runtime().input();
-    if (input.pointerDown) Click();
+    TapFingers(input);
+    HoldToTap(input);
     if (IsTest) {
         if (input.GetKey(engine::Key::Space)) Click();
         if (input.GetKeyDown(engine::Key::Up)) TestTurbo();
     }
 }
 
-void GamePlay::Click() {
+bool GamePlay::IsTapSpot(engine::Vec2 canvasPoint) {
+    return runtime().eventSystem().RaycastTopmost(runtime(), canvasPoint) == nullptr;
+}
+
+void GamePlay::TapFingers(const engine::InputState& input) {
+    int finger = 0;
+    for (const engine::Touch& touch : input.touches) {
+        if (finger++ >= kMaxFingers) break;
+        if (!touch.began || !IsTapSpot(touch.position)) continue;
+        ClickAt(touch.position);
+        holdPointer_ = touch.id;
+        holdTimer_ = 0;
+    }
+}
+
+void GamePlay::HoldToTap(const engine::InputState& input) {
+    if (!holdPointer_) return;
+    auto held = std::find_if(input.touches.begin(), input.touches.end(),
+                             [this](const engine::Touch& t) { return t.id == *holdPointer_ && !t.ended; });
+    if (held == input.touches.end()) {
+        holdPointer_.reset();
+        return;
+    }
+    if (held->began || !Tap_Options || !Tap_Options->Get(TapOption::HoldToTap)) return;
+    holdTimer_ += runtime().time().deltaTime();
+    while (holdTimer_ >= kHoldTapSeconds && IsTapSpot(held->position)) {
+        holdTimer_ -= kHoldTapSeconds;
+        ClickAt(held->position);
+    }
+}
+
+void GamePlay::Click() { Count(std::nullopt); }
+
+void GamePlay::ClickAt(engine::Vec2 canvasPoint) { Count(canvasPoint); }
+
+void GamePlay::FeelTap(std::optional<engine::Vec2> canvasPoint, int gain) {
+    auto& rt = runtime();
+    const bool pop = !Tap_Options || Tap_Options->Get(TapOption::TapPop);
+    if (Num_Pool && pop) {
+        engine::Vec2 at = Target ? Target->transform().position() : transform().position();
+        if (canvasPoint) {
+            at = engine::View::Of(rt).CanvasToWorld(*canvasPoint);
+            at.x += rt.random().Range(-kPopSpreadX, kPopSpreadX);
+            at.y += rt.random().Range(-kPopSpreadY, kPopSpreadY);
+        }
+        Num_Pool->GetNum(gain, at);
+    }
+    if (!Tap_Options) return;
+    if (Tap_Options->Get(TapOption::TapSound) && soundFrame_ != rt.time().frameCount()) {
+        soundFrame_ = rt.time().frameCount();
+        PlaySound(sounds::kTap);
+    }
+    if (canvasPoint && Tap_Options->Get(TapOption::Haptics)) rt.browser().Vibrate(kVibrateMilliseconds);
+}
+
+void GamePlay::Count(std::optional<engine::Vec2> canvasPoint) {
     if (!IsClick || !LocalData_Manager) return;
     auto& log = runtime().log();
     auto& data = *LocalData_Manager;
@@ -74,7 +136,7 @@ void GamePlay::Click() {
     Value = data.GetProgress();
     ShowProgress();
     auto& record = data.Player_Data;
-    if (Num_Pool) Num_Pool->GetNum(gain, Target ? Target->transform().position() : transform().position());
+    FeelTap(canvasPoint, gain);
     const int threshold = TableEntry(data.ChapterXP_Arr, record.StoryIndex, "ChapterXP_Arr", log);
     if (record.XP >= threshold) {
         if (Value >= 1) {

@@ -1,13 +1,16 @@
-// The main scene's controller: turns taps (pointer, the automatic mode, the test keys) into XP,
+// The main scene's controller: turns taps (every finger or the mouse pressing the play area, a
+// held press with hold-to-tap, the automatic mode, the test keys) into XP,
 // shows each gain on the bar and as a floating number, requests the next episode at each story
 // threshold and, at a chapter's last one, stops tapping and offers the continue button. It also
 // carries the boosts that a rewarded video buys: automatic tapping and turbo levels.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Input.h"
 
 namespace engine {
 class GameObject;
@@ -24,11 +27,20 @@ class NumPool;
 class ProgressBarControl;
 class StoryManager;
 class SystemDialog;
+class TapOptions;
 
 class GamePlay : public engine::Component {
 public:
     // Seconds between automatic taps (a tap once the timer is strictly past it).
     static constexpr float kAutoTapSeconds = 0.5f;
+    // Seconds between the taps of a held press (hold-to-tap): five a second.
+    static constexpr float kHoldTapSeconds = 0.2f;
+    // Fingers counted at once; a sixth one pressed while five are down is no tap.
+    static constexpr int kMaxFingers = 5;
+    // How far a finger's gain number may land from the finger, in world units either way.
+    static constexpr float kPopSpreadX = 0.6f;
+    static constexpr float kPopSpreadY = 0.3f;
+    static constexpr int kVibrateMilliseconds = 12;
 
     LocalDataManager* LocalData_Manager = nullptr;
     StoryManager* Story_Manager = nullptr;
@@ -45,9 +57,15 @@ public:
     engine::GameObject* ContinueBtn = nullptr;
     SystemDialog* System_Dialog = nullptr;
     AdsBtnGroup* AdsBtn_Group = nullptr;
+    TapOptions* Tap_Options = nullptr;
 
-    // One tap; nothing while IsClick is false.
+    // One tap; nothing while IsClick is false. Its number pops at Target.
     void Click();
+    // One tap of a finger at a canvas point; its number pops there.
+    void ClickAt(engine::Vec2 canvasPoint);
+    // Whether a press at the canvas point is a tap: nothing there takes presses (a button, a
+    // page, the dialog), so it is the rabbit's room.
+    bool IsTapSpot(engine::Vec2 canvasPoint);
     void PlayStory();
     void TestTurbo();
 
@@ -68,6 +86,10 @@ protected:
 private:
     using Operation = void (GamePlay::*)();
 
+    void Count(std::optional<engine::Vec2> canvasPoint);
+    void TapFingers(const engine::InputState& input);
+    void HoldToTap(const engine::InputState& input);
+    void FeelTap(std::optional<engine::Vec2> canvasPoint, int gain);
     // The record's XP of the chapter total on the bar.
     void ShowProgress();
     void ShowContinue();
@@ -85,6 +107,9 @@ private:
     float timer = 0;
     AudioControl* SE_Control = nullptr;
     bool IsTest = false;
+    std::optional<engine::PointerId> holdPointer_;  // the press on the play area being held
+    float holdTimer_ = 0;
+    int64_t soundFrame_ = -1;  // the frame of the last tap sound
 };
 
 }  // namespace game

@@ -22,6 +22,12 @@ inline constexpr const char* kTapHintShown = "Hint_Tap_Status";
 inline constexpr const char* kPhotoHintShown = "Hint_Photo_Status";
 inline constexpr const char* kRoundHints[] = {kTapHintShown, kPhotoHintShown};
 inline constexpr const char* kPauseWhenAway = "PauseWhenAway";        // 0: play on when away; absent: 1
+inline constexpr const char* kHoldToTap = "HoldToTap";              // 1: a held press taps 5 times a second
+inline constexpr const char* kTapSound = "TapSound";                // 0: counted taps make no sound (absent: 1)
+inline constexpr const char* kTapPop = "TapPop";                    // 0: no gain numbers pop up (absent: 1)
+inline constexpr const char* kHaptics = "Haptics";                  // 0: taps do not vibrate (absent: 1)
+inline constexpr const char* kStats = "Stats";                      // the play statistics, JSON text
+inline constexpr const char* kStatsUnreadablePrefix = "Stats_Unreadable_";  // + n: kept aside
 // The pet's photo marks are keyed by the animation's own name (pet/AnimationNames.h).
 
 std::string DiaryStatusKey(std::integral auto entry) { return "Diary_Status_" + std::to_string(entry); }

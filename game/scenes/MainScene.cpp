@@ -17,6 +17,7 @@
 #include "game/play/GamePlay.h"
 #include "game/pet/RabbitManager.h"
 #include "game/play/MainBGMControl.h"
+#include "game/play/TapOptions.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/SystemDialogBuilder.h"
@@ -58,6 +59,7 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
     auto& canvas = BuildRoom(runtime);
 
     auto& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
+    play.Tap_Options = &play.gameObject().AddComponent<TapOptions>();
     play.ProgressBar_Control = &BuildStatusPanel(runtime, canvas);
     auto boosts = BuildBoostButtons(runtime, canvas, play);
     play.AD_BtnGroup = &boosts.group;

@@ -45,10 +45,12 @@ public:
     void AdvanceAudio(float seconds);
 
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
     void SetTextInputActive(bool active, engine::Rect) override { textInputActive = active; }
 
     std::vector<SoundEvent> sounds;
     std::vector<std::string> openedUrls;
+    std::vector<int> vibrations;  // in milliseconds
     bool textInputActive = false;
     bool audioPaused = false;
 

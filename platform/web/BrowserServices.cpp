@@ -22,6 +22,7 @@ float BrowserServices::LineHeight(float fontSize) {
 }
 
 void BrowserServices::OpenURL(const std::string& url) { bt_js_open_url(url.c_str()); }
+void BrowserServices::Vibrate(int milliseconds) { bt_js_vibrate(milliseconds); }
 
 void BrowserServices::SetTextInputActive(bool active, engine::Rect canvasRect) {
     bt_js_text_input(active ? 1 : 0, canvasRect.x, canvasRect.y, canvasRect.w, canvasRect.h);

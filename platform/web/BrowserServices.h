@@ -16,6 +16,7 @@ public:
     float MeasureWidth(std::string_view utf8, float fontSize) override;
     float LineHeight(float fontSize) override;
     void OpenURL(const std::string& url) override;
+    void Vibrate(int milliseconds) override;
     void SetTextInputActive(bool active, engine::Rect canvasRect) override;
 };
 

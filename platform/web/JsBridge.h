@@ -22,6 +22,7 @@ void bt_js_voice_set(uint32_t voice, float volume, int muted);
 void bt_js_voice_stop(uint32_t voice);
 int bt_js_voice_playing(uint32_t voice);
 void bt_js_open_url(const char* url);
+void bt_js_vibrate(int milliseconds);
 void bt_js_text_input(int active, float x, float y, float w, float h);
 char* bt_js_store_entries();  // JSON object of the stored values; the caller frees it
 void bt_js_store_begin();

@@ -103,7 +103,7 @@ TEST_F(MainSceneTest, WithoutAVideoTheNoticeSaysSoAndItsButtonClosesIt) {
 TEST_F(MainSceneTest, ARewardArrivingAfterTheSceneHasGoneDoesNothing) {
     Open(Record(0, 0, 299));
     t.app.RunSeconds(kVideoReady);
-    Press("Auto_btn");  // its press is a tap too: 300 XP reaches the threshold
+    TapPlayArea();  // 300 XP reaches the threshold
     ASSERT_TRUE(t.app.RunUntilScene("Story", 5));
     Data().XP = 0;
     Reload();

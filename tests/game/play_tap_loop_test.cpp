@@ -2,7 +2,9 @@
 // clamp at a chapter's last threshold with the continue button, the automatic mode and test keys.
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "game/play/TapOptions.h"
 #include "game/diagnostics/Log_Quorl.h"
 #include "game/play/Num.h"
 #include "game/play/NumPool.h"
@@ -129,21 +131,22 @@ TEST_F(MainSceneTest, GainNumbersRiseFadeAndAreReused) {
     Open(Record(0, 0, 0, 2));
     auto& pool = *t.runtime().FindObjectOfType<game::NumPool>();
     const engine::Vec2 target = Object("Target").transform().position();
-    TapPlayArea();
+    Play().Click();  // an automatic tap: its number rises from the target
+    t.app.Frame();
     ASSERT_EQ(pool.Num_Pool.size(), 1u);
     game::Num& first = *pool.Num_Pool[0];
     EXPECT_EQ(first.Txt->text, "+3");
     EXPECT_EQ(first.StartPos, (engine::Vec2{target.x, target.y + 1.5f}));
     EXPECT_EQ(first.EndPos, (engine::Vec2{target.x, target.y + 2.5f}));
     t.app.RunSeconds(0.2f);
-    TapPlayArea();
+    Play().Click();
     EXPECT_EQ(pool.Num_Pool.size(), 2u) << "a number still in flight is not reused";
 
     t.app.RunSeconds(1.1f);
     EXPECT_FALSE(first.enabled());
     EXPECT_EQ(first.Txt->color.a, 0);
     EXPECT_EQ(first.transform().position(), first.EndPos);
-    TapPlayArea();
+    Play().Click();
     EXPECT_EQ(pool.Num_Pool.size(), 2u);
     EXPECT_TRUE(pool.Num_Pool[1]->enabled()) << "the last idle number is reused";
     EXPECT_FALSE(pool.Num_Pool[0]->enabled());
@@ -154,6 +157,68 @@ TEST_F(MainSceneTest, GainNumbersRiseFadeAndAreReused) {
 
 namespace main_scene {
 namespace {
+
+TEST_F(MainSceneTest, AFingersNumberPopsAboveItAndFastTapsFanOut) {
+    Open(Record(0, 0, 0));
+    auto& pool = *t.runtime().FindObjectOfType<game::NumPool>();
+    const engine::Vec2 finger = engine::View::Of(t.runtime()).CanvasToWorld({200, 1000});
+    std::vector<engine::Vec2> starts;
+    for (int tap = 0; tap < 6; ++tap) {
+        t.app.Tap({200, 1000});
+        starts.push_back(pool.Num_Pool.back()->StartPos);
+    }
+    for (engine::Vec2 start : starts) {
+        EXPECT_NEAR(start.x, finger.x, game::GamePlay::kPopSpreadX + 1e-4);
+        EXPECT_NEAR(start.y, finger.y + game::NumPool::kStartHeight, game::GamePlay::kPopSpreadY + 1e-4);
+    }
+    std::sort(starts.begin(), starts.end(), [](auto a, auto b) { return a.x < b.x; });
+    EXPECT_GT(starts.back().x - starts.front().x, 0.2f) << "six quick taps do not stack on one spot";
+
+    // With the numbers switched off no number pops, and the tap still counts.
+    Play().Tap_Options->Set(game::TapOption::TapPop, false);
+    const size_t inFlight = std::count_if(pool.Num_Pool.begin(), pool.Num_Pool.end(), [](auto* n) { return n->enabled(); });
+    t.app.Tap({200, 1000});
+    EXPECT_EQ(std::count_if(pool.Num_Pool.begin(), pool.Num_Pool.end(), [](auto* n) { return n->enabled(); }), inFlight);
+    EXPECT_EQ(Data().XP, 7);
+}
+
+// Which presses are taps: every new finger on the room, up to five at once, and none that lands
+// on a button (the press is the button's).
+TEST_F(MainSceneTest, EveryFingerOnTheRoomIsATapAndAButtonPressIsNot) {
+    Open(Record(0, 0, 0));
+    for (int finger = 0; finger < 6; ++finger) t.app.PointerDown({120.0f + 90.0f * static_cast<float>(finger), 1000}, finger);
+    t.app.Frame();
+    EXPECT_EQ(Data().XP, 5) << "up to five fingers at once";
+    for (int finger = 0; finger < 6; ++finger) t.app.PointerUp({120.0f + 90.0f * static_cast<float>(finger), 1000}, finger);
+    t.app.Frame();
+    t.app.PointerDown({360, 900}, 9);
+    t.app.Frame();
+    EXPECT_EQ(Data().XP, 6) << "a finger landing after the others lifted";
+    t.app.PointerUp({360, 900}, 9);
+    t.app.Frame();
+
+    Press("AlbumBtn");
+    EXPECT_EQ(Data().XP, 6) << "a button's press";
+    t.app.Tap({360, 640});  // on the open page
+    EXPECT_EQ(Data().XP, 6);
+}
+
+TEST_F(MainSceneTest, AHeldPressTapsFiveTimesASecondOnlyWithHoldToTap) {
+    Open(Record(0, 0, 0));
+    for (bool hold : {false, true}) {
+        Play().Tap_Options->Set(game::TapOption::HoldToTap, hold);
+        const int before = Data().XP;
+        t.app.PointerDown({360, 900});
+        t.app.Frame();
+        EXPECT_EQ(Data().XP - before, 1) << "the press itself";
+        t.app.RunSeconds(2);
+        EXPECT_EQ(Data().XP - before, hold ? 11 : 1) << "HoldToTap " << hold;
+        t.app.PointerUp({360, 900});
+        t.app.RunSeconds(1);
+        EXPECT_EQ(Data().XP - before, hold ? 11 : 1) << "nothing after the release";
+    }
+    EXPECT_EQ(t.prefs.GetInt("HoldToTap"), 1);
+}
 
 // Ten taps a second, each press and release between two frames of their own.
 TEST_F(MainSceneTest, TenTapsASecondForTenSecondsAllCountAndOpenNoConsole) {

@@ -9,8 +9,8 @@ namespace content_check::testing {
 namespace {
 
 constexpr std::array<const char*, 8> kAnimations{"Idle", "Run", "stand", "ch1", "ch2", "ch3", "ch4", "sick"};
-constexpr std::array<const char*, 9> kSounds{"se_button", "se_close", "se_next",   "se_ok",  "se_enter",
-                                             "se_start",  "TalkPhoto", "water-drop1", "se_door"};
+constexpr std::array<const char*, 10> kSounds{"se_button", "se_close", "se_next",   "se_ok",  "se_enter",
+                                             "se_start",  "TalkPhoto", "water-drop1", "se_tap", "se_door"};
 constexpr std::array<const char*, 5> kTracks{"bgm_02", "bgm_04", "bgm_05", "BGM00", "amb_rain"};
 
 nlohmann::json Settings() {

@@ -157,6 +157,7 @@ def effects():
         "se_start": chord_chime([72, 76, 79, 84], 0.09, 1.2, synth.piano),
         "TalkPhoto": shutter(rng),
         "water-drop1": water_drop(),
+        "se_tap": blip(520, 430, 0.05),
         # named by the story
         "se_door": door(rng),
         "se_knock": knocks(rng),

@@ -333,6 +333,11 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },
 
+  // Only where the browser has the call (phones with Chrome or Firefox; not Safari, not desktops).
+  bt_js_vibrate: function (milliseconds) {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+  },
+
   bt_js_text_input__deps: ['$BT'],
   bt_js_text_input: function (active, x, y, w, h) {
     var bt = Module.bt;
