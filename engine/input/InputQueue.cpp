@@ -5,11 +5,17 @@
 
 namespace engine {
 
-void InputQueue::PointerDown(Vec2 point, PointerId pointer) { events_.push_back({Event::Kind::PointerDown, point, pointer}); }
-void InputQueue::PointerMove(Vec2 point, PointerId pointer) { events_.push_back({Event::Kind::PointerMove, point, pointer}); }
-void InputQueue::PointerUp(Vec2 point, PointerId pointer) { events_.push_back({Event::Kind::PointerUp, point, pointer}); }
-void InputQueue::KeyDown(Key key) { events_.push_back({Event::Kind::KeyDown, {}, kMousePointer, key}); }
-void InputQueue::KeyUp(Key key) { events_.push_back({Event::Kind::KeyUp, {}, kMousePointer, key}); }
+void InputQueue::PointerDown(Vec2 point, PointerId pointer) {
+    events_.push_back({Event::Kind::PointerDown, point, pointer, Key::Unknown, {}});
+}
+void InputQueue::PointerMove(Vec2 point, PointerId pointer) {
+    events_.push_back({Event::Kind::PointerMove, point, pointer, Key::Unknown, {}});
+}
+void InputQueue::PointerUp(Vec2 point, PointerId pointer) {
+    events_.push_back({Event::Kind::PointerUp, point, pointer, Key::Unknown, {}});
+}
+void InputQueue::KeyDown(Key key) { events_.push_back({Event::Kind::KeyDown, {}, kMousePointer, key, {}}); }
+void InputQueue::KeyUp(Key key) { events_.push_back({Event::Kind::KeyUp, {}, kMousePointer, key, {}}); }
 
 void InputQueue::Text(std::string utf8) {
     composition_.clear();

@@ -1,5 +1,7 @@
 #include "game/ads/AdManager.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "game/LogItems.h"
@@ -74,9 +76,10 @@ void AdManager::SubscribeAdEvents() {
 
 bool AdManager::RewardCheck() { return sdk_.IsRewardedVideoReady() || IsTest; }
 
-void AdManager::ShowReward(engine::Action action) {
+void AdManager::ShowReward(engine::Action action, engine::Action failed) {
     m_Event.RemoveAllListeners();
     m_Event.AddListener(std::move(action));
+    rewardFailed_ = std::move(failed);
     if (IsTest) {
         m_Event.Invoke();
         return;
@@ -116,8 +119,16 @@ void AdManager::SdkInitFailedEvent(const std::string&) { runtime().log().Debug(l
 void AdManager::RewardedVideoAvailabilityChangedEvent(bool available) {
     Note("RewardedVideoAvailabilityChangedEvent", Describe(available));
 }
-void AdManager::RewardedVideoAdShowedEvent(const std::string& s) { Note("RewardedVideoAdShowedEvent", s); }
-void AdManager::RewardedVideoAdShowFailedEvent(const std::string& error) { Note("RewardedVideoAdShowFailedEvent", error); }
+// While an ad covers the screen the game stands still, and goes on where it was when it closes.
+void AdManager::RewardedVideoAdShowedEvent(const std::string& s) {
+    Note("RewardedVideoAdShowedEvent", s);
+    runtime().Pause(engine::PauseReason::Ad);
+}
+void AdManager::RewardedVideoAdShowFailedEvent(const std::string& error) {
+    Note("RewardedVideoAdShowFailedEvent", error);
+    runtime().Resume(engine::PauseReason::Ad);
+    if (auto failed = std::exchange(rewardFailed_, {})) failed();
+}
 void AdManager::RewardedVideoAdStartedEvent(const std::string& s) { Note("RewardedVideoAdStartedEvent", s); }
 void AdManager::RewardedVideoAdEndedEvent(const std::string& s) { Note("RewardedVideoAdEndedEvent", s); }
 void AdManager::RewardedVideoAdClickedEvent(const std::string& s) { Note("RewardedVideoAdClickedEvent", s); }
@@ -125,13 +136,25 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string& s) {
     Note("RewardedVideoAdRewardedEvent", s);
     m_Event.Invoke();
 }
-void AdManager::RewardedVideoAdClosedEvent(const std::string& s) { Note("RewardedVideoAdClosedEvent", s); }
+void AdManager::RewardedVideoAdClosedEvent(const std::string& s) {
+    Note("RewardedVideoAdClosedEvent", s);
+    runtime().Resume(engine::PauseReason::Ad);
+}
 void AdManager::InterstitialAdAvailabilityChangedEvent(bool available) {
     Note("InterstitialAdAvailabilityChangedEvent", Describe(available));
 }
-void AdManager::InterstitialAdShowedEvent(const std::string& s) { Note("InterstitialAdShowedEvent", s); }
-void AdManager::InterstitialAdShowFailedEvent(const std::string& error) { Note("InterstitialAdShowFailedEvent", error); }
+void AdManager::InterstitialAdShowedEvent(const std::string& s) {
+    Note("InterstitialAdShowedEvent", s);
+    runtime().Pause(engine::PauseReason::Ad);
+}
+void AdManager::InterstitialAdShowFailedEvent(const std::string& error) {
+    Note("InterstitialAdShowFailedEvent", error);
+    runtime().Resume(engine::PauseReason::Ad);
+}
 void AdManager::InterstitialAdClickedEvent(const std::string& s) { Note("InterstitialAdClickedEvent", s); }
-void AdManager::InterstitialAdClosedEvent(const std::string& s) { Note("InterstitialAdClosedEvent", s); }
+void AdManager::InterstitialAdClosedEvent(const std::string& s) {
+    Note("InterstitialAdClosedEvent", s);
+    runtime().Resume(engine::PauseReason::Ad);
+}
 
 }  // namespace game

@@ -43,7 +43,8 @@ public:
     // A rewarded video is ready, or test mode is on.
     bool RewardCheck();
     // Makes `action` the one pending reward and shows a video (test mode: runs it at once).
-    void ShowReward(engine::Action action);
+    // `failed`, when given, runs if the video cannot be shown after all.
+    void ShowReward(engine::Action action, engine::Action failed = {});
     void AddInterstitialNum();
     bool InterstitialCheck();
     void ShowInterstitial();
@@ -85,6 +86,7 @@ private:
 
     int Interstitial_Num = 0;
     engine::Event m_Event;  // the pending reward action
+    engine::Action rewardFailed_;  // for the video being shown
     std::string RewardID;
     std::string InterstitialID;
     std::string BannerID;

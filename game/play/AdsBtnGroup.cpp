@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/progress/LocalDataManager.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void AdsBtnGroup::SetTurboDisplay() {
 
 void AdsBtnGroup::SetAutoDisplay() {
     if (Auto_btn) Auto_btn->interactable = false;
+    if (Auto_Label) Auto_Label->text = kAutoOnCaption;
 }
 
 }  // namespace game

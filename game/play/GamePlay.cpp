@@ -11,6 +11,7 @@
 #include "game/audio/BGMControl.h"
 #include "game/flow/FadeManager.h"
 #include "game/play/AdsBtnGroup.h"
+#include "game/play/AutoBoost.h"
 #include "game/play/NumPool.h"
 #include "game/play/ProgressBarControl.h"
 #include "game/progress/LocalDataManager.h"
@@ -21,9 +22,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kAutoQuestion = "是否觀看影片進入自動模式";
-constexpr const char* kTurboQuestion = "是否觀看影片升級加速模式";
-constexpr const char* kNoVideo = "目前無法調用廣告";
+constexpr const char* kAutoQuestion = "觀看一段影片，開啟自動模式：每 0.5 秒自動點一下，直到這一章結束。";
+constexpr const char* kNoVideo = "目前無法調用廣告，請稍後再試。";
 
 // Entry i of a progress table; 0 with an error line when the table does not reach it.
 int TableEntry(const std::vector<int>& table, int i, const char* name, engine::Log& log) {
@@ -51,6 +51,7 @@ void GamePlay::Start() {
     ShowProgress();
     Value = LocalData_Manager->GetProgress();
     if (Value >= 1) ShowContinue();
+    else if (auto_boost::BoughtFor(rt.prefs(), LocalData_Manager->Player_Data.Chapter)) SetAutoMode();
     if (Target) gameObject().SetParent(Target);
     IsTest = LocalData_Manager->IsTest;
 }
@@ -143,6 +144,7 @@ void GamePlay::Count(std::optional<engine::Vec2> canvasPoint) {
             record.XP = threshold;
             ShowContinue();
             data.ResetTurboLevel();
+            auto_boost::End(runtime().prefs());
         } else {
             PlayStory();
         }
@@ -180,25 +182,51 @@ void GamePlay::TestTurbo() {
 
 void GamePlay::AutoBtnClick() { AskForVideo(kAutoQuestion, &GamePlay::ShowAutoAds); }
 
-void GamePlay::ShowAutoAds() { ShowVideo(&GamePlay::SetAuto); }
+void GamePlay::ShowAutoAds() { ShowVideo(&GamePlay::SetAuto, &RecordAuto); }
 
 void GamePlay::SetAuto() {
-    IsAuto = true;
-    if (AdsBtn_Group) AdsBtn_Group->SetAutoDisplay();
+    RecordAuto(runtime());
+    SetAutoMode();
     EndBoost();
 }
 
-void GamePlay::TurboBtnClick() { AskForVideo(kTurboQuestion, &GamePlay::ShowTurboAds); }
+void GamePlay::SetAutoMode() {
+    IsAuto = true;
+    if (AdsBtn_Group) AdsBtn_Group->SetAutoDisplay();
+}
 
-void GamePlay::ShowTurboAds() { ShowVideo(&GamePlay::SetTurbo); }
+void GamePlay::TurboBtnClick() { AskForVideo(TurboQuestion(), &GamePlay::ShowTurboAds); }
+
+std::string GamePlay::TurboQuestion() {
+    if (!LocalData_Manager) return {};
+    const auto& data = *LocalData_Manager;
+    const int level = data.Player_Data.Level;
+    const int next = std::min(level + 1, AdsBtnGroup::kTopTurboLevel);
+    auto& log = runtime().log();
+    const int gain = TableEntry(data.Level_Arr, level, "Level_Arr", log);
+    const int nextGain = TableEntry(data.Level_Arr, next, "Level_Arr", log);
+    return "觀看一段影片，加速等級由 " + std::to_string(level) + " 升到 " + std::to_string(next) + "：每次點擊由 +" +
+           std::to_string(gain) + " 變成 +" + std::to_string(nextGain) + "。這一章的經驗值集滿時，加速等級歸零。";
+}
+
+void GamePlay::ShowTurboAds() { ShowVideo(&GamePlay::SetTurbo, &RecordTurbo); }
 
 void GamePlay::SetTurbo() {
-    if (LocalData_Manager) LocalData_Manager->TurboLevelUp();
+    RecordTurbo(runtime());
     if (AdsBtn_Group) AdsBtn_Group->SetTurboDisplay();
     EndBoost();
 }
 
-void GamePlay::AskForVideo(const char* question, Operation confirm) {
+void GamePlay::RecordAuto(engine::Runtime& runtime) {
+    if (auto* data = runtime.FindObjectOfType<LocalDataManager>())
+        auto_boost::Buy(runtime.prefs(), data->Player_Data.Chapter);
+}
+
+void GamePlay::RecordTurbo(engine::Runtime& runtime) {
+    if (auto* data = runtime.FindObjectOfType<LocalDataManager>()) data->TurboLevelUp();
+}
+
+void GamePlay::AskForVideo(const std::string& question, Operation confirm) {
     auto* ads = AdManager::instance(runtime());
     if (!ads || !ads->RewardCheck()) {
         NoAds();
@@ -208,8 +236,17 @@ void GamePlay::AskForVideo(const char* question, Operation confirm) {
     PlaySound("se_button");
 }
 
-void GamePlay::ShowVideo(Operation reward) {
-    if (auto* ads = AdManager::instance(runtime())) ads->ShowReward(Bound(reward));
+void GamePlay::ShowVideo(Operation reward, RecordOperation record) {
+    auto* ads = AdManager::instance(runtime());
+    if (!ads) return;
+    // The reward is the record's whatever scene is active when it comes; the display is only
+    // this scene's, while it lives.
+    ads->ShowReward(
+        [alive = std::weak_ptr<GamePlay*>(self_), rt = &runtime(), reward, record] {
+            if (auto self = alive.lock()) ((*self)->*reward)();
+            else record(*rt);
+        },
+        Bound(&GamePlay::NoAds));
 }
 
 void GamePlay::EndBoost() {

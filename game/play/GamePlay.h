@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class Runtime;
 }
 
 namespace game {
@@ -85,6 +87,7 @@ protected:
 
 private:
     using Operation = void (GamePlay::*)();
+    using RecordOperation = void (*)(engine::Runtime&);
 
     void Count(std::optional<engine::Vec2> canvasPoint);
     void TapFingers(const engine::InputState& input);
@@ -94,8 +97,14 @@ private:
     void ShowProgress();
     void ShowContinue();
     // Opens the question with `confirm` as its action, or the no-video notice.
-    void AskForVideo(const char* question, Operation confirm);
-    void ShowVideo(Operation reward);
+    void AskForVideo(const std::string& question, Operation confirm);
+    // Shows a video whose reward runs `reward` here, or only `record` once this scene has gone.
+    void ShowVideo(Operation reward, RecordOperation record);
+    std::string TurboQuestion();
+    // What a reward gives the stored record.
+    static void RecordAuto(engine::Runtime& runtime);
+    static void RecordTurbo(engine::Runtime& runtime);
+    void SetAutoMode();
     void EndBoost();
     // An action that calls the operation while this component lives, and does nothing after: a
     // video's reward can arrive after the scene has gone.

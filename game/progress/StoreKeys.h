@@ -26,6 +26,7 @@ inline constexpr const char* kHoldToTap = "HoldToTap";              // 1: a held
 inline constexpr const char* kTapSound = "TapSound";                // 0: counted taps make no sound (absent: 1)
 inline constexpr const char* kTapPop = "TapPop";                    // 0: no gain numbers pop up (absent: 1)
 inline constexpr const char* kHaptics = "Haptics";                  // 0: taps do not vibrate (absent: 1)
+inline constexpr const char* kAutoChapter = "AutoChapter";          // the chapter a video bought auto mode for; -1: none
 inline constexpr const char* kStats = "Stats";                      // the play statistics, JSON text
 inline constexpr const char* kStatsUnreadablePrefix = "Stats_Unreadable_";  // + n: kept aside
 // The pet's photo marks are keyed by the animation's own name (pet/AnimationNames.h).

@@ -28,6 +28,12 @@ engine::Button& BoostButton(engine::Runtime& runtime, const char* name, engine::
     return button;
 }
 
+engine::Text* CaptionOf(engine::Button& button) {
+    for (auto* child : button.gameObject().transform().children())
+        if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text;
+    return nullptr;
+}
+
 // Empty slots with the lit pips (the Turbo_Level entries) over them.
 std::vector<engine::GameObject*> TurboPips(engine::Runtime& runtime, engine::GameObject& row) {
     auto& pips = ui::CreateUiObject(runtime, "Turbo_Pips", row, {0, -20}, {kPipSpacing * kPipCount, 60});
@@ -52,6 +58,7 @@ BoostButtons BuildBoostButtons(engine::Runtime& runtime, engine::GameObject& can
     auto& display = row.AddComponent<AdsBtnGroup>();
     display.Auto_btn = &BoostButton(runtime, "Auto_btn", row, -kBoostX, "Image/UI/btn_auto", "自動",
                                     [&play] { play.AutoBtnClick(); });
+    display.Auto_Label = CaptionOf(*display.Auto_btn);
     display.Turbo_btn = &BoostButton(runtime, "Turbo_btn", row, kBoostX, "Image/UI/btn_turbo", "加速",
                                      [&play] { play.TurboBtnClick(); });
     display.Turbo_Level = TurboPips(runtime, row);
