@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundNames.h"
 #include "game/play/TapOptions.h"
 #include "game/ads/AdManager.h"
@@ -12,6 +13,7 @@
 #include "game/flow/FadeManager.h"
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/AutoBoost.h"
+#include "game/play/NextEpisodeLine.h"
 #include "game/play/NumPool.h"
 #include "game/play/ProgressBarControl.h"
 #include "game/progress/LocalDataManager.h"
@@ -155,9 +157,15 @@ void GamePlay::Count(std::optional<engine::Vec2> canvasPoint) {
 }
 
 void GamePlay::ShowProgress() {
-    const auto& record = LocalData_Manager->Player_Data;
-    const int total = TableEntry(LocalData_Manager->XP_Arr, record.Chapter, "XP_Arr", runtime().log());
+    const auto& data = *LocalData_Manager;
+    const auto& record = data.Player_Data;
+    auto& log = runtime().log();
+    const int total = TableEntry(data.XP_Arr, record.Chapter, "XP_Arr", log);
     if (ProgressBar_Control) ProgressBar_Control->SetValue(static_cast<float>(record.XP), static_cast<float>(total));
+    if (!Next_txt) return;
+    const int threshold = TableEntry(data.ChapterXP_Arr, record.StoryIndex, "ChapterXP_Arr", log);
+    const bool lastChapter = static_cast<size_t>(record.Chapter) + 1 >= data.XP_Arr.size();
+    Next_txt->text = NextEpisodeText(record.XP, threshold, data.GetProgress() >= 1, lastChapter);
 }
 
 void GamePlay::ShowContinue() {

@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Runtime;
+class Text;
 }
 
 namespace game {
@@ -60,6 +61,8 @@ public:
     SystemDialog* System_Dialog = nullptr;
     AdsBtnGroup* AdsBtn_Group = nullptr;
     TapOptions* Tap_Options = nullptr;
+    // What comes next, under the bar.
+    engine::Text* Next_txt = nullptr;
 
     // One tap; nothing while IsClick is false. Its number pops at Target.
     void Click();

@@ -1,5 +1,6 @@
 // Layout on the 720 x 1280 canvas (origin at the centre, y up; rectangles as centre and size):
-//   StatusPanel   (0, 490)  680 x 270   chapter caption, XP bar with its text and full-bar marker
+//   StatusPanel   (0, 490)  680 x 270   chapter caption, XP bar with its text and full-bar marker,
+//                                       the line that says what comes next
 //   AD_BtnGroup   (0, 250)  720 x 200   Auto_btn, turbo pips, Turbo_btn; ContinueBtn in its place
 //   RabbitArea    (0, -150) 720 x 560   the pet (BuildPetArea); Target, where gains appear, in it
 //   PageBtns      (0, -480) 720 x 120   the page buttons (BuildPages)
@@ -60,7 +61,9 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
 
     auto& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
     play.Tap_Options = &play.gameObject().AddComponent<TapOptions>();
-    play.ProgressBar_Control = &BuildStatusPanel(runtime, canvas);
+    auto status = BuildStatusPanel(runtime, canvas);
+    play.ProgressBar_Control = &status.bar;
+    play.Next_txt = &status.nextLine;
     auto boosts = BuildBoostButtons(runtime, canvas, play);
     play.AD_BtnGroup = &boosts.group;
     play.AdsBtn_Group = &boosts.display;

@@ -6,6 +6,10 @@
 #include "engine/ui/Button.h"
 #include "game/settings/GameSettings.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class AdsBtnGroup;
@@ -14,8 +18,13 @@ class NumPool;
 class ProgressBarControl;
 class RabbitManager;
 
-// The status panel at the top: chapter caption and XP bar (with DataDisplay on the panel).
-ProgressBarControl& BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canvas);
+struct StatusPanel {
+    ProgressBarControl& bar;
+    engine::Text& nextLine;  // what comes next
+};
+// The status panel at the top: chapter caption, XP bar (with DataDisplay on the panel) and the
+// line that says what comes next.
+StatusPanel BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canvas);
 
 struct BoostButtons {
     engine::GameObject& group;  // AD_BtnGroup, holding the AdsBtnGroup

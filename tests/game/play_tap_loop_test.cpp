@@ -18,9 +18,11 @@ TEST_F(MainSceneTest, TapsAddXpShowItAndPlayTheEpisodeAtTheThreshold) {
     Open(Record(0, 0, 0));
     EXPECT_EQ(TextOf("txt"), "0/1800");
     EXPECT_EQ(TextOf("Chapter_txt"), "第一章");
+    EXPECT_EQ(TextOf("Next_txt"), "再 300 點開啟下一段故事");
 
     TapPlayArea(299);
     EXPECT_EQ(TextOf("txt"), "299/1800");
+    EXPECT_EQ(TextOf("Next_txt"), "再 1 點開啟下一段故事");
     EXPECT_NEAR(Object("Bar").GetComponent<engine::Slider>()->value(), 299.0f / 1800, 1e-6);
     EXPECT_NE(Stored().find(R"("XP":299)"), std::string::npos);
     EXPECT_TRUE(Play().IsClick);
@@ -50,6 +52,7 @@ TEST_F(MainSceneTest, TheChapterTotalClampsXpResetsTurboAndOffersContinue) {
     EXPECT_NE(Stored().find(R"("Level":0,"FirstStatus":2,"Chapter":0,"StoryIndex":5,"XP":1800)"), std::string::npos);
     EXPECT_FALSE(Shown("AD_BtnGroup"));
     EXPECT_TRUE(Shown("ContinueBtn"));
+    EXPECT_EQ(TextOf("Next_txt"), "點「繼續」進入下一章");
     EXPECT_FLOAT_EQ(Object("Bar").GetComponent<engine::Slider>()->value(), 1);
 
     // The marker pops in over 0.2 s.
@@ -72,6 +75,7 @@ TEST_F(MainSceneTest, TheChapterTotalClampsXpResetsTurboAndOffersContinue) {
 TEST_F(MainSceneTest, ASceneStartedAtTheChapterTotalShowsContinueAndClampsItsFirstTap) {
     Open(Record(0, 5, 1800));
     EXPECT_TRUE(Shown("ContinueBtn"));
+    EXPECT_EQ(TextOf("Next_txt"), "點「繼續」進入下一章");
     EXPECT_FALSE(Shown("AD_BtnGroup"));
     EXPECT_TRUE(Shown("OverPoint"));
     TapPlayArea();
