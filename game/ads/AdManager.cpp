@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "game/LogItems.h"
+#include "game/play/PlayStats.h"
 
 namespace game {
 
@@ -134,6 +135,7 @@ void AdManager::RewardedVideoAdEndedEvent(const std::string& s) { Note("Rewarded
 void AdManager::RewardedVideoAdClickedEvent(const std::string& s) { Note("RewardedVideoAdClickedEvent", s); }
 void AdManager::RewardedVideoAdRewardedEvent(const std::string& s) {
     Note("RewardedVideoAdRewardedEvent", s);
+    if (auto* stats = FindPlayStats(runtime())) stats->CountVideo();
     m_Event.Invoke();
 }
 void AdManager::RewardedVideoAdClosedEvent(const std::string& s) {

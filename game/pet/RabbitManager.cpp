@@ -10,6 +10,7 @@
 #include "game/pet/AnimationNames.h"
 #include "game/pet/FlashAnim.h"
 #include "game/progress/LocalDataManager.h"
+#include "game/play/PlayStats.h"
 
 namespace game {
 
@@ -118,6 +119,7 @@ void RabbitManager::PlayAction(int _Index) {
 
 void RabbitManager::TakePhoto() {
     runtime().prefs().SetInt(currentAnim, 1);
+    if (auto* stats = FindPlayStats(runtime())) stats->CountPhoto();
     if (Flash_Anim) Flash_Anim->SetFlish();
     if (SE) SE->PlayAudio("TalkPhoto");
     if (TakePhoto_Btn) TakePhoto_Btn->gameObject().SetActive(false);

@@ -19,6 +19,7 @@
 #include "game/progress/LocalDataManager.h"
 #include "game/story/StoryManager.h"
 #include "game/ui/SystemDialog.h"
+#include "game/play/PlayStats.h"
 
 namespace game {
 
@@ -136,6 +137,7 @@ void GamePlay::Count(std::optional<engine::Vec2> canvasPoint) {
     auto& data = *LocalData_Manager;
     const int gain = TableEntry(data.Level_Arr, data.Player_Data.Level, "Level_Arr", log);
     data.AddXP(gain);
+    if (auto* stats = FindPlayStats(runtime())) stats->CountTap(gain);
     Value = data.GetProgress();
     ShowProgress();
     auto& record = data.Player_Data;

@@ -6,6 +6,7 @@
 
 #include "engine/Runtime.h"
 #include "game/progress/ProgressTables.h"
+#include "game/play/PlayStats.h"
 
 namespace game {
 
@@ -170,6 +171,7 @@ void LocalDataManager::KeepUnreadableRecord(const std::string& error) {
 }
 
 void LocalDataManager::GameOver() {
+    if (auto* stats = FindPlayStats(runtime())) stats->CountCompletion();
     const engine::PrefsBatch batch(runtime().prefs());
     Player_Data = PlayerData{};
     Player_Data.IsAllEnd = 1;

@@ -1,6 +1,7 @@
 #include "game/scenes/PersistentRoot.h"
 
 #include "game/ads/AdRig.h"
+#include "game/play/PlayStats.h"
 #include "game/audio/AudioRig.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/ProgressTables.h"
@@ -16,6 +17,7 @@ SingletonObject& BuildPersistentRoot(engine::Runtime& runtime, const GameSetting
     EnsureAudio(runtime);
     EnsureAds(runtime, settings);
     EnsureSaveFailureNotice(runtime);
+    EnsurePlayStats(runtime);
 
     auto& root = runtime.CreateObject("SingletonObject");
     auto& singleton = root.AddComponent<SingletonObject>();

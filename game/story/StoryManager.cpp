@@ -8,6 +8,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/story/StoryFileReader.h"
 #include "game/story/StoryFolder.h"
+#include "game/play/PlayStats.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
 }
 
 void StoryManager::SetLookOver() {
+    if (auto* stats = FindPlayStats(runtime())) stats->CountEpisode();
     if (Local_Data) RecordUnlocks(*Local_Data);
     else runtime().log().Error("StoryManager: no LocalDataManager, the finished episode is not recorded");
     runtime().LoadScene(kMainScene);

@@ -1,0 +1,130 @@
+// The play statistics: what counts, the JSON kept under "Stats", its writes (at most once a
+// second, at scene changes and at the end; none per tap), a restart, a kill, and a stored value
+// that cannot be read.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "game/play/PlayStats.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "tests/game/main_scene_fixture.h"
+#include "tests/support/TempDirectory.h"
+
+namespace main_scene {
+namespace {
+
+game::PlayStatsData StoredStats(engine::IPrefs& prefs) {
+    game::PlayStatsData stats;
+    std::string error;
+    EXPECT_TRUE(game::StatsFromJson(prefs.GetString("Stats"), stats, error)) << error;
+    return stats;
+}
+
+int StatsWrites(const testing_support::RecordingPrefs& recorded) {
+    int writes = 0;
+    for (const auto& write : recorded.writes) writes += write.rfind("Stats=", 0) == 0;
+    return writes;
+}
+
+TEST_F(MainSceneTest, TapsAndXpCountWithoutAWriteOfTheirOwnAndSurviveARestart) {
+    Open(Record(0, 0, 0, 2));  // 3 XP a tap
+    t.app.RunSeconds(1.5f);
+    const int writesBefore = StatsWrites(t.recorded);
+    for (int tap = 0; tap < 20; ++tap) t.app.Tap({360, 900});  // 40 frames, 0.67 s
+    EXPECT_LE(StatsWrites(t.recorded) - writesBefore, 1) << "at most one write a second, not one a tap";
+    t.app.RunSeconds(1.1f);
+    auto stats = StoredStats(t.prefs);
+    EXPECT_EQ(stats.Taps, 20);
+    EXPECT_EQ(stats.XP, 60);
+    EXPECT_GE(stats.PlaySeconds, 3);
+    EXPECT_EQ(stats.FirstDay.size(), 10u);
+    const std::string firstDay = stats.FirstDay;
+
+    // A new run on the same store goes on counting from there.
+    headless::HeadlessApp again(testing_support::ShippedContent(), t.prefs);
+    ASSERT_TRUE(game::StartGame(again.runtime(), "Main"));
+    ASSERT_TRUE(again.RunUntilScene("Main", 30));
+    again.RunSeconds(kFadeIn);
+    again.Tap({360, 900});
+    auto* counted = game::FindPlayStats(again.runtime());
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->data().Taps, 21);
+    EXPECT_EQ(counted->data().FirstDay, firstDay);
+}
+
+TEST_F(MainSceneTest, AStoredValueThatCannotBeReadIsKeptAsideAndCountingStartsAgain) {
+    t.prefs.SetString("Stats", R"({"Taps":"many"})");
+    Open(Record(0, 0, 0));
+    EXPECT_EQ(t.prefs.GetString("Stats_Unreadable_1"), R"({"Taps":"many"})");
+    t.app.Tap({360, 900});
+    t.app.RunSeconds(1.1f);
+    EXPECT_EQ(StoredStats(t.prefs).Taps, 1);
+    EXPECT_NE(Stored().find(R"("XP":1)"), std::string::npos) << "the record is untouched";
+}
+
+TEST(PlayStatsJson, ReadsWhatItWritesAndRejectsWhatIsNoCount) {
+    game::PlayStatsData stats{12, 30, 61, 2, 1, 3, 4, "2026-12-25"};
+    game::PlayStatsData read;
+    std::string error;
+    ASSERT_TRUE(game::StatsFromJson(game::StatsToJson(stats), read, error)) << error;
+    EXPECT_EQ(read, stats);
+    for (const char* bad : {"[]", "{\"Photos\":-1}", "{\"Videos\":1.5}", "{\"FirstDay\":3}", "{"}) {
+        EXPECT_FALSE(game::StatsFromJson(bad, read, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+// The game killed while tapping: the record keeps every tap, the statistics all but at most the
+// last second of them. The child reports each frame's tap count; 60 frames are one second.
+TEST(PlayStatsKill, AKillLosesAtMostTheLastSecondOfStatistics) {
+    testing_support::TempDirectory folder;
+    const auto file = folder / "prefs.sqlite3";
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        FILE* reports = fdopen(pipeEnds[1], "w");
+        engine::Log log;
+        auto store = platform::SqlitePrefs::Open(file, log);
+        if (!store) _exit(2);
+        store->SetString("PlayerData", Record(0, 0, 0));
+        headless::HeadlessApp app(testing_support::ShippedContent(), *store);
+        if (!game::StartGame(app.runtime(), "Main") || !app.RunUntilScene("Main", 30)) _exit(3);
+        app.RunSeconds(MainSceneTest::kFadeIn);
+        for (int tap = 0; tap < 250; ++tap) {  // below the first threshold of 300
+            app.Tap({360, 900});
+            app.Frame();
+            std::fprintf(reports, "%d\n", tap + 1);
+            std::fflush(reports);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    FILE* lines = fdopen(pipeEnds[0], "r");
+    int taps = 0;
+    while (taps < 180 && std::fscanf(lines, "%d", &taps) == 1) {
+    }
+    kill(child, SIGKILL);
+    std::fclose(lines);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    engine::Log log;
+    auto store = platform::SqlitePrefs::Open(file, log);
+    ASSERT_TRUE(store);
+    const std::string record = store->GetString("PlayerData");
+    const int xp = std::stoi(record.substr(record.find("\"XP\":") + 5));
+    EXPECT_GE(xp, taps) << "every reported tap is in the record";
+    const auto stats = StoredStats(*store);
+    constexpr int kTapsPerSecond = 20;  // a tap every three frames
+    EXPECT_GE(stats.Taps, xp - kTapsPerSecond - 1) << "record XP " << xp;
+    EXPECT_LE(stats.Taps, xp);
+}
+
+}  // namespace
+}  // namespace main_scene
