@@ -85,7 +85,7 @@ public:
         Seconds(settle);
     }
     void Type(const std::string& text) {
-        app_->input().Type(text);
+        app_->input().Text(text);
         app_->Frame(engine::kFixedFrameTime);
     }
     void Capture(const std::string& name) {
