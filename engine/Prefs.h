@@ -46,6 +46,9 @@ public:
     // What the first write that failed since the store opened was (the file, the key, the
     // reason); empty while every write has succeeded.
     virtual std::string FirstWriteFailure() const = 0;
+    // How many writes have not been saved since the store opened: those that failed and those
+    // skipped because an earlier write of their batch had failed.
+    virtual int WriteFailureCount() const = 0;
 };
 
 // One batch of writes for the life of the object.

@@ -129,8 +129,35 @@ void LocalDataManager::TurboLevelUp() {
 }
 
 void LocalDataManager::SaveData() {
-    PlayerSave_Data.SetData(Player_Data);
-    runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
+    const auto writeRecord = [this] {
+        PlayerSave_Data.SetData(Player_Data);
+        runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
+    };
+    if (pendingUnlocks_.empty() || savingTogether_) writeRecord();
+    else SaveTogether(writeRecord);
+}
+
+void LocalDataManager::SaveTogether(const std::function<void()>& writes) {
+    if (savingTogether_) {  // part of the batch already open
+        writes();
+        return;
+    }
+    auto& prefs = runtime().prefs();
+    const int failuresBefore = prefs.WriteFailureCount();
+    {
+        const engine::PrefsBatch batch(prefs);
+        savingTogether_ = true;
+        for (const std::string& key : std::vector<std::string>(pendingUnlocks_)) prefs.SetInt(key, 1);
+        writes();
+        savingTogether_ = false;
+    }
+    if (prefs.WriteFailureCount() == failuresBefore) pendingUnlocks_.clear();
+}
+
+void LocalDataManager::Unlock(const std::string& key) {
+    const bool known = std::find(pendingUnlocks_.begin(), pendingUnlocks_.end(), key) != pendingUnlocks_.end();
+    if (savingTogether_ && !known) pendingUnlocks_.push_back(key);
+    runtime().prefs().SetInt(key, 1);
 }
 
 std::string ReadStoredRecord(const std::string& text, PlayerData& out) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ public:
     void ResetTurboLevel();
     void TurboLevelUp();
     void SaveData();
+    // Runs writes as one batch with the record: the record's changes and the keys set through
+    // Unlock. Should the batch not commit (a full disk), memory stays where the writes left it
+    // and the unlocks stay pending: every later save writes them again, whole, with the record,
+    // until one commits, so the store never holds a record ahead of its unlocks.
+    void SaveTogether(const std::function<void()>& writes);
+    // Sets a key to 1 (a diary page, a picture) as part of the writes of SaveTogether.
+    void Unlock(const std::string& key);
     void GetData();
     void GameOver();
     void DialogLookOver();
@@ -67,6 +75,9 @@ private:
     void SaveCurrentDay();
 
     PlayerSaveData PlayerSave_Data;
+    // Unlocks whose batch has not committed yet, in the order they were set.
+    std::vector<std::string> pendingUnlocks_;
+    bool savingTogether_ = false;
 };
 
 }  // namespace game

@@ -83,18 +83,19 @@ void StoryManager::SetLookOver() {
 }
 
 void StoryManager::RecordUnlocks(LocalDataManager& data) {
-    const engine::PrefsBatch batch(runtime().prefs());
-    if (data.Player_Data.FirstStatus == 1) {
-        runtime().log().Debug(log_items::kFirstDiaryPagesOpened);
-        data.SetFirstStatus(2);
-        for (int entry = 0; entry <= 4; ++entry) runtime().prefs().SetInt(store_keys::DiaryStatusKey(entry), 1);
-    } else {
-        data.StoryIndexUp();
-        const int entry = data.Player_Data.StoryIndex + 4;
-        runtime().log().Debug(log_items::kDiaryPageOpened, entry);
-        runtime().prefs().SetInt(store_keys::DiaryStatusKey(entry), 1);
-    }
-    if (data.GetProgress() >= 1.0f) data.LevelUp();
+    data.SaveTogether([&] {
+        if (data.Player_Data.FirstStatus == 1) {
+            runtime().log().Debug(log_items::kFirstDiaryPagesOpened);
+            data.SetFirstStatus(2);
+            for (int entry = 0; entry <= 4; ++entry) data.Unlock(store_keys::DiaryStatusKey(entry));
+        } else {
+            data.StoryIndexUp();
+            const int entry = data.Player_Data.StoryIndex + 4;
+            runtime().log().Debug(log_items::kDiaryPageOpened, entry);
+            data.Unlock(store_keys::DiaryStatusKey(entry));
+        }
+        if (data.GetProgress() >= 1.0f) data.LevelUp();
+    });
 }
 
 void StoryManager::SetNextCurrent() { ++Current_Story->StoryIndex; }

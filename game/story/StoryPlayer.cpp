@@ -170,11 +170,23 @@ std::string StoryPlayer::WithNames(const std::string& text) const {
 void StoryPlayer::EndEpisode() {
     runtime().log().Debug(log_items::kStoryEnded);
     if (auto* ads = AdManager::instance(runtime())) ads->ShowBanner();
-    // The record's step, the diary pages and the pictures: all of them through a crash, or none.
-    const engine::PrefsBatch batch(runtime().prefs());
-    if (Story_Manager) Story_Manager->SetLookOver();
-    for (int32_t picture : TempIndex_List)
-        runtime().prefs().SetInt(store_keys::PictureStatusKey(picture), 1);
+    // The record's step, the diary pages and the pictures: all of them through a crash, or none,
+    // and written again with the next save when their batch fails.
+    auto* data = runtime().FindObjectOfType<LocalDataManager>();
+    const auto writes = [&] {
+        if (Story_Manager) Story_Manager->SetLookOver();
+        for (int32_t picture : TempIndex_List) {
+            const std::string key = store_keys::PictureStatusKey(picture);
+            if (data) data->Unlock(key);
+            else runtime().prefs().SetInt(key, 1);
+        }
+    };
+    if (data) {
+        data->SaveTogether(writes);
+    } else {
+        const engine::PrefsBatch batch(runtime().prefs());
+        writes();
+    }
     SetEnabled(false);
 }
 

@@ -11,9 +11,30 @@ T MemoryPrefs::Read(const std::string& key) const {
 }
 
 bool MemoryPrefs::Writable(const std::string& key) {
-    if (failWrites_.empty()) return true;
-    if (firstWriteFailure_.empty()) firstWriteFailure_ = "cannot write \"" + key + "\": " + failWrites_;
+    std::string reason = failWrites_;
+    if (writesUntilFailure_ > 0 && --writesUntilFailure_ == 0) reason = singleFailure_;
+    if (reason.empty() && batchFailed_) reason = "an earlier write of the same batch failed";
+    if (reason.empty()) return true;
+    ++writeFailures_;
+    if (firstWriteFailure_.empty()) firstWriteFailure_ = "cannot write \"" + key + "\": " + reason;
+    if (batchDepth_ > 0) batchFailed_ = true;
     return false;
+}
+
+void MemoryPrefs::FailWrite(int nth, std::string reason) {
+    writesUntilFailure_ = nth;
+    singleFailure_ = std::move(reason);
+}
+
+void MemoryPrefs::BeginBatch() {
+    if (batchDepth_++ == 0) beforeBatch_ = values_;
+}
+
+void MemoryPrefs::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    if (batchFailed_) values_ = std::move(beforeBatch_);
+    batchFailed_ = false;
+    beforeBatch_.clear();
 }
 
 int32_t MemoryPrefs::GetInt(const std::string& key) { return Read<int32_t>(key); }

@@ -224,6 +224,7 @@ void SqlitePrefs::ReportFailure(std::string_view action, const std::string& erro
 }
 
 void SqlitePrefs::ReportWriteFailure(std::string_view action, const std::string& error) {
+    ++writeFailures_;
     if (firstWriteFailure_.empty())
         firstWriteFailure_ = Quoted(file_) + ": " + std::string(action) + ": " + error;
     ReportFailure(action, error);
@@ -236,8 +237,10 @@ void SqlitePrefs::ReportWriteFailure(std::string_view action, const std::string&
 }
 
 bool SqlitePrefs::BatchDropped(std::string_view action) {
-    if (batchDropped_) ReportFailure(action, "an earlier write of the same batch failed, so the batch is dropped whole");
-    return batchDropped_;
+    if (!batchDropped_) return false;
+    ++writeFailures_;
+    ReportFailure(action, "an earlier write of the same batch failed, so the batch is dropped whole");
+    return true;
 }
 
 }  // namespace platform

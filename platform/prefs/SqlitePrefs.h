@@ -42,6 +42,7 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
     std::string FirstWriteFailure() const override { return firstWriteFailure_; }
+    int WriteFailureCount() const override { return writeFailures_; }
     // Every key with its value, in one read; an error is logged and what was read so far returned.
     PrefsEntries Entries() override;
 
@@ -67,6 +68,7 @@ private:
     int batchDepth_ = 0;
     bool batchDropped_ = false;
     std::string firstWriteFailure_;
+    int writeFailures_ = 0;
 };
 
 }  // namespace platform

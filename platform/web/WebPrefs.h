@@ -50,6 +50,8 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
     std::string FirstWriteFailure() const override { return writer_.FirstFailure(); }
+    // The browser reports a failed transaction later and only its first one: 0 or 1.
+    int WriteFailureCount() const override { return writer_.FirstFailure().empty() ? 0 : 1; }
     PrefsEntries Entries() override { return values_; }
 
 private:

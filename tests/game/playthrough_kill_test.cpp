@@ -54,6 +54,7 @@ public:
         if (--depth_ == 0) Report("C");
     }
     std::string FirstWriteFailure() const override { return store_.FirstWriteFailure(); }
+    int WriteFailureCount() const override { return store_.WriteFailureCount(); }
     void Report(const std::string& line) {
         std::fputs((line + "\n").c_str(), reports_);
         std::fflush(reports_);

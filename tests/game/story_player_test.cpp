@@ -249,6 +249,45 @@ TEST_F(StoryPlayerTest, EndOfEpisodeRecordsItOnceAndStops) {
     EXPECT_EQ(w.app().sceneLoads().back(), "Main");
 }
 
+// A write of the episode's end fails (a disk full for a moment): the store keeps the state before
+// the episode, and the next save, once it succeeds, writes the record with all of its unlocks.
+TEST(StoryPlayerEnd, AnEpisodeEndThatFailsToCommitIsWrittenWholeWithTheNextSave) {
+    for (const int firstStatus : {1, 2}) {
+        const std::string diary = firstStatus == 1 ? "Diary_Status_4" : "Diary_Status_5";
+        const int endWrites = firstStatus == 1 ? 7 : 3;  // the record, the diary pages, the picture
+        for (int failingWrite = 1; failingWrite <= endWrites; ++failingWrite) {
+            SCOPED_TRACE("first status " + std::to_string(firstStatus) + ", write " + std::to_string(failingWrite));
+            StoryWorld world;
+            world.content.Write("TextAsset/PictureTitle_Story.json", story_fixture::PictureList({"room"}));
+            world.content.WritePng("Image/Picture/room.png", 720, 1280);
+            world.WriteEpisode(0, {{{"background", "room"}, {"text", "hi"}}});
+            world.WriteEpisode(1, {{{"background", "room"}, {"text", "hi"}}});
+            world.Start(firstStatus);
+            world.LoadStory();
+            world.app().Frame(kStep);
+            auto& player = *world.Object("StoryPlayer").GetComponent<StoryPlayer>();
+            world.t->prefs.FailWrite(failingWrite, "database or disk is full");
+            player.Skip();  // completes
+            player.Skip();  // past the last line
+            EXPECT_EQ(world.prefs().GetInt(diary), 0);
+            EXPECT_EQ(world.prefs().GetInt("Picture_0_Status"), 0);
+            EXPECT_EQ(world.prefs().GetString("PlayerData"), "") << "nothing of the episode's end is stored";
+
+            world.data->AddXP(1);  // the disk has room again
+            const std::string stored = world.prefs().GetString("PlayerData");
+            EXPECT_NE(stored.find(R"("XP":1)"), std::string::npos) << stored;
+            EXPECT_NE(stored.find(firstStatus == 1 ? R"("FirstStatus":2)" : R"("StoryIndex":1)"), std::string::npos)
+                << stored;
+            EXPECT_EQ(world.prefs().GetInt(diary), 1);
+            EXPECT_EQ(world.prefs().GetInt("Picture_0_Status"), 1);
+
+            world.t->recorded.writes.clear();
+            world.data->AddXP(1);
+            EXPECT_EQ(world.t->recorded.writes.size(), 1u) << "once stored, the unlocks are not written again";
+        }
+    }
+}
+
 TEST_F(StoryPlayerTest, EpisodeWithoutLinesEndsAtOnce) {
     Play({});
     w.app().Frame();

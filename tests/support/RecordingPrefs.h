@@ -45,6 +45,7 @@ public:
         store_.EndBatch();
     }
     std::string FirstWriteFailure() const override { return store_.FirstWriteFailure(); }
+    int WriteFailureCount() const override { return store_.WriteFailureCount(); }
 
     // The writes as they commit: one group per write outside a batch, one per outermost batch.
     std::vector<std::vector<std::string>> CommittedTogether() const {
