@@ -133,6 +133,7 @@ void LocalDataManager::SaveData() {
         PlayerSave_Data.SetData(Player_Data);
         runtime().prefs().SetString(kRecordKey, PlayerSave_Data.ToJson());
     };
+    if (keepsUnmovableRecord_) return;
     if (pendingUnlocks_.empty() || savingTogether_) writeRecord();
     else SaveTogether(writeRecord);
 }
@@ -192,9 +193,18 @@ void LocalDataManager::KeepUnreadableRecord(const std::string& error) {
         backup = kUnreadableRecordKey + std::to_string(n);
         if (prefs.KindOf(backup) == engine::PrefsKind::Absent) break;
     }
+    const int failuresBefore = prefs.WriteFailureCount();
     prefs.MoveValue(kRecordKey, backup);
-    runtime().log().Error(std::string("Stored \"") + kRecordKey + "\" cannot be read (" + error + "); kept it under \"" +
-                          backup + "\" and started a new game");
+    const std::string cannotRead = std::string("Stored \"") + kRecordKey + "\" cannot be read (" + error + ")";
+    if (prefs.WriteFailureCount() != failuresBefore || prefs.KindOf(backup) == engine::PrefsKind::Absent) {
+        // As with a store that cannot be written at all: the old record is the one thing to keep.
+        keepsUnmovableRecord_ = true;
+        runtime().log().Error(cannotRead + " and cannot be kept under \"" + backup +
+                              "\" (the store cannot be written): it is left as it is, and this game is not saved "
+                              "over it");
+        return;
+    }
+    runtime().log().Error(cannotRead + "; kept it under \"" + backup + "\" and started a new game");
 }
 
 void LocalDataManager::GameOver() {

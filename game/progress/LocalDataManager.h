@@ -78,6 +78,8 @@ private:
     // Unlocks whose batch has not committed yet, in the order they were set.
     std::vector<std::string> pendingUnlocks_;
     bool savingTogether_ = false;
+    // The unreadable stored record could not be moved aside: no save may replace it.
+    bool keepsUnmovableRecord_ = false;
 };
 
 }  // namespace game

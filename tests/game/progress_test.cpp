@@ -159,6 +159,25 @@ TEST_F(ProgressTest, RecordStoredAsAnIntegerIsKeptAsideNotOverwritten) {
     EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
 }
 
+TEST_F(ProgressTest, AnUnreadableRecordThatCannotBeMovedAsideIsNeverOverwritten) {
+    t.prefs.SetString("PlayerData", "{not json");
+    t.prefs.FailWrite(1, "disk I/O error");
+    auto& m = StartManager();
+    EXPECT_TRUE(m.IsLoadOver);
+    EXPECT_EQ(t.prefs.GetString("PlayerData"), "{not json");
+    EXPECT_EQ(t.prefs.KindOf("PlayerData_Unreadable_1"), engine::PrefsKind::Absent);
+    ASSERT_FALSE(t.app.logLines().empty());
+    const std::string& line = t.app.logLines().back().text;
+    EXPECT_EQ(line.rfind("Stored \"PlayerData\" cannot be read (", 0), 0u) << line;
+    EXPECT_NE(line.find(") and cannot be kept under \"PlayerData_Unreadable_1\" (the store cannot be written): it is "
+                        "left as it is, and this game is not saved over it"),
+              std::string::npos)
+        << line;
+    m.SetName("a", "b");
+    m.AddXP(1);
+    EXPECT_EQ(t.prefs.GetString("PlayerData"), "{not json") << "the old record is never overwritten";
+}
+
 TEST_F(ProgressTest, AnUnreadableRecordIsKeptOnceHoweverOftenTheGameStarts) {
     t.prefs.SetString("PlayerData", "{not json");
     for (int launch = 0; launch < 3; ++launch) {
