@@ -76,7 +76,13 @@ int Run(const Options& options) {
     auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);
     if (!prefs) return kExitFailure;
     GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data};
-    return options.headless ? RunHeadless(run) : RunDesktop(run);
+    const int status = options.headless ? RunHeadless(run) : RunDesktop(run);
+    if (const int failed = prefs->WriteFailureCount(); failed > 0) {
+        std::cerr << "bunnytap: " << failed << " writes to the preference store failed; the first: "
+                  << prefs->FirstWriteFailure() << "\n";
+        return status == kExitOk ? kExitFailure : status;
+    }
+    return status;
 }
 
 bool StartGame(const GameRun& run, engine::Runtime& runtime) {

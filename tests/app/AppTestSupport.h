@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,9 +37,10 @@ struct ProgramResult {
     std::string err;
 };
 
-// Runs a program directly (no shell) with its output captured in files of the scratch folder.
+// Runs a program directly (no shell) with its output captured in files of the scratch folder;
+// with fileSizeLimit, no file it writes may grow beyond that many bytes (prlimit --fsize).
 inline ProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                                const TempDirectory& scratch) {
+                                const TempDirectory& scratch, rlim_t fileSizeLimit = RLIM_INFINITY) {
     const std::string out = (scratch / "stdout.txt").string();
     const std::string err = (scratch / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
@@ -51,10 +54,17 @@ inline ProgramResult RunProgram(const std::filesystem::path& program, const std:
     argv.push_back(nullptr);
     pid_t pid = 0;
     ProgramResult result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    // Set around the spawn, which the child inherits; nothing of ours writes in between.
+    if (fileSizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    if (fileSizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &before);
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
     result.out = ReadFile(out);

@@ -103,6 +103,22 @@ TEST_F(Program, ASecondGameOnTheSameDataFolderSaysSoAndExits1) {
     EXPECT_EQ(app_test::ReadFile(scratch_ / "data" / "bunnytap.log"), "the running game's log\n");
 }
 
+TEST_F(Program, WritesThatFailOnAFileSizeLimitEndTheRunWithStatus1AndTheirCount) {
+    ASSERT_EQ(Run({"--headless", "--frames", "1"}).status, 0);  // the store exists
+    std::string taps = "frames 30\n";
+    for (int tap = 0; tap < 10; ++tap) taps += "tap 360 900\n";
+    const std::string script = Script(taps);
+    std::filesystem::create_directories(scratch_ / "content");
+    auto result = RunProgram(kProgram,
+                             {"--content", (scratch_ / "content").string(), "--data", (scratch_ / "data").string(),
+                              "--headless", "--scene", "Main", "--script", script},
+                             scratch_, 32768);  // room for the store, not for its log to grow
+    EXPECT_EQ(result.status, 1) << "153: killed by SIGXFSZ\n" << result.err;
+    EXPECT_NE(result.err.find("cannot write \"PlayerData\""), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(" writes to the preference store failed; the first: "), std::string::npos)
+        << result.err;
+}
+
 TEST_F(Program, AWaitThatTimesOutExitsWithStatus1) {
     auto result = Run({"--headless", "--script", Script("wait-scene Nowhere 5\n")});
     EXPECT_EQ(result.status, 1);
