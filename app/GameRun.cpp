@@ -72,7 +72,7 @@ int Run(const Options& options) {
         log.Error(lockProblem);
         return kExitFailure;
     }
-    if (std::string problem; !sinks.OpenFile(data, problem)) log.Error(problem);
+    if (const std::string problem = sinks.OpenFile(data); !problem.empty()) log.Error(problem);
     auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);
     if (!prefs) return kExitFailure;
     GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data};

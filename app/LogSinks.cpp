@@ -22,16 +22,26 @@ std::string Timestamp() {
 
 }  // namespace
 
-bool LogSinks::OpenFile(const std::filesystem::path& folder, std::string& error) {
-    std::error_code ignored;
-    std::filesystem::rename(folder / kFileName, folder / kPreviousFileName, ignored);
-    std::lock_guard lock(mutex_);
-    file_.open(folder / kFileName, std::ios::out | std::ios::trunc);
-    if (!file_) {
-        error = "cannot write the log file \"" + (folder / kFileName).string() + "\"";
-        return false;
+std::string LogSinks::OpenFile(const std::filesystem::path& folder) {
+    const std::filesystem::path log = folder / kFileName;
+    const std::filesystem::path previous = folder / kPreviousFileName;
+    std::error_code error;
+    std::string problem;
+    if (std::filesystem::exists(log, error)) {
+        // A folder of that name (or anything else rename refuses) must not cost the last log.
+        const std::filesystem::file_status kept = std::filesystem::symlink_status(previous, error);
+        if (std::filesystem::exists(kept) && !std::filesystem::is_regular_file(kept))
+            error = std::make_error_code(std::errc::is_a_directory);
+        else
+            std::filesystem::rename(log, previous, error);
+        if (error)
+            problem = "cannot keep the previous log as \"" + previous.string() + "\" (" + error.message() +
+                      "); this run's lines follow it in \"" + log.string() + "\"";
     }
-    return true;
+    std::lock_guard lock(mutex_);
+    file_.open(log, std::ios::out | (problem.empty() ? std::ios::trunc : std::ios::app));
+    if (!file_) return "cannot write the log file \"" + log.string() + "\"";
+    return problem;
 }
 
 void LogSinks::Attach(engine::Log& log) {

@@ -17,8 +17,10 @@ public:
     static constexpr const char* kFileName = "bunnytap.log";
     static constexpr const char* kPreviousFileName = "bunnytap.previous.log";
 
-    // Lines go to standard error only until a file is open.
-    bool OpenFile(const std::filesystem::path& folder, std::string& error);
+    // Lines go to standard error only until a file is open. The last run's log is kept under
+    // kPreviousFileName; when it cannot be, this run's lines follow it in the same file. Gives
+    // empty text, or what went wrong (also when the file is open).
+    std::string OpenFile(const std::filesystem::path& folder);
     // Sends every line of the log here; the sinks must outlive the log.
     void Attach(engine::Log& log);
     void Write(engine::LogLevel level, const std::string& line);

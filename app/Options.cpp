@@ -90,8 +90,9 @@ std::optional<WindowSize> ParseWindowSize(const std::string& text) {
 std::optional<ScreenshotAt> ParseScreenshotAt(const std::string& text) {
     auto at = text.rfind('@');
     if (at == std::string::npos || at == 0) return std::nullopt;
-    auto frame = WholeNumber<int64_t>(std::string_view(text).substr(at + 1));
-    if (!frame || *frame < 1) return std::nullopt;
+    // The same range as --frames: no run reaches a frame beyond it.
+    const auto frame = ParseFrameCount(text.substr(at + 1));
+    if (!frame) return std::nullopt;
     return ScreenshotAt{text.substr(0, at), *frame};
 }
 

@@ -40,6 +40,8 @@ TEST_F(Program, RejectsABadCommandLineWithTheUsageAndStatus2) {
         {{"--window", "0x10"}, "expected WxH"},
         {{"--screenshot", "shot.png"}, "expected FILE@FRAME"},
         {{"--screenshot", "shot.png@0"}, "expected FILE@FRAME"},
+        {{"--screenshot", "shot.png@9223372036854775807"}, "expected FILE@FRAME"},
+        {{"--screenshot", "shot.png@2147483648"}, "expected FILE@FRAME"},
         {{"--font", "noto.ttc:x"}, "expected FILE or FILE:INDEX"},
         {{"--frames", "-3"}, "--frames"},
         {{"--frames", "2147483648"}, "expected a whole number of frames from 1 to 2147483647"},
@@ -117,6 +119,19 @@ TEST_F(Program, WritesThatFailOnAFileSizeLimitEndTheRunWithStatus1AndTheirCount)
     EXPECT_NE(result.err.find("cannot write \"PlayerData\""), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(" writes to the preference store failed; the first: "), std::string::npos)
         << result.err;
+}
+
+TEST_F(Program, AFolderWhereThePreviousLogGoesIsLeftAloneAndTheLogKept) {
+    app_test::WriteFile(scratch_ / "data" / "bunnytap.log", "the last run's log\n");
+    app_test::WriteFile(scratch_ / "data" / "bunnytap.previous.log" / "notes.txt", "a player's notes\n");
+    auto result = Run({"--headless", "--frames", "1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(app_test::ReadFile(scratch_ / "data" / "bunnytap.previous.log" / "notes.txt"), "a player's notes\n");
+    EXPECT_NE(result.err.find("cannot keep the previous log as \"" + (scratch_ / "data" / "bunnytap.previous.log").string()),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(app_test::ReadFile(scratch_ / "data" / "bunnytap.log").rfind("the last run's log\n", 0), 0u)
+        << "the last run's log is appended to, not lost";
 }
 
 TEST_F(Program, AWaitThatTimesOutExitsWithStatus1) {
