@@ -32,7 +32,7 @@ std::vector<DiaryData> DiaryPage::ReadEntries() {
 
 void DiaryPage::SetData() {
     IsSetData = true;
-    if (Title_txt && LocalData_Manager) Title_txt->text = LocalData_Manager->Player_Data.PlayerName.value_or("");
+    if (Title_txt && LocalData_Manager) Title_txt->text = DisplayedName(LocalData_Manager->Player_Data.PlayerName);
     DiaryData_List = ReadEntries();
     for (size_t i = 0; i < DiaryData_List.size(); ++i) {
         DiaryData_List[i].Status = runtime().prefs().GetInt(store_keys::DiaryStatusKey(i));
@@ -55,8 +55,8 @@ void DiaryPage::DiaryDisplay() {
     std::string playerName;
     std::string petName;
     if (LocalData_Manager) {
-        playerName = LocalData_Manager->Player_Data.PlayerName.value_or("");
-        petName = LocalData_Manager->Player_Data.PetName.value_or("");
+        playerName = DisplayedName(LocalData_Manager->Player_Data.PlayerName);
+        petName = DisplayedName(LocalData_Manager->Player_Data.PetName);
     }
     std::string text;
     for (char c : entry.Info) {

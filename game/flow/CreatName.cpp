@@ -21,7 +21,7 @@ void CreatName::Determine() {
     if (SE_Control) SE_Control->PlayAudio("se_ok");
     const std::string name = Name_Txt ? Name_Txt->text : std::string();
     const std::string petName = PetName_Txt ? PetName_Txt->text : std::string();
-    if (name.empty() || petName.empty()) {
+    if (IsBlankName(name) || IsBlankName(petName)) {
         if (System_Dialog) System_Dialog->SetMessage("", kTooShortMessage, 1, [this] { CloseDialog(); });
         return;
     }

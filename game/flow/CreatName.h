@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/progress/PlayerData.h"
 
 namespace engine {
 class Text;
@@ -18,9 +19,7 @@ class SystemDialog;
 class CreatName : public engine::Component {
 public:
     static constexpr const char* kTooShortMessage = "不可低於一個字元";
-    // The most characters a name may have: the inputs stop there and every text showing a name
-    // leaves room for it.
-    static constexpr int kNameCharacterLimit = 10;
+    static constexpr int kNameCharacterLimit = game::kNameCharacterLimit;
 
     engine::Text* Name_Txt = nullptr;
     engine::Text* PetName_Txt = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Json.h"
 
@@ -15,6 +16,18 @@
 #define BUNNYTAP_RECORD_COUNTER_MEMBER(name) int32_t name = 0;
 
 namespace game {
+
+// The most characters a name may have: the naming screen's inputs stop there and every text
+// showing a name leaves room for it.
+inline constexpr int kNameCharacterLimit = 10;
+
+// A name from the record as texts show it: its first kNameCharacterLimit characters, however
+// long the stored text is.
+std::string DisplayedName(const std::optional<std::string>& name);
+
+// True when the name shows nothing: empty, or only spaces, ideographic spaces and zero-width
+// marks.
+bool IsBlankName(std::string_view name);
 
 // The live record. An unset name is empty (null in the stored text).
 struct PlayerData {

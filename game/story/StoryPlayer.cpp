@@ -155,8 +155,8 @@ void StoryPlayer::ApplyText(const std::string& text) {
 
 std::string StoryPlayer::WithNames(const std::string& text) const {
     const PlayerData* record = LocalData_Manager ? &LocalData_Manager->Player_Data : nullptr;
-    const std::string player = record ? record->PlayerName.value_or("") : "";
-    const std::string pet = record ? record->PetName.value_or("") : "";
+    const std::string player = record ? DisplayedName(record->PlayerName) : "";
+    const std::string pet = record ? DisplayedName(record->PetName) : "";
     std::string out;
     out.reserve(text.size());
     for (char c : text) {

@@ -45,12 +45,23 @@ TEST(Naming, AnEmptyNameGetsTheDialogAndNothingIsSaved) {
     }
 }
 
+TEST(Naming, ANameOfInvisibleCharactersOnlyIsAnEmptyName) {
+    for (const char* invisible : {"\u3000", "\u200B", "\uFEFF", "  ", "\u3000\u200B \uFEFF"}) {
+        NameScreen n;
+        n.Enter("PlayerName_Input", invisible);
+        n.Enter("PetName_Input", "兔兔");
+        ASSERT_TRUE(n.Press("Confirm_Btn"));
+        EXPECT_EQ(n.Shown("Info_Txt"), "不可低於一個字元") << invisible;
+        EXPECT_EQ(n.prefs().GetString("PlayerData"), "") << invisible;
+    }
+}
+
 TEST(Naming, NamesAreStoredExactlyAsTyped) {
     struct Case {
         const char* player;
         const char* pet;
     };
-    for (Case c : {Case{"小", "兔"}, Case{"\"阿明\" \\o/", "🐰 Mochi"}, Case{"   ", " a  b "}}) {
+    for (Case c : {Case{"小", "兔"}, Case{"\"阿明\" \\o/", "🐰 Mochi"}, Case{" 阿 ", " a  b "}}) {  // spaces around a visible character are kept
         NameScreen n;
         n.Enter("PlayerName_Input", c.player);
         n.Enter("PetName_Input", c.pet);

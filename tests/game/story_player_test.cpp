@@ -104,6 +104,20 @@ TEST_F(StoryPlayerTest, SpeakersAreFramedBlankedOrKept) {
     }
 }
 
+TEST_F(StoryPlayerTest, NamesFromTheStoreShowAtMostTheNamingScreensLimit) {
+    w.WriteEpisode(0, {{{"name", "#"}, {"text", "@和#"}}});
+    w.Start(1);
+    std::string longName;
+    for (int i = 0; i < 100000; ++i) longName += "兔";
+    w.data->Player_Data.PetName = longName;
+    w.data->Player_Data.PlayerName = "0123456789ABC";
+    w.LoadStory();
+    w.app().Frame(kStep);
+    Player().Skip();  // completes the line
+    EXPECT_EQ(Name(), "【兔兔兔兔兔兔兔兔兔兔】");
+    EXPECT_EQ(Text(), "0123456789和兔兔兔兔兔兔兔兔兔兔");
+}
+
 TEST_F(StoryPlayerTest, MusicCommandsReachTheChannels) {
     for (const char* track : {"a", "b", "c"}) w.content.Write(std::string("Audio/BGM/") + track + ".ogg");
     Play({{{"BGM", "a,b,c"}, {"text", "n"}}, {{"BGM", "-1"}, {"text", "n"}}, {{"BGM", "a"}, {"text", "n"}},
