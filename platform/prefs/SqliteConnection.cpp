@@ -37,12 +37,17 @@ int QueryFirstRow(sqlite3* database, const char* sql, OnRow onRow) {
     return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
+// The one table of a store, exactly as this game creates it.
+constexpr const char* kPrefsTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+
 // What the file holds, read without changing it.
 struct Contents {
     int64_t applicationId = 0;
     int64_t schemaVersion = 0;
     int64_t schemaObjects = 0;
     int64_t prefsTables = 0;
+    std::string prefsTableSql;
 };
 
 int ReadContents(sqlite3* database, Contents& contents) {
@@ -60,7 +65,8 @@ int ReadContents(sqlite3* database, Contents& contents) {
         });
         if (code != SQLITE_OK) return code;
     }
-    return SQLITE_OK;
+    return QueryFirstRow(database, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                         [&contents](sqlite3_stmt* row) { contents.prefsTableSql = ColumnText(row, 0); });
 }
 
 // Why an existing database is not a store of ours; empty when it is one.
@@ -73,14 +79,19 @@ std::string ForeignReason(const Contents& contents) {
         return "unknown store version " + std::to_string(contents.schemaVersion);
     }
     if (contents.prefsTables != 1) return "the prefs table is missing";
+    // Another program's changes (renamed columns, no primary key, an extra required column)
+    // would fail every start or every write.
+    if (contents.prefsTableSql != kPrefsTableSql)
+        return "the prefs table is not the one this game makes: " + contents.prefsTableSql;
+    if (contents.schemaObjects != 1)
+        return "the store holds more than the prefs table (" + std::to_string(contents.schemaObjects) +
+               " schema objects)";
     return {};
 }
 
 // A key holds one value, an integer or a text, kept exactly as written (STRICT, type ANY).
 std::string CreateSchemaSql() {
-    return "BEGIN IMMEDIATE;"
-           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL)"
-           " STRICT, WITHOUT ROWID;"
+    return std::string("BEGIN IMMEDIATE;") + kPrefsTableSql + ";"
            "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
            "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
            "COMMIT;";
@@ -96,7 +107,25 @@ int Prepare(sqlite3* database, const char* sql, StatementHandle& statement) {
 
 }  // namespace
 
+bool IsSoundStoreWithoutItsLog(const std::filesystem::path& file) {
+    // immutable: the file alone, read-only, as if no write-ahead log were beside it.
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, SqliteCloser> database(raw);
+    Contents contents;
+    if (opened != SQLITE_OK || ReadContents(raw, contents) != SQLITE_OK || !ForeignReason(contents).empty())
+        return false;
+    std::string verdict;
+    return QueryFirstRow(raw, "PRAGMA quick_check", [&verdict](sqlite3_stmt* row) { verdict = ColumnText(row, 0); }) ==
+               SQLITE_OK &&
+           verdict == "ok";
+}
+
 SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file) {
+    // A file that held bytes was something: a database without a schema of ours is not fresh.
+    std::error_code sizeError;
+    const bool heldBytes = std::filesystem::file_size(file, sizeError) > 0 && !sizeError;
     auto connection = std::make_unique<SqliteConnection>();
     sqlite3* database = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -114,7 +143,7 @@ SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file) {
     if ((code = ReadContents(database, contents)) != SQLITE_OK) {
         return FailureFromSqlite(database, code);
     }
-    const bool fresh = contents.applicationId == 0 && contents.schemaObjects == 0;
+    const bool fresh = !heldBytes && contents.applicationId == 0 && contents.schemaObjects == 0;
     if (!fresh) {
         if (std::string reason = ForeignReason(contents); !reason.empty()) {
             return Failure(Problem::Unreadable, std::move(reason));

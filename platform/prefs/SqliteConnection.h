@@ -44,6 +44,9 @@ struct SqliteOpenResult {
     std::string reason;
 };
 
+// True when the file alone, without its write-ahead log, is a sound store of ours.
+bool IsSoundStoreWithoutItsLog(const std::filesystem::path& file);
+
 // Opens or creates the store at file (its folder must exist) and prepares the statements.
 SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file);
 

@@ -72,7 +72,27 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
     }
 
     SqliteOpenResult opened = OpenSqliteConnection(file);
-    if (opened.problem == SqliteOpenResult::Problem::Unreadable) {
+    // A log of another database read through the store makes it look foreign or damaged.
+    if (opened.problem == SqliteOpenResult::Problem::Unreadable && HoldsData(WriteAheadLogOf(file)) &&
+        IsSoundStoreWithoutItsLog(file)) {
+        const std::string reason = opened.reason;
+        const std::filesystem::path wal = WriteAheadLogOf(file);
+        const std::filesystem::path keptAs = MoveAside(wal, {}, error);
+        std::filesystem::path index = file;
+        index += "-shm";  // the log's index, rebuilt from the file at the next open
+        std::error_code ignored;
+        if (!keptAs.empty()) std::filesystem::remove(index, ignored);
+        if (keptAs.empty()) {
+            log.Error("The write-ahead log " + Quoted(wal) + " does not belong to the preference store " + name +
+                      " (through it the store reads as " + reason + ") and cannot be moved aside: " + error.message());
+            return nullptr;
+        }
+        opened = OpenSqliteConnection(file);
+        log.Error("The write-ahead log " + Quoted(wal) + " does not belong to the preference store " + name +
+                  " (through it the store reads as " + reason + "); kept it as " + Quoted(keptAs) +
+                  (opened.connection ? " and opened the store without it" : " and cannot open the store: " + opened.reason));
+        if (!opened.connection) return nullptr;
+    } else if (opened.problem == SqliteOpenResult::Problem::Unreadable) {
         const std::string reason = opened.reason;
         const std::filesystem::path keptAs = MoveAside(file, kJournalSuffixes, error);
         if (keptAs.empty()) {

@@ -41,6 +41,12 @@ struct BadFileCase {
     const char* reason;
 };
 
+// A store of ours whose prefs table is replaced by what sql makes.
+void MakeOurStoreWithTable(const fs::path& file, const std::string& sql) {
+    { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
+    RunSql(file, ("DROP TABLE prefs;" + sql).c_str());
+}
+
 const BadFileCase kBadFiles[] = {
     {"PlainText", [](const fs::path& file) { WriteFile(file, "PlayerData={\"XP\":3}\n"); },
      "file is not a database"},
@@ -62,6 +68,29 @@ const BadFileCase kBadFiles[] = {
          RunSql(file, "PRAGMA application_id = 7; CREATE TABLE prefs(key TEXT, value);");
      },
      "not a bunnytap preference store (application id 7)"},
+    {"OneByte", [](const fs::path& file) { WriteFile(file, "x"); }, "not a bunnytap preference store"},
+    {"PrefsTableWithRenamedColumns",
+     [](const fs::path& file) { MakeOurStoreWithTable(file, "CREATE TABLE prefs(name TEXT PRIMARY KEY, val ANY)"); },
+     "the prefs table is not the one this game makes"},
+    {"PrefsTableWithoutAPrimaryKeyAndDuplicateKeys",
+     [](const fs::path& file) {
+         MakeOurStoreWithTable(file, "CREATE TABLE prefs(key TEXT, value ANY);"
+                                     "INSERT INTO prefs VALUES('Idle', 1), ('Idle', 2)");
+     },
+     "the prefs table is not the one this game makes"},
+    {"PrefsTableWithAnExtraRequiredColumn",
+     [](const fs::path& file) {
+         MakeOurStoreWithTable(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL,"
+                                     " stamp INTEGER NOT NULL) STRICT, WITHOUT ROWID");
+     },
+     "the prefs table is not the one this game makes"},
+    {"PrefsTableWithATrigger",
+     [](const fs::path& file) {
+         MakeOurStoreWithTable(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL)"
+                                     " STRICT, WITHOUT ROWID;"
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+     },
+     "the store holds more than the prefs table"},
     {"OurStoreWithoutItsTable",
      [](const fs::path& file) {
          { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
@@ -144,6 +173,37 @@ TEST(SqlitePrefsRecovery, EmptyFileBecomesAStoreWithoutComplaint) {
     EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log)->GetString("PlayerData"), "{}");
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_EQ(FilesIn(file.parent_path()).size(), 1u);
+}
+
+// Another database's write-ahead log beside an intact store: the log is to blame and is kept aside;
+// the store goes on with what it held.
+TEST(SqlitePrefsRecovery, AForeignWriteAheadLogIsKeptAsideAndTheStoreKept) {
+    TempDirectory folder;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path wal = fs::path(file) += "-wal";
+    { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 7); }
+    const fs::path other = folder.path() / "other.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                     "CREATE TABLE t(x); INSERT INTO t VALUES (1), (2);",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+    fs::copy_file(fs::path(other) += "-wal", wal);
+    sqlite3_close(database);
+    const std::string foreign = ReadFile(wal);
+
+    RecordingLog log;
+    const auto store = platform::SqlitePrefs::Open(file, log.log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Idle"), 7);
+    EXPECT_EQ(ReadFile(fs::path(wal) += ".unreadable-1"), foreign);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("write-ahead log \"" + wal.string() + "\" does not belong to the preference store \"" +
+                                 file.string() + "\""),
+              std::string::npos)
+        << log.errors[0];
+    EXPECT_NE(log.errors[0].find("kept it as \"" + wal.string() + ".unreadable-1\""), std::string::npos)
+        << log.errors[0];
 }
 
 // A place where no store can be opened is reported and left exactly as it was.
