@@ -90,6 +90,14 @@ const FitCase kFitCases[] = {
      {At(kTimeline, "clip 1") + "caption does not fit: line 2 is 2 characters too long"}},
     {"caption with too many lines", kTimeline, "/clips/1/Info_str", "一^二^三^四^五",
      {At(kTimeline, "clip 1") + "caption does not fit: 5 lines, the box holds 4"}},
+    {"caption line far too wide", kTimeline, "/clips/1/Info_str", Repeat("好", 900),
+     {At(kTimeline, "clip 1") + "caption does not fit: line 1 is 884 characters too long"}},
+    // Beyond any box's length a text is refused without measuring it.
+    {"caption beyond any box", kTimeline, "/clips/1/Info_str", Repeat("好", 100000),
+     {At(kTimeline, "clip 1") +
+      "caption does not fit: 100000 characters, more than any text box shows (at most 1000)"}},
+    {"story text beyond any box", kStory, "/0/text", Repeat("好", 1001),
+     {At(kStory, "line 0") + "text does not fit: 1001 characters, more than any text box shows (at most 1000)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest, ::testing::ValuesIn(kFitCases));

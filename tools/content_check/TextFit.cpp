@@ -15,6 +15,33 @@ std::string Characters(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " character" : " characters");
 }
 
+// More than any box of the game shows: refused before measuring, which grows with the length.
+constexpr std::size_t kLongestText = 1000;
+
+std::optional<std::string> BeyondAnyBox(std::string_view text) {
+    const std::size_t count = engine::DecodeUtf8(text).size();
+    if (count <= kLongestText) return std::nullopt;
+    return Characters(count) + ", more than any text box shows (at most " + std::to_string(kLongestText) + ")";
+}
+
+// How many characters of line, from its start, keep within width: found by halving, so a long
+// line is measured a few times instead of once per character.
+std::size_t FittingPrefix(engine::ITextMetrics& metrics, const std::vector<char32_t>& line, float fontSize,
+                          float width) {
+    const auto fits = [&](std::size_t count) {
+        return metrics.MeasureWidth(engine::EncodeUtf8({line.begin(), line.begin() + count}), fontSize) <= width;
+    };
+    std::size_t low = 0;
+    std::size_t high = line.size();
+    if (fits(high)) return high;
+    while (high - low > 1) {  // fits(low), !fits(high)
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(middle)) low = middle;
+        else high = middle;
+    }
+    return low;
+}
+
 }  // namespace
 
 std::string WithLongestNames(std::string_view text) {
@@ -34,6 +61,7 @@ int LinesHeld(engine::ITextMetrics& metrics, const game::ui::TextBox& box) {
 
 std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_view text,
                                     const game::ui::TextBox& box) {
+    if (auto tooLong = BeyondAnyBox(text)) return tooLong;
     game::ui::TextBox drawn = box;
     if (box.minFontSize > 0)
         drawn.fontSize = engine::BestFitSize(metrics, text, box.fontSize, box.minFontSize, box.size.x, box.size.y,
@@ -51,15 +79,12 @@ std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_v
 
 std::optional<std::string> OverflowUnwrapped(engine::ITextMetrics& metrics, std::string_view text,
                                              const game::ui::TextBox& box) {
+    if (auto tooLong = BeyondAnyBox(text)) return tooLong;
     std::size_t count = 0;
     for (std::size_t start = 0; start <= text.size(); ++count) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::vector<char32_t> line = engine::DecodeUtf8(text.substr(start, end - start));
-        std::size_t extra = 0;
-        while (!line.empty() && metrics.MeasureWidth(engine::EncodeUtf8(line), box.fontSize) > box.size.x) {
-            line.pop_back();
-            ++extra;
-        }
+        const std::vector<char32_t> line = engine::DecodeUtf8(text.substr(start, end - start));
+        const std::size_t extra = line.size() - FittingPrefix(metrics, line, box.fontSize, box.size.x);
         if (extra > 0) return "line " + std::to_string(count + 1) + " is " + Characters(extra) + " too long";
         start = end + 1;
     }
