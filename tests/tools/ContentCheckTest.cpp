@@ -71,6 +71,16 @@ const BrokenCase kBrokenCases[] = {
     {"story line has a thirteenth field",
      [](const auto& pack) { EditStoryLine(pack, [](auto& line) { line["speed"] = "fast"; }); },
      {std::string(kStory) + ": line 0: unknown field \"speed\""}},
+    {"story line with a field twice",
+     [](const auto& pack) {
+         auto text = pack.ReadJson(kStory).dump();
+         text.replace(text.find("\"text\":"), 7, "\"text\":\"first\",\"text\":");
+         pack.Write(kStory, text);
+     },
+     {std::string(kStory) + ": entry 0: member \"text\" appears twice; the game reads only the last one"}},
+    {"episode without lines",
+     [](const auto& pack) { pack.WriteJson(kStory, nlohmann::json::array()); },
+     {std::string(kStory) + ": holds no lines: the episode would end as soon as it starts"}},
     {"story line is not an object",
      [](const auto& pack) { pack.WriteJson(kStory, nlohmann::json::array({"hello"})); },
      {std::string(kStory) + ": line 0: must be a JSON object"}},

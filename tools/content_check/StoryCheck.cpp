@@ -109,6 +109,7 @@ std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& 
             problems.push_back({file, "", reason});
         const auto lines = ReadJsonArray(root, file, problems);
         if (!lines) continue;
+        if (lines->empty()) problems.push_back({file, "", "holds no lines: the episode would end as soon as it starts"});
         for (std::size_t i = 0; i < lines->size(); ++i) {
             checker.Check((*lines)[i], file, "line " + std::to_string(i));
         }
