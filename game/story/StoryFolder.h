@@ -1,17 +1,25 @@
 // Which files of a story folder are episodes. The catalogue takes every text file the folder
-// lists, in name order, as episode 0, 1, ...; only the first 24 ".json" files are meant to be.
-// The catalogue logs every other file and the content validator reports it, by this one rule.
+// lists, in name order, as episode 0, 1, ...; only the first 24 ".json" files are meant to be,
+// each named for its episode (Story_00.json .. Story_23.json). The catalogue logs every file out
+// of place and every episode without its file, and the content validator reports them, by this
+// one rule.
 #pragma once
 
-#include <cstddef>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace game {
 
 inline constexpr const char* kStoryFileExtension = ".json";
 
-// Why the file at this position of the listing is not one of the episodes; empty when it is one.
-std::string NotAnEpisode(const std::filesystem::path& file, size_t position);
+// A listed file that is not the episode its place makes it, or the file an episode lacks (named
+// as the folder's other files are).
+struct StoryFileProblem {
+    std::string file;  // the name inside the folder
+    std::string what;
+};
+
+// The problems of a folder whose text files are listed, in name order, as names.
+std::vector<StoryFileProblem> StoryFolderProblems(const std::vector<std::string>& names);
 
 }  // namespace game

@@ -24,10 +24,10 @@ void StoryManager::SetData(const std::string& _str) {
     const std::string folder = kStoryRoot + _str;
     StoryJsonData_Arr = runtime().resources().LoadAllText(folder);
     if (StoryJsonData_Arr.empty()) runtime().log().Error(folder + ": no story files found");
-    const auto files = runtime().resources().ListText(folder);
-    for (size_t i = 0; i < files.size(); ++i)
-        if (std::string reason = NotAnEpisode(files[i], i); !reason.empty())
-            runtime().log().Error(folder + "/" + files[i].filename().string() + ": " + reason);
+    std::vector<std::string> names;
+    for (const auto& file : runtime().resources().ListText(folder)) names.push_back(file.filename().string());
+    for (const StoryFileProblem& problem : StoryFolderProblems(names))
+        runtime().log().Error(folder + "/" + problem.file + ": " + problem.what);
     for (size_t i = 0; i < StoryJsonData_Arr.size(); ++i) {
         ChapterStory_List.emplace_back();
         runtime().log().Debug(log_items::kStoryFileLoaded, StoryJsonData_Arr[i].name);

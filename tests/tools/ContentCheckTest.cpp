@@ -131,7 +131,24 @@ const BrokenCase kBrokenCases[] = {
       "plays only 24 episodes"}},
     {"a story file too few",
      [](const auto& pack) { pack.Remove("TextAsset/Story/Main/Story_23.json"); },
-     {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24"}},
+     {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_23.json: missing: no story file for episode 23"}},
+    {"a copy of a story file",
+     [](const auto& pack) { pack.WriteJson("TextAsset/Story/Main/Story_03 copy.json", pack.ReadJson(kStory)); },
+     {"TextAsset/Story/Main: holds 25 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_03 copy.json: not named for an episode (as Story_03.json is), yet it is loaded as "
+      "episode 3 and every file after it moves one episode later",
+      "TextAsset/Story/Main/Story_23.json: not an episode: it is file 24 of the folder (from 0) and the catalogue "
+      "plays only 24 episodes"}},
+    {"a story file in the wrong case",
+     [](const auto& pack) {
+         pack.WriteJson("TextAsset/Story/Main/Story_05.JSON", pack.ReadJson("TextAsset/Story/Main/Story_05.json"));
+         pack.Remove("TextAsset/Story/Main/Story_05.json");
+     },
+     {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_06.json: named for episode 6 but loaded as episode 5: an earlier episode's file is "
+      "missing, so it and every file after it play one episode early",
+      "TextAsset/Story/Main/Story_05.json: missing: no story file for episode 5"}},
     {"picture list entry no story shows",
      [](const auto& pack) {
          pack.WriteJson(kPictures, {{{"title", "room"}, {"info", ""}}, {{"title", "spare"}, {"info", ""}}});

@@ -103,10 +103,12 @@ std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& 
                                             " story files; the catalogue needs " +
                                             std::to_string(game::StoryManager::kEpisodeCount)});
     }
+    std::vector<std::string> names;
+    for (const std::string& file : files) names.push_back(std::filesystem::path(file).filename().string());
+    for (const game::StoryFileProblem& problem : game::StoryFolderProblems(names))
+        problems.push_back({folder + "/" + problem.file, "", problem.what});
     for (std::size_t position = 0; position < files.size(); ++position) {
         const std::string& file = files[position];
-        if (std::string reason = game::NotAnEpisode(file, position); !reason.empty())
-            problems.push_back({file, "", reason});
         const auto lines = ReadJsonArray(root, file, problems);
         if (!lines) continue;
         if (lines->empty()) problems.push_back({file, "", "holds no lines: the episode would end as soon as it starts"});
