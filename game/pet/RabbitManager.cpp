@@ -1,6 +1,7 @@
 #include "game/pet/RabbitManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "engine/anim/Animator.h"
@@ -16,8 +17,15 @@ namespace game {
 
 void RabbitManager::OnEnable() {
     Timer = 0;
-    IsWalk = false;
+    const bool wasWalking = std::exchange(IsWalk, false);
     ResetAnim();
+    // A walk cut short (a page opened over the pet) ends with the pet standing, not running on
+    // the spot until the next decision.
+    if (wasWalking && Anim) {
+        MoveValue = 0;
+        Anim->SetTrigger("Idle");
+        currentAnim = "Idle";
+    }
     ApplyPhotoButton();
 }
 

@@ -1,8 +1,9 @@
 // The main scene's first-time hints, in the pet's area (canvas units, origin at the area's
 // centre, y up), one at a time:
-//   Hint_Tap    (50, 150)  over the pet, right of the action buttons, until the player's first ten taps
-//   Hint_Photo  (40, 200)  beside the take-photo button the first time it shows, until a photo
-//                          is taken or it has shown for six seconds
+//   Hint_Tap    (-10, 150)  over the pet, between the action buttons and the take-photo
+//                           button, until the player's first ten taps
+//   Hint_Photo  (20, 200)   beside the take-photo button the first time it shows, until a
+//                           photo is taken or it has shown for six seconds
 #include <memory>
 
 #include "engine/ui/Button.h"
@@ -36,7 +37,7 @@ engine::GameObject& Bubble(engine::Runtime& runtime, engine::GameObject& area, c
 void BuildHints(engine::Runtime& runtime, engine::GameObject& area, GamePlay& play, engine::Button& photoButton) {
     auto& tap = runtime.CreateObject("Hint_Tap_Control").AddComponent<FirstTimeHint>();
     tap.Key = keys::kTapHintShown;
-    tap.Bubble = &Bubble(runtime, area, "Hint_Tap", {50, 150}, {500, 120},
+    tap.Bubble = &Bubble(runtime, area, "Hint_Tap", {-10, 150}, {460, 120},
                          "點一下畫面，累積經驗值\n長按連點可在「設定」開啟");
     tap.DoneWhen = [&runtime, &play, taps = 0]() mutable {
         if (runtime.input().pointerDown && play.isActiveAndEnabled() && play.IsClick) ++taps;

@@ -106,6 +106,11 @@ DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
         movie.txt_List.push_back(
             &ui::CreateTextInBox(runtime, field.name, card, field.box, {0, engine::Color::Black()}));
     card.AddComponent<engine::Button>().onClick.AddSceneListener([&movie] { movie.Click(); });
+    auto& hint = ui::CreateUiObject(runtime, "DateCard_Hint", card, {0, -500}, {360, 60});
+    ui::CreateText(runtime, "DateCard_Hint_Text", hint, {0, 0}, {360, 60}, {32, ui::kInk}, "點一下繼續");
+    hint.SetActive(false);
+    movie.Continue_Hint = &hint;
+    card.AddComponent<DateCardWait>().Card = &movie;
     card.SetActive(false);
     return movie;
 }

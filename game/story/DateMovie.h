@@ -11,6 +11,7 @@
 
 namespace game {
 
+class DateCardWait;
 class StoryPlayer;
 
 class DateMovie : public engine::Component {
@@ -20,6 +21,11 @@ public:
     // Year, month and day, in that order.
     std::vector<engine::Text*> txt_List;
     float Timer = 0;
+    // The year a card without one shows: the last one given in this episode or an earlier one.
+    std::string LastYear;
+    // "點一下繼續", shown once the card has waited kHintDelay seconds for its tap.
+    engine::GameObject* Continue_Hint = nullptr;
+    static constexpr float kHintDelay = 2;
 
     void ShowDateMovie(const std::string& _year, const std::string& _month, const std::string& _day);
     // Starts the fade; bound to the card's tap control.
@@ -33,6 +39,22 @@ protected:
 private:
     void SetColors(engine::Color picture, engine::Color text);
     void SetPlayerActive(bool active);
+    void ShowHint(bool shown);
+    void ReadEarlierYears();
+
+    friend class DateCardWait;
+    float waiting_ = 0;
+    bool earlierYearsRead_ = false;
+};
+
+// The continue hint's clock: it runs while the card waits for its tap (the card's own component
+// is disabled then, so it cannot count).
+class DateCardWait : public engine::Component {
+public:
+    DateMovie* Card = nullptr;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace game

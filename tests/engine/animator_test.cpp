@@ -50,9 +50,9 @@ TEST_F(AnimatorTest, LoopingClipsCycleAtTheirRate) {
 }
 
 TEST_F(AnimatorTest, ActionEndsOnceThenReturnsToIdle) {
-    animator.SetTrigger("ch1");  // 10 frames a second, 8 frames, no loop
+    animator.SetTrigger("ch1");  // 5 frames a second, 8 frames, no loop: 1.6 s
     t.app.Frame();
-    t.app.RunFrames(47);
+    t.app.RunFrames(95);
     EXPECT_EQ(animator.currentState(), "ch1");
     EXPECT_EQ(Frame(), "ch1_07");
     t.app.RunFrames(2);

@@ -118,6 +118,29 @@ TEST_F(PetTest, ActionMenuOffersTheChaptersActions) {
     }
 }
 
+TEST_F(PetTest, APageOpenedDuringAWalkLeavesThePetStandingWhenItCloses) {
+    Open(Record(0, 1, 0));
+    while (!Rabbit().isWalking()) t.app.Frame();
+    t.app.RunFrames(3);
+    Press("DiaryBtn");
+    Press("DiaryPage_Close");
+    const engine::Vec2 where = Rabbit().transform().position();
+    EXPECT_FALSE(Rabbit().isWalking());
+    EXPECT_EQ(Rabbit().currentAnim, "Idle");
+    EXPECT_EQ(Body().currentState(), "Idle") << "not the running pose on the spot";
+    t.app.RunSeconds(1);
+    EXPECT_EQ(Rabbit().transform().position(), where);
+}
+
+TEST_F(PetTest, EveryActionLastsLongEnoughToBeSeen) {
+    Open(Record(0, 0, 0));
+    for (const char* action : {"ch1", "ch2", "ch3", "ch4"}) {
+        const auto* clip = Body().controller->ClipOf(action);
+        ASSERT_NE(clip, nullptr) << action;
+        EXPECT_GE(clip->Length(), 1.5f) << action;
+    }
+}
+
 TEST_F(PetTest, MenuActionStopsAWalkWhereThePetStands) {
     Open(Record(1, 6, 0));
     while (!Rabbit().isWalking()) t.app.Frame();

@@ -148,6 +148,24 @@ TEST_F(StorySceneTest, PrologueThenARequestedEpisode) {
 }
 
 // The plate keeps any name the naming screen takes on one line inside it; short names keep the full size.
+TEST_F(StorySceneTest, ADateCardWithoutAYearShowsTheLastOneAndAsksForATapAfterTwoSeconds) {
+    content.Write("TextAsset/Story/Main/Story_01.json",
+                  story_fixture::StoryFile({{{"background", "garden"}, {"day", "5日"}, {"month", "5月"}, {"text", "去花園！"}}}));
+    StartGame();
+    t.runtime().FindObjectOfType<StoryManager>()->SetCurrentStory(1, false);
+    t.runtime().LoadScene("Story");
+    t.app.RunSeconds(0.5f);
+    ASSERT_TRUE(Find("DateCard")->activeSelf());
+    EXPECT_EQ(Find("Year")->GetComponent<engine::Text>()->text, "2016年") << "the prologue's year, not an empty box";
+    EXPECT_FALSE(Find("DateCard_Hint")->activeSelf());
+    t.app.RunSeconds(1.4f);
+    EXPECT_FALSE(Find("DateCard_Hint")->activeSelf());
+    t.app.RunSeconds(0.2f);
+    EXPECT_TRUE(Find("DateCard_Hint")->activeSelf()) << "after two seconds of waiting";
+    t.app.PressButton(*Find("DateCard"));
+    EXPECT_FALSE(Find("DateCard_Hint")->activeSelf()) << "gone as the card fades";
+}
+
 TEST_F(StorySceneTest, TheNamePlateHoldsTheLongestNameOnOneLine) {
     const std::string longest = "龘龘龘龘龘龘龘龘龘龘";
     ASSERT_EQ(engine::DecodeUtf8(longest).size(), static_cast<size_t>(CreatName::kNameCharacterLimit));

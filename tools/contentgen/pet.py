@@ -127,10 +127,11 @@ CLIPS = {
     "Idle": (idle, 6, True, 0, MINT),
     "Run": (run, 12, True, 3, SKY),
     "stand": (stand, 6, True, 0, BUTTER),
-    "ch1": (ch1, 10, False, 4, PINK),
-    "ch2": (ch2, 8, False, 3, LAVENDER),
-    "ch3": (ch3, 12, False, 4, PEACH),
-    "ch4": (ch4, 8, False, 3, CREAM),
+    # The actions run 1.6 s, long enough to be seen (and photographed).
+    "ch1": (ch1, 5, False, 4, PINK),
+    "ch2": (ch2, 5, False, 3, LAVENDER),
+    "ch3": (ch3, 5, False, 4, PEACH),
+    "ch4": (ch4, 5, False, 3, CREAM),
     "sick": (sick, 4, True, 0, (0.82, 0.88, 0.94)),
 }
 
