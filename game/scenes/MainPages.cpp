@@ -82,6 +82,9 @@ SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& page
     page.BGM_Toggle = rows.AddToggle("BGM", "音樂", [&page](bool on) { page.SettingBGM(on); });
     page.SE_Toggle = rows.AddToggle("SE", "音效", [&page](bool on) { page.SettingSE(on); });
 
+    // Tapping: hold-to-tap, tap feedback and the statistics.
+    AddTapRows(runtime, rows, panel);
+
     rows.AddHeading("關於");
     rows.AddButton("Thanks_Btn", "感謝名單", [&page] { page.ShowThanksPage(); });
     rows.AddButton("LinkToFB_Btn", "粉絲專頁", [&page] { page.LinkToFB(); });

@@ -60,7 +60,8 @@ void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
     auto& canvas = BuildRoom(runtime);
 
     auto& play = runtime.CreateObject("GamePlay").AddComponent<GamePlay>();
-    play.Tap_Options = &play.gameObject().AddComponent<TapOptions>();
+    // On an object of its own: the play object follows the pet's area, which a page hides.
+    play.Tap_Options = &runtime.CreateObject("TapOptions").AddComponent<TapOptions>();
     auto status = BuildStatusPanel(runtime, canvas);
     play.ProgressBar_Control = &status.bar;
     play.Next_txt = &status.nextLine;

@@ -57,4 +57,9 @@ struct PageParents {
 // debug console.
 void BuildPages(engine::Runtime& runtime, const PageParents& parents, const GameSettings& settings);
 
+class SettingRows;
+// The settings page's tapping rows (hold-to-tap, tap sound, popping numbers, vibration) and the
+// statistics button with its page, over the settings panel.
+void AddTapRows(engine::Runtime& runtime, SettingRows& rows, engine::GameObject& settingPanel);
+
 }  // namespace game

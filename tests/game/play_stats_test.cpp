@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "game/play/PlayStats.h"
+#include "game/play/StatsPage.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "tests/game/main_scene_fixture.h"
 #include "tests/support/TempDirectory.h"
@@ -63,6 +64,24 @@ TEST_F(MainSceneTest, AStoredValueThatCannotBeReadIsKeptAsideAndCountingStartsAg
     t.app.RunSeconds(1.1f);
     EXPECT_EQ(StoredStats(t.prefs).Taps, 1);
     EXPECT_NE(Stored().find(R"("XP":1)"), std::string::npos) << "the record is untouched";
+}
+
+TEST_F(MainSceneTest, TheSettingsRowsStoreTheTapOptionsAndTheStatisticsPageShowsTheCounts) {
+    Open(Record(0, 0, 0));
+    TapPlayArea(3);
+    Press("SettingBtn");
+    t.app.RunSeconds(0.6f);
+    Press("HoldToTap_On");
+    Press("TapSound_Off");
+    EXPECT_EQ(t.prefs.GetInt("HoldToTap"), 1);
+    EXPECT_EQ(t.prefs.GetInt("TapSound"), 0);
+    Press("Stats_Btn");
+    EXPECT_EQ(TextOf("Stats_Line_0"), "點擊次數　3 次");
+    EXPECT_EQ(TextOf("Stats_Line_1"), "獲得經驗值　3 點");
+    Press("Stats_Close");
+    EXPECT_FALSE(Shown("StatsPage"));
+    EXPECT_EQ(game::StatsPage::Lines({1234567, 0, 3725, 0, 0, 0, 0, ""})[0], "點擊次數　1,234,567 次");
+    EXPECT_EQ(game::StatsPage::Lines({0, 0, 3725, 0, 0, 0, 0, ""})[2], "遊玩時間　1 小時 2 分鐘");
 }
 
 TEST(PlayStatsJson, ReadsWhatItWritesAndRejectsWhatIsNoCount) {
