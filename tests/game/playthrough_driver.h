@@ -2,7 +2,8 @@
 // naming with Chinese names, every story (tapping through the lines), the main scene (tapping,
 // turbo boosts through rewarded videos, the continue button, any message box), the ending and the
 // title after it. Step() looks at the active scene and does one thing a player would, so a run
-// can start from any stored progress, as it does after a crash.
+// can start from any stored progress, as it does after a crash. It plays any backend whose app
+// offers runtime(), Frame(), Tap(point), PressButton(object) and Type(text), as HeadlessApp does.
 #pragma once
 
 #include <functional>
@@ -11,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/Runtime.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/ui/SystemDialog.h"
-#include "platform/headless/HeadlessApp.h"
 
 namespace playthrough {
 
@@ -21,9 +22,10 @@ inline constexpr const char* kPlayerName = "小明";
 inline constexpr const char* kPetName = "小白";
 inline constexpr const char* kCompletionNotice = "最終劇情相簿已解鎖。";
 
+template <class App>
 class Driver {
 public:
-    explicit Driver(headless::HeadlessApp& app) : app_(app) {}
+    explicit Driver(App& app) : app_(app) {}
 
     // Called with the scene name each time a new scene has become active.
     std::function<void(const std::string& scene)> onScene;
@@ -90,7 +92,7 @@ private:
             }
             return;
         }
-        auto* dialog = app_.runtime().FindObjectOfType<game::SystemDialog>();
+        auto* dialog = app_.runtime().template FindObjectOfType<game::SystemDialog>();
         const bool open = dialog && dialog->Mask && dialog->Mask->activeInHierarchy();
         const bool notice = open && dialog->Info_Txt && dialog->Info_Txt->text == kCompletionNotice;
         if (notice && !noticeOpen_) ++completionNotices;
@@ -101,14 +103,14 @@ private:
             return;
         }
         if (Press("ContinueBtn")) return;
-        auto* data = app_.runtime().FindObjectOfType<game::LocalDataManager>();
+        auto* data = app_.runtime().template FindObjectOfType<game::LocalDataManager>();
         if (data && data->Player_Data.Level < 5 && sceneFrames_ % 60 == 0 && Press("Turbo_btn")) return;
         app_.Tap({200, 800});  // the floor: no button there
     }
 
     static constexpr int kVideoFrames = 6 * 60;
 
-    headless::HeadlessApp& app_;
+    App& app_;
     std::string lastScene_;
     int sceneFrames_ = 0;
     int videoFrames_ = 0;
