@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "platform/sdl/SoftwareBlend.h"
 
 namespace sdl {
 
@@ -31,43 +29,6 @@ bool Contains(const SDL_FRect& outer, const SDL_Rect& inner) {
            outer.y + outer.h >= static_cast<float>(inner.y + inner.h);
 }
 
-// Each colour channel of 32-bit pixels with alpha in the top byte times keep / 255, rounded
-// down as SDL's blitters do; alpha stays (times 255 / 255). t / 255 is (t + 1 + (t >> 8)) >> 8
-// for every product t of two bytes, which lets 16-bit lanes do it: eight channels at a time
-// with SSE2, red and blue together in one 32-bit multiplication without it.
-void ShadeRow(Uint32* row, int count, Uint8 keep) {
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const short k = keep;
-    const __m128i factors = _mm_set_epi16(255, k, k, k, 255, k, k, k);  // lanes: B G R A of two pixels
-    auto shade = [&](__m128i channels) {
-        __m128i t = _mm_mullo_epi16(channels, factors);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
-    };
-    for (; x + 4 <= count; x += 4) {
-        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        __m128i low = shade(_mm_unpacklo_epi8(pixels, zero));
-        __m128i high = shade(_mm_unpackhi_epi8(pixels, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(low, high));
-    }
-#endif
-    auto divide255 = [](Uint32 lanes) { return ((lanes + 0x00010001 + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF; };
-    for (; x < count; ++x) {
-        Uint32 p = row[x];
-        Uint32 redBlue = divide255((p & 0x00FF00FF) * keep);
-        Uint32 green = divide255(((p >> 8) & 0xFF) * keep);
-        row[x] = (p & 0xFF000000) | redBlue | green << 8;
-    }
-}
-
-void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep) {
-    for (int y = area.y; y < area.y + area.h; ++y)
-        ShadeRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + area.x, area.w,
-                 keep);
-}
-
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // An opaque picture darkened by a grey tint: drawn as it is and then shaded, each channel times
@@ -80,9 +41,10 @@ bool IsGreyShade(engine::Color c, bool opaque) {
 }  // namespace
 
 bool DrawListPainter::HidesCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas) {
-    if (command.kind != engine::DrawCommand::Kind::Sprite || command.rotation != 0 || Channel(command.color.a) < 255)
+    if (command.kind == engine::DrawCommand::Kind::Text || command.rotation != 0 || Channel(command.color.a) < 255)
         return false;
     if (!Contains(ToSdl(fit.ToOutput(command.rect)), canvas)) return false;
+    if (command.kind == engine::DrawCommand::Kind::Rect) return true;
     LoadedTexture texture = textures_.Get(command.texture);
     return texture.texture && texture.opaque;
 }
@@ -152,8 +114,7 @@ void DrawListPainter::Shade(const SDL_FRect& area, Uint8 keep) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_Rect shaded;
-    if (target_ && exact && target_->format->BytesPerPixel == 4 && target_->format->Amask == 0xFF000000 &&
-        SDL_IntersectRect(&whole, &clip, &shaded)) {
+    if (target_ && exact && CanBlendInto(*target_) && SDL_IntersectRect(&whole, &clip, &shaded)) {
         SDL_RenderFlush(renderer_);
         ShadePixels(*target_, shaded, keep);
         return;
@@ -171,6 +132,15 @@ void DrawListPainter::PaintRect(const engine::DrawCommand& command, const Fit& f
     SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), alpha);
     SDL_FRect target = ToSdl(fit.ToOutput(command.rect));
+    if (alpha < 255 && target_ && CanBlendInto(*target_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_Rect pixels;
+        if (!FilledPixels(target, clip, pixels)) return;
+        SDL_RenderFlush(renderer_);
+        BlendColour(*target_, pixels, {Channel(c.r), Channel(c.g), Channel(c.b), alpha});
+        return;
+    }
     SDL_RenderFillRectF(renderer_, &target);
 }
 

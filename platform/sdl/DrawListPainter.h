@@ -1,7 +1,9 @@
 // Paints the engine's draw list with SDL_Renderer: the canvas fitted into the output with black
 // bars around it, sprites and rectangles tinted by their colour, text lines from the text cache
-// rendered at the output's pixel size. What an opaque full-canvas picture hides (the clear colour
-// and everything drawn before it) is skipped, and the output is cleared only where bars show.
+// rendered at the output's pixel size. What an opaque picture or rectangle over the whole canvas
+// hides (the clear colour and everything drawn before it) is skipped, and the output is cleared
+// only where bars show. On a software target, translucent fills and grey shades are blended
+// straight into its pixels (the same pixels as SDL's, faster).
 #pragma once
 
 #include <SDL.h>
@@ -23,7 +25,7 @@ public:
     void Paint(const engine::DrawList& list, engine::Vec2 canvasSize, const Fit& fit);
 
 private:
-    // An opaque picture over the whole canvas, which hides what is drawn before it.
+    // An opaque picture or rectangle over the whole canvas, which hides what is drawn before it.
     bool HidesCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas);
     void PaintSprite(const engine::DrawCommand& command, const Fit& fit);
     void Shade(const SDL_FRect& area, Uint8 keep);

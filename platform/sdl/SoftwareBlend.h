@@ -1,0 +1,22 @@
+// Blending straight into the pixels of the software renderer's 32-bit target, to the same pixels
+// as SDL's own blending, only faster (eight channels at a time). A colour blended at alpha a
+// gives each channel d * (255 - a) / 255 + c * a / 255 (alpha: d * (255 - a) / 255 + a), each
+// quotient rounded down, as SDL's blend fill does; a shade keeps each colour channel times
+// keep / 255 and leaves alpha, as SDL's modulation of an opaque picture does.
+#pragma once
+
+#include <SDL.h>
+
+namespace sdl {
+
+// True for a surface these functions can write: 32 bits a pixel, alpha in the top byte.
+bool CanBlendInto(const SDL_Surface& surface);
+
+// The pixels SDL's renderer fills for a rectangle: the position and size cut to whole pixels,
+// at least one pixel a side, within the clip.
+bool FilledPixels(const SDL_FRect& rect, const SDL_Rect& clip, SDL_Rect& pixels);
+
+void BlendColour(SDL_Surface& surface, const SDL_Rect& area, SDL_Color colour);
+void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep);
+
+}  // namespace sdl

@@ -1,0 +1,82 @@
+// Blending straight into the software target gives SDL's own pixels: every alpha of a colour
+// fill over pixels of every value, fractional and clipped rectangles included.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "platform/sdl/SoftwareBlend.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface RandomPixels(int w, int h, unsigned seed, bool opaque) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = static_cast<Uint32>(random());
+            if (opaque) p |= 0xFF000000;
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x] = p;
+        }
+    return surface;
+}
+
+Surface Copy(const SDL_Surface& from) {
+    return Surface(SDL_ConvertSurface(const_cast<SDL_Surface*>(&from), from.format, 0), SDL_FreeSurface);
+}
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    for (int y = 0; y < a.h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch, static_cast<const Uint8*>(b.pixels) + y * b.pitch,
+                        static_cast<size_t>(a.w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// SDL's software renderer filling the rectangle at the colour, blended.
+void RendererFill(SDL_Surface& surface, const SDL_FRect& rect, const SDL_Rect& clip, SDL_Color c) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(&surface);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &rect);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+}
+
+TEST(SoftwareBlend, ColourFillsMatchSdlsBlendForEveryAlpha) {
+    constexpr int kSize = 37;  // not a multiple of the four pixels done at once
+    const SDL_Rect clip{2, 1, 33, 34};
+    const SDL_FRect rects[] = {{0, 0, 40, 40}, {3.6f, 5.2f, 20.7f, 9.9f}, {30.5f, 30.5f, 0.4f, 0.4f}};
+    std::mt19937 random(7);
+    for (bool opaque : {true, false})
+        for (int alpha = 1; alpha < 255; ++alpha)
+            for (const SDL_FRect& rect : rects) {
+                SDL_Color colour{static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                                 static_cast<Uint8>(alpha)};
+                if (alpha % 3 == 0) colour = {0, 0, 0, colour.a};  // the masks: black
+                Surface expected = RandomPixels(kSize, kSize, static_cast<unsigned>(alpha), opaque);
+                Surface blended = Copy(*expected);
+                RendererFill(*expected, rect, clip, colour);
+                SDL_Rect pixels;
+                ASSERT_TRUE(sdl::FilledPixels(rect, clip, pixels));
+                sdl::BlendColour(*blended, pixels, colour);
+                ASSERT_TRUE(SamePixels(*expected, *blended)) << "alpha " << alpha << " opaque " << opaque << " rect x "
+                                                             << rect.x;
+            }
+}
+
+TEST(SoftwareBlend, ARectangleOutsideTheClipFillsNothing) {
+    SDL_Rect pixels;
+    EXPECT_FALSE(sdl::FilledPixels({50, 50, 10, 10}, {0, 0, 40, 40}, pixels));
+    ASSERT_TRUE(sdl::FilledPixels({-5.5f, 39.9f, 10, 10}, {0, 0, 40, 40}, pixels));
+    EXPECT_EQ(pixels.x, 0);
+    EXPECT_EQ(pixels.w, 5);  // -5 to 5
+    EXPECT_EQ(pixels.y, 39);
+    EXPECT_EQ(pixels.h, 1);
+}
+
+}  // namespace
