@@ -81,8 +81,25 @@ void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSiz
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// The texture to draw: on a software target, a whole picture drawn at another size is drawn from
+// a copy the renderer scaled once to the pixels it covers (the same pixels: the renderer scales
+// into such a copy itself before it blends), so no frame scales it again.
+LoadedTexture DrawListPainter::TextureFor(const engine::DrawCommand& command, const SDL_FRect& target) {
+    const engine::Rect& uv = command.uv;
+    bool whole = uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1;
+    int width = static_cast<int>(target.w);
+    int height = static_cast<int>(target.h);
+    if (!target_ || !whole || command.rotation != 0 || command.flipX || width <= 0 || height <= 0 ||
+        static_cast<int64_t>(width) * height > kMostScaledPixels)
+        return textures_.Get(command.texture);
+    engine::Vec2 size = textures_.SizeOf(command.texture);
+    if (size.x == static_cast<float>(width) && size.y == static_cast<float>(height)) return textures_.Get(command.texture);
+    return textures_.GetScaled(command.texture, width, height);
+}
+
 void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit& fit) {
-    auto [texture, opaque] = textures_.Get(command.texture);
+    SDL_FRect target = ToSdl(fit.ToOutput(command.rect));
+    auto [texture, opaque] = TextureFor(command, target);
     if (!texture) return;
     int w = 0;
     int h = 0;
@@ -91,7 +108,6 @@ void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit&
     SDL_Rect source = Snapped({uv.x * static_cast<float>(w), uv.y * static_cast<float>(h),
                                uv.w * static_cast<float>(w), uv.h * static_cast<float>(h)});
     if (source.w <= 0 || source.h <= 0) return;
-    SDL_FRect target = ToSdl(fit.ToOutput(command.rect));
     bool shade = command.rotation == 0 && !command.flipX && IsGreyShade(command.color, opaque);
     Tint(texture, shade ? engine::Color::White() : command.color);
     // Opaque pictures are copied, not blended, unless they are being faded.

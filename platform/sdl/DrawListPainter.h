@@ -27,10 +27,13 @@ public:
 private:
     // An opaque picture or rectangle over the whole canvas, which hides what is drawn before it.
     bool HidesCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas);
+    LoadedTexture TextureFor(const engine::DrawCommand& command, const SDL_FRect& target);
     void PaintSprite(const engine::DrawCommand& command, const Fit& fit);
     void Shade(const SDL_FRect& area, Uint8 keep);
     void PaintRect(const engine::DrawCommand& command, const Fit& fit);
     void PaintText(const engine::DrawCommand& command, const Fit& fit);
+
+    static constexpr int64_t kMostScaledPixels = 1280 * 1280;  // larger copies are not kept
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;

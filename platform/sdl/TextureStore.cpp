@@ -22,13 +22,16 @@ size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * stat
 }  // namespace
 
 TextureStore::~TextureStore() {
-    for (Entry& entry : entries_) Drop(entry);
+    for (Entry& entry : entries_) {
+        Drop(entry.full);
+        Drop(entry.scaled);
+    }
 }
 
 engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file) {
     auto size = ReadPictureSize(file);
     if (!size) return {0, 0, 0, "neither a PNG nor a JPEG picture"};
-    entries_.push_back({file, size->width, size->height, {}, false, -1});
+    entries_.push_back({file, size->width, size->height, {}, {}, false});
     return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height, {}};
 }
 
@@ -50,37 +53,73 @@ bool TextureStore::Decode(Entry& entry) {
         entry.failed = true;
         return false;
     }
-    entry.loaded = {texture, opaque};
+    entry.full = {{texture, opaque}, entry.width, entry.height, frame_};
     residentBytes_ += BytesOf(entry.width, entry.height);
     ++decodes_;
     return true;
 }
 
-void TextureStore::Drop(Entry& entry) {
-    if (!entry.loaded.texture) return;
-    SDL_DestroyTexture(entry.loaded.texture);
-    entry.loaded = {};
-    residentBytes_ -= BytesOf(entry.width, entry.height);
+bool TextureStore::Scale(Entry& entry, int width, int height) {
+    Drop(entry.scaled);
+    MakeRoom(BytesOf(width, height));
+    if (!entry.full.loaded.texture && !Decode(entry)) return false;
+    entry.full.lastDrawnFrame = frame_;  // kept while it is scaled
+    SDL_Texture* full = entry.full.loaded.texture;
+    Uint32 format = 0;
+    SDL_QueryTexture(full, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(full, 255, 255, 255);
+    SDL_SetTextureAlphaMod(full, 255);
+    SDL_RenderCopy(renderer_, full, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    entry.scaled = {{scaled, entry.full.loaded.opaque}, width, height, frame_};
+    residentBytes_ += BytesOf(width, height);
+    return true;
+}
+
+void TextureStore::Drop(Resident& resident) {
+    if (!resident.loaded.texture) return;
+    SDL_DestroyTexture(resident.loaded.texture);
+    resident.loaded = {};
+    residentBytes_ -= BytesOf(resident.width, resident.height);
 }
 
 LoadedTexture TextureStore::Get(engine::TextureId id) {
     if (id == 0 || id >= entries_.size()) return {};
     Entry& entry = entries_[id];
-    if (!entry.loaded.texture && (entry.failed || !Decode(entry))) return {};
-    entry.lastDrawnFrame = frame_;
-    return entry.loaded;
+    if (!entry.full.loaded.texture && (entry.failed || !Decode(entry))) return {};
+    entry.full.lastDrawnFrame = frame_;
+    return entry.full.loaded;
+}
+
+LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int height) {
+    if (id == 0 || id >= entries_.size() || entries_[id].failed) return {};
+    Entry& entry = entries_[id];
+    bool made = entry.scaled.loaded.texture && entry.scaled.width == width && entry.scaled.height == height;
+    if (!made && !Scale(entry, width, height)) return {};
+    entry.scaled.lastDrawnFrame = frame_;
+    return entry.scaled.loaded;
 }
 
 void TextureStore::MakeRoom(size_t bytes) {
     if (residentBytes_ + bytes <= budget_) return;
-    std::vector<Entry*> resident;
+    std::vector<Resident*> resident;
     for (Entry& entry : entries_)
-        if (entry.loaded.texture && entry.lastDrawnFrame < frame_) resident.push_back(&entry);
+        for (Resident* kept : {&entry.full, &entry.scaled})
+            if (kept->loaded.texture && kept->lastDrawnFrame < frame_) resident.push_back(kept);
     std::sort(resident.begin(), resident.end(),
-              [](const Entry* a, const Entry* b) { return a->lastDrawnFrame < b->lastDrawnFrame; });
-    for (Entry* entry : resident) {
+              [](const Resident* a, const Resident* b) { return a->lastDrawnFrame < b->lastDrawnFrame; });
+    for (Resident* kept : resident) {
         if (residentBytes_ + bytes <= budget_) break;
-        Drop(*entry);
+        Drop(*kept);
     }
 }
 
