@@ -35,6 +35,9 @@ public:
     virtual TextureInfo LoadTexture(const std::filesystem::path& file) = 0;
     // How much memory decoded pictures may keep; a backend without a cache ignores it.
     virtual void SetMemoryBudget(size_t bytes) { (void)bytes; }
+    // A hint that the picture will be drawn soon: a backend may decode it now, off the main
+    // thread. Drawing it never depends on the hint.
+    virtual void DecodeAhead(TextureId id) { (void)id; }
 };
 
 // Font metrics for laying text out; every backend measures the same way it draws.

@@ -36,6 +36,10 @@ public:
     // Pictures are cached by path for the runtime's life; nullptr when missing, undecodable or
     // larger than kMaxPictureSide a side (logged).
     SpritePtr LoadSprite(std::string_view path);
+    // Tells the backend that the picture will be drawn soon, so it may decode it ahead.
+    void DecodeAhead(const SpritePtr& sprite) {
+        if (sprite) textures_.DecodeAhead(sprite->texture);
+    }
     // How much memory the backend may keep for decoded pictures.
     void SetPictureBudget(size_t bytes) { textures_.SetMemoryBudget(bytes); }
 

@@ -114,12 +114,24 @@ void PicturePage::ChangeBook(int _Index) {
     if (story) StoryPictureListDisplay();
     else AnimListDisplay();
     currentBook = story ? 0 : 1;
+    DecodeNeighbourPages();
     PlaySound("se_button");
 }
 
 void PicturePage::Redraw() {
     if (currentBook == 0) StoryPictureListDisplay();
     else AnimListDisplay();
+    DecodeNeighbourPages();
+}
+
+void PicturePage::DecodeNeighbourPages() {
+    const auto& entries = currentBook == 0 ? StoryPictureData_List : AnimPictureData_List;
+    for (int page : {Index + 1, Index - 1}) {
+        if (page < 0 || page > LastPage()) continue;
+        for (size_t k = static_cast<size_t>(page * kTilesPerPage);
+             k < std::min(entries.size(), static_cast<size_t>((page + 1) * kTilesPerPage)); ++k)
+            if (entries[k].Status == 1) runtime().resources().DecodeAhead(entries[k].Img);
+    }
 }
 
 void PicturePage::Next() {

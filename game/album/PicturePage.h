@@ -74,6 +74,8 @@ private:
     // The story book has as many pages as its list fills (six tiles a page, never an empty page).
     int StoryPages() const;
     int LastPage() const { return currentBook == 0 ? StoryPages() - 1 : kAnimPages - 1; }
+    // Asks for the pictures of the next and the previous page to be decoded ahead.
+    void DecodeNeighbourPages();
     void PlaySound(const char* name);
 
     bool IsSetData = false;

@@ -23,6 +23,8 @@ void FadeImgAnim::FadeImage(engine::SpritePtr _img) {
     timer = 0;
 }
 
+void FadeImgAnim::DecodeAhead(const engine::SpritePtr& _img) { runtime().resources().DecodeAhead(_img); }
+
 void FadeImgAnim::FadeStr(const std::string& _Target, float _liveTime, engine::Color _strcolor, float _strspeed,
                           float _Delay) {
     str_liveTime = _liveTime;

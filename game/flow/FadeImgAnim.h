@@ -35,6 +35,8 @@ public:
 
     void FadeImage(engine::SpritePtr _img);
     void FadeStr(const std::string& _Target, float _liveTime, engine::Color _strcolor, float _strspeed, float _Delay);
+    // Asks for a picture that comes soon to be decoded ahead.
+    void DecodeAhead(const engine::SpritePtr& _img);
 
 protected:
     void Update() override;

@@ -13,6 +13,7 @@ void MovieTest::OnBehaviourPlay() {
     if (!_FadeImg_Anim || Index < 0 || static_cast<size_t>(Index) >= Img_Arr.size()) return;
     _FadeImg_Anim->FadeImage(Img_Arr[static_cast<size_t>(Index)]);
     _FadeImg_Anim->FadeStr(Info_str, str_timer, str_color, str_speed, str_Delay);
+    _FadeImg_Anim->DecodeAhead(Next_Img);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     engine::Color str_color = engine::Color::White();
     std::vector<engine::SpritePtr> Img_Arr;
     int Index = 0;
+    engine::SpritePtr Next_Img;  // the picture of the clip after this one, decoded ahead while this one shows
 
     void OnGraphStart(const engine::ExposedReferences& resolver) override;
     void OnBehaviourPlay() override;

@@ -112,6 +112,16 @@ void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director, 
         }
         director.clips.push_back({definition.start, definition.duration, MakeClipBehaviour(runtime, fields)});
     }
+    // Each clip's picture is decoded ahead while the clip before it shows; the first one at once.
+    std::vector<MovieTest*> movies;
+    for (auto& clip : director.clips)
+        if (auto* movie = dynamic_cast<MovieTest*>(clip.behaviour.get())) movies.push_back(movie);
+    auto pictureOf = [](const MovieTest& movie) -> engine::SpritePtr {
+        if (movie.Index < 0 || static_cast<size_t>(movie.Index) >= movie.Img_Arr.size()) return nullptr;
+        return movie.Img_Arr[static_cast<size_t>(movie.Index)];
+    };
+    for (size_t index = 0; index + 1 < movies.size(); ++index) movies[index]->Next_Img = pictureOf(*movies[index + 1]);
+    if (!movies.empty()) runtime.resources().DecodeAhead(pictureOf(*movies.front()));
     AddAudioClips(runtime, asset, music, director);
 }
 

@@ -109,6 +109,7 @@ void StoryPlayer::GetNextStory() {
     if (line.background != kStoryNoChange) ApplyBackground(line.background);
     ApplySpeaker(line.name);
     ApplyText(line.text);
+    DecodeComingBackgrounds(line);
 }
 
 void StoryPlayer::ApplyMusic(const std::string& bgm) {
@@ -130,6 +131,19 @@ void StoryPlayer::ApplyDateCard(const StoryData& line) {
 void StoryPlayer::ApplyBackground(const std::string& background) {
     TempIndex_List.push_back(FindPictureIndex(PicData_List, background));
     m_Dialog->SetView(Story_Manager ? Story_Manager->GetStoryBackground(background) : nullptr);
+}
+
+void StoryPlayer::DecodeComingBackgrounds(const StoryData& line) {
+    if (!Story_Manager) return;
+    auto& resources = runtime().resources();
+    if (line.day != kStoryNoChange && line.background != kStoryNoChange)
+        resources.DecodeAhead(Story_Manager->GetStoryBackground(line.background));
+    for (size_t next = static_cast<size_t>(Index) + 1; next < TempStory_Data->size(); ++next) {
+        const std::string& background = (*TempStory_Data)[next].background;
+        if (background == kStoryNoChange) continue;
+        resources.DecodeAhead(Story_Manager->GetStoryBackground(background));
+        return;
+    }
 }
 
 void StoryPlayer::ApplySpeaker(const std::string& name) {

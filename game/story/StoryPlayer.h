@@ -57,6 +57,9 @@ private:
     void ApplyMusic(const std::string& bgm);
     void ApplyDateCard(const StoryData& line);
     void ApplyBackground(const std::string& background);
+    // Asks for the pictures known to come to be decoded ahead: the background under a date card
+    // and the next background of the episode.
+    void DecodeComingBackgrounds(const StoryData& line);
     void ApplySpeaker(const std::string& name);
     void ApplyText(const std::string& text);
     void EndEpisode();

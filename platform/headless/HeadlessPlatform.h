@@ -34,6 +34,9 @@ public:
     const std::string& TextureName(engine::TextureId id) const;
     // How many times a picture of that file name (without extension) was loaded.
     int TextureLoads(const std::string& name) const;
+    // Pictures asked to be decoded ahead are recorded by name, in order.
+    void DecodeAhead(engine::TextureId id) override { decodedAhead.push_back(TextureName(id)); }
+    std::vector<std::string> decodedAhead;
 
     engine::ClipInfo LoadClip(const std::filesystem::path& file) override;
     engine::VoiceId Play(engine::ClipId clip, const engine::VoiceParams& params) override;

@@ -1,7 +1,5 @@
 #include "platform/sdl/TextureStore.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -10,12 +8,6 @@
 namespace sdl {
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-bool HasTransparency(const SDL_Surface& surface) {
-    return surface.format->Amask != 0 || surface.format->palette != nullptr || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
-}
 
 size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
@@ -35,34 +27,59 @@ engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file)
     return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height, {}};
 }
 
-bool TextureStore::Decode(Entry& entry) {
-    MakeRoom(BytesOf(entry.width, entry.height));
-    Surface decoded(IMG_Load(entry.file.c_str()), SDL_FreeSurface);
-    bool opaque = decoded && !HasTransparency(*decoded);
-    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), format, 0) : nullptr, SDL_FreeSurface);
-    decoded.reset();
-    SDL_Texture* texture = converted ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h)
-                                     : nullptr;
-    if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
+bool TextureStore::Decode(engine::TextureId id) {
+    Entry& entry = entries_[id];
+    DecodedPicture picture;
+    if (entry.askedAheadFrame >= 0) {  // its memory is already counted
+        picture = decoder_.Take(id);
+        entry.askedAheadFrame = -1;
+        residentBytes_ -= BytesOf(entry.width, entry.height);
+        ++decodedAhead_;
+    } else {
+        MakeRoom(BytesOf(entry.width, entry.height));
+        picture = DecodePicture(entry.file);
+    }
+    SDL_Surface* pixels = picture.surface.get();
+    SDL_Texture* texture = pixels ? SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h)
+                                  : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
     if (!texture) {
-        log_.Error("Cannot decode the picture \"" + entry.file.string() + "\": " + SDL_GetError());
+        log_.Error("Cannot decode the picture \"" + entry.file.string() + "\": " + (pixels ? SDL_GetError() : picture.error));
         entry.failed = true;
         return false;
     }
-    entry.full = {{texture, opaque}, entry.width, entry.height, frame_};
+    entry.full = {{texture, picture.opaque}, entry.width, entry.height, frame_};
     residentBytes_ += BytesOf(entry.width, entry.height);
     ++decodes_;
     return true;
 }
 
+void TextureStore::DecodeAhead(engine::TextureId id) {
+    if (id == 0 || id >= entries_.size()) return;
+    Entry& entry = entries_[id];
+    if (entry.full.loaded.texture || entry.failed || entry.askedAheadFrame >= 0) return;
+    size_t bytes = BytesOf(entry.width, entry.height);
+    // What is already on its way stays: it was asked for because it comes.
+    if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false)) return;
+    residentBytes_ += bytes;
+    entry.askedAheadFrame = frame_;
+    decoder_.Request(id, entry.file);
+}
+
+void TextureStore::DropAhead(engine::TextureId id) {
+    Entry& entry = entries_[id];
+    decoder_.Take(id);
+    entry.askedAheadFrame = -1;
+    residentBytes_ -= BytesOf(entry.width, entry.height);
+}
+
 bool TextureStore::Scale(Entry& entry, int width, int height) {
     Drop(entry.scaled);
     MakeRoom(BytesOf(width, height));
-    if (!entry.full.loaded.texture && !Decode(entry)) return false;
+    if (!entry.full.loaded.texture && !Decode(static_cast<engine::TextureId>(&entry - entries_.data()))) return false;
     entry.full.lastDrawnFrame = frame_;  // kept while it is scaled
     SDL_Texture* full = entry.full.loaded.texture;
     Uint32 format = 0;
@@ -95,7 +112,7 @@ void TextureStore::Drop(Resident& resident) {
 LoadedTexture TextureStore::Get(engine::TextureId id) {
     if (id == 0 || id >= entries_.size()) return {};
     Entry& entry = entries_[id];
-    if (!entry.full.loaded.texture && (entry.failed || !Decode(entry))) return {};
+    if (!entry.full.loaded.texture && (entry.failed || !Decode(id))) return {};
     entry.full.lastDrawnFrame = frame_;
     return entry.full.loaded;
 }
@@ -109,18 +126,32 @@ LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int heigh
     return entry.scaled.loaded;
 }
 
-void TextureStore::MakeRoom(size_t bytes) {
-    if (residentBytes_ + bytes <= budget_) return;
-    std::vector<Resident*> resident;
-    for (Entry& entry : entries_)
+bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
+    if (residentBytes_ + bytes <= budget_) return true;
+    if (keepSince < 0) keepSince = frame_;
+    struct Candidate {
+        int64_t frame;
+        Resident* resident;   // a texture, or
+        engine::TextureId ahead;  // a picture decoded ahead
+    };
+    std::vector<Candidate> candidates;
+    for (size_t id = 0; id < entries_.size(); ++id) {
+        Entry& entry = entries_[id];
         for (Resident* kept : {&entry.full, &entry.scaled})
-            if (kept->loaded.texture && kept->lastDrawnFrame < frame_) resident.push_back(kept);
-    std::sort(resident.begin(), resident.end(),
-              [](const Resident* a, const Resident* b) { return a->lastDrawnFrame < b->lastDrawnFrame; });
-    for (Resident* kept : resident) {
-        if (residentBytes_ + bytes <= budget_) break;
-        Drop(*kept);
+            if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
+        // One still decoding is left to finish: taking it now would wait for it.
+        if (aheadToo && entry.askedAheadFrame >= 0 && entry.askedAheadFrame < keepSince && decoder_.Done(static_cast<engine::TextureId>(id)))
+            candidates.push_back({entry.askedAheadFrame, nullptr, static_cast<engine::TextureId>(id)});
     }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
+    for (const Candidate& candidate : candidates) {
+        if (residentBytes_ + bytes <= budget_) break;
+        if (candidate.resident)
+            Drop(*candidate.resident);
+        else
+            DropAhead(candidate.ahead);
+    }
+    return residentBytes_ + bytes <= budget_;
 }
 
 void TextureStore::EndFrame() {

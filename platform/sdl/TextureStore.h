@@ -1,5 +1,7 @@
 // Pictures known by id, decoded by SDL_image into textures of the renderer on first use. Loading
 // reads only the picture's size from its header, so pictures that are never shown cost nothing.
+// A picture known to come soon is decoded ahead on a worker thread and uploaded in the frame
+// that first draws it; one still decoding then is waited for, never drawn missing.
 // Each picture is converted once, on decoding, to the renderer's 32-bit layout: pictures without
 // transparency keep no alpha channel (fading them blends by the texture's alpha alone, the fast
 // path of the software renderer) and are drawn without blending while they are not faded.
@@ -20,6 +22,7 @@
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace sdl {
 
@@ -37,6 +40,9 @@ public:
 
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
     void SetMemoryBudget(size_t bytes) override { budget_ = bytes; }
+    // Starts decoding the picture on the worker when it is not resident and fits in the budget
+    // without dropping what the last frames drew; its memory counts from now on.
+    void DecodeAhead(engine::TextureId id) override;
 
     // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
     // unknown id or a picture that cannot be decoded (logged once).
@@ -56,6 +62,8 @@ public:
     const std::filesystem::path& FileOf(engine::TextureId id) const { return entries_[id < entries_.size() ? id : 0].file; }
     size_t residentBytes() const { return residentBytes_; }
     size_t decodeCount() const { return decodes_; }
+    // Of the decodes, those done ahead on the worker.
+    size_t decodedAheadCount() const { return decodedAhead_; }
 
 private:
     // A texture kept for a picture: at its own size, or scaled down.
@@ -72,12 +80,19 @@ private:
         Resident full;
         Resident scaled;
         bool failed = false;
+        int64_t askedAheadFrame = -1;  // while decoding ahead: the frame it was asked for
     };
 
-    bool Decode(Entry& entry);
+    static constexpr int64_t kAheadKeepsFrames = 2;  // decoding ahead never drops what these last frames drew
+
+    bool Decode(engine::TextureId id);
+    // Forgets a picture decoded ahead and never drawn.
+    void DropAhead(engine::TextureId id);
     bool Scale(Entry& entry, int width, int height);
-    // Drops the textures drawn longest ago, never one drawn in this frame, until `bytes` more fit.
-    void MakeRoom(size_t bytes);
+    // Drops the textures drawn longest ago and the pictures decoded ahead longest ago (unless
+    // `aheadToo` is false), never one drawn or asked for since frame `keepSince` (this frame
+    // unless told), until `bytes` more fit; false when they still do not.
+    bool MakeRoom(size_t bytes, int64_t keepSince = -1, bool aheadToo = true);
     void Drop(Resident& resident);
 
     SDL_Renderer* renderer_;
@@ -86,7 +101,9 @@ private:
     size_t budget_ = static_cast<size_t>(engine::kDefaultPictureBudgetMegabytes) << 20;
     size_t residentBytes_ = 0;
     size_t decodes_ = 0;
+    size_t decodedAhead_ = 0;
     int64_t frame_ = 0;
+    PictureDecoder decoder_;  // last: its worker stops before the entries go
 };
 
 }  // namespace sdl

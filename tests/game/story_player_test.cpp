@@ -228,6 +228,26 @@ TEST_F(StoryPlayerTest, BackgroundsFadeInAndCollectTheirAlbumIndex) {
     EXPECT_EQ(w.prefs().GetInt("Picture_2_Status"), 0);
 }
 
+TEST_F(StoryPlayerTest, TheBackgroundUnderADateCardAndTheNextOneAreDecodedAhead) {
+    for (const char* name : {"card", "later", "last"}) w.content.WritePng(std::string("Image/Picture/") + name + ".png", 720, 1280);
+    Play({{{"background", "card"}, {"day", "4"}, {"text", "a"}},
+          {{"text", "b"}},
+          {{"background", "later"}, {"text", "c"}},
+          {{"background", "last"}, {"text", "d"}}});
+    auto& asked = w.app().platform().decodedAhead;
+    w.app().Frame(kStep);
+    EXPECT_EQ(asked, (std::vector<std::string>{"card", "later"}));
+    asked.clear();
+    Player().StoryJumpTo(1);  // a line without a background: the next one is still asked for
+    EXPECT_EQ(asked, (std::vector<std::string>{"later"}));
+    asked.clear();
+    Player().StoryJumpTo(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"last"}));
+    asked.clear();
+    Player().StoryJumpTo(3);
+    EXPECT_TRUE(asked.empty()) << "none comes after the last";
+}
+
 TEST_F(StoryPlayerTest, HeldSpaceCompletesAndAdvancesOnAlternateFrames) {
     Play({{{"text", "ab"}}, {{"text", "cd"}}, {{"text", "ef"}}});
     w.app().KeyDown(engine::Key::Space);

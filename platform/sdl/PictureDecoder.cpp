@@ -1,0 +1,86 @@
+#include "platform/sdl/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+namespace sdl {
+
+namespace {
+
+bool HasTransparency(const SDL_Surface& surface) {
+    return surface.format->Amask != 0 || surface.format->palette != nullptr ||
+           SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(const std::filesystem::path& file) {
+    DecodedPicture picture;
+    SurfacePtr decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!decoded) {
+        picture.error = SDL_GetError();
+        return picture;
+    }
+    picture.opaque = !HasTransparency(*decoded);
+    Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    picture.surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
+    if (!picture.surface) picture.error = SDL_GetError();
+    return picture;
+}
+
+PictureDecoder::PictureDecoder() : worker_([this] { Work(); }) {}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void PictureDecoder::Request(uint32_t key, std::filesystem::path file) {
+    {
+        std::lock_guard lock(mutex_);
+        if (requested_.count(key)) return;
+        requested_.insert(key);
+        queue_.emplace_back(key, std::move(file));
+    }
+    changed_.notify_all();
+}
+
+bool PictureDecoder::Requested(uint32_t key) const {
+    std::lock_guard lock(mutex_);
+    return requested_.count(key) != 0;
+}
+
+bool PictureDecoder::Done(uint32_t key) const {
+    std::lock_guard lock(mutex_);
+    return done_.count(key) != 0;
+}
+
+DecodedPicture PictureDecoder::Take(uint32_t key) {
+    std::unique_lock lock(mutex_);
+    if (!requested_.count(key)) return {};
+    changed_.wait(lock, [&] { return done_.count(key) != 0; });
+    DecodedPicture picture = std::move(done_.at(key));
+    done_.erase(key);
+    requested_.erase(key);
+    return picture;
+}
+
+void PictureDecoder::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        auto [key, file] = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        DecodedPicture picture = DecodePicture(file);
+        lock.lock();
+        done_.emplace(key, std::move(picture));
+        changed_.notify_all();
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,58 @@
+// Decoding pictures into surfaces in the 32-bit layout textures are made from: now, on the
+// caller's thread, or ahead, on a worker thread of its own, for pictures known to be drawn soon.
+// A picture asked for ahead is taken back once decoded, waiting for it if it is still decoding.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace sdl {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct DecodedPicture {
+    SurfacePtr surface{nullptr, SDL_FreeSurface};  // null when the picture could not be decoded
+    bool opaque = false;                             // no transparency: kept without alpha
+    std::string error;                               // why it could not be decoded
+};
+
+// Decodes on the calling thread; safe on any thread.
+DecodedPicture DecodePicture(const std::filesystem::path& file);
+
+class PictureDecoder {
+public:
+    PictureDecoder();
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Starts decoding the file on the worker; `key` names the request.
+    void Request(uint32_t key, std::filesystem::path file);
+    bool Requested(uint32_t key) const;
+    bool Done(uint32_t key) const;
+    // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
+    DecodedPicture Take(uint32_t key);
+
+private:
+    void Work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<uint32_t, std::filesystem::path>> queue_;
+    std::map<uint32_t, DecodedPicture> done_;
+    std::set<uint32_t> requested_;  // every request not yet taken
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace sdl
