@@ -48,16 +48,6 @@ void PictureDecoder::Request(uint32_t key, std::filesystem::path file) {
     changed_.notify_all();
 }
 
-bool PictureDecoder::Requested(uint32_t key) const {
-    std::lock_guard lock(mutex_);
-    return requested_.count(key) != 0;
-}
-
-bool PictureDecoder::Done(uint32_t key) const {
-    std::lock_guard lock(mutex_);
-    return done_.count(key) != 0;
-}
-
 DecodedPicture PictureDecoder::Take(uint32_t key) {
     std::unique_lock lock(mutex_);
     if (!requested_.count(key)) return {};

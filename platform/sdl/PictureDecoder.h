@@ -38,8 +38,6 @@ public:
 
     // Starts decoding the file on the worker; `key` names the request.
     void Request(uint32_t key, std::filesystem::path file);
-    bool Requested(uint32_t key) const;
-    bool Done(uint32_t key) const;
     // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
     DecodedPicture Take(uint32_t key);
 

@@ -139,8 +139,8 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
         Entry& entry = entries_[id];
         for (Resident* kept : {&entry.full, &entry.scaled})
             if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
-        // One still decoding is left to finish: taking it now would wait for it.
-        if (aheadToo && entry.askedAheadFrame >= 0 && entry.askedAheadFrame < keepSince && decoder_.Done(static_cast<engine::TextureId>(id)))
+        // One still decoding is waited for; hints are a few frames old by then, so done.
+        if (aheadToo && entry.askedAheadFrame >= 0 && entry.askedAheadFrame < keepSince)
             candidates.push_back({entry.askedAheadFrame, nullptr, static_cast<engine::TextureId>(id)});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });

@@ -138,6 +138,65 @@ TEST_F(Textures, DropsTheLeastRecentlyDrawnPastTheBudgetAndDecodesItAgainWhenDra
     EXPECT_EQ(Store().residentBytes(), 0u);
 }
 
+TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudgetFromTheHint) {
+    std::vector<engine::TextureId> ids;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        WritePicture(folder_ / name, 32, 32, false);
+        ids.push_back(Store().LoadTexture(folder_ / name).id);
+    }
+    constexpr size_t kPicture = 32 * 32 * 4;
+    Store().SetMemoryBudget(2 * kPicture);
+    Store().DecodeAhead(ids[0]);
+    EXPECT_EQ(Store().residentBytes(), kPicture);
+    sdl::LoadedTexture drawn = Store().Get(ids[0]);  // waits for the worker when it is still decoding
+    ASSERT_TRUE(drawn.texture);
+    EXPECT_TRUE(drawn.opaque);
+    EXPECT_EQ(Store().decodedAheadCount(), 1u);
+    EXPECT_EQ(Store().residentBytes(), kPicture);
+    Store().Get(ids[1]);
+    Store().EndFrame();
+
+    // A hint never drops what the last frames drew: it is let go.
+    Store().DecodeAhead(ids[2]);
+    EXPECT_EQ(Store().residentBytes(), 2 * kPicture);
+    for (int i = 0; i < 3; ++i) {
+        Store().Get(ids[1]);
+        Store().EndFrame();
+    }
+    Store().DecodeAhead(ids[2]);  // now the picture drawn longest ago makes room
+    EXPECT_EQ(Store().residentBytes(), 2 * kPicture);
+    EXPECT_TRUE(Store().Get(ids[2]).texture);
+    EXPECT_EQ(Store().decodedAheadCount(), 2u);
+    EXPECT_EQ(Store().decodeCount(), 3u);
+
+    // One decoded ahead and never drawn makes room for what is drawn.
+    Store().EndFrame();
+    Store().EndFrame();
+    Store().EndFrame();
+    Store().DecodeAhead(ids[0]);
+    for (int i = 0; i < 3; ++i) Store().EndFrame();
+    Store().Get(ids[1]);
+    Store().Get(ids[2]);
+    EXPECT_LE(Store().residentBytes(), 2 * kPicture);
+}
+
+TEST_F(Textures, APictureThatCannotBeDecodedAheadIsReportedWhenDrawn) {
+    auto file = folder_ / "cut.png";
+    WritePicture(file, 16, 16, false);
+    std::filesystem::resize_file(file, 40);
+    int errors = 0;
+    log_.AddHandler([&](engine::LogLevel, const std::string& line) {
+        errors += line.find("Cannot decode the picture \"" + file.string() + "\"") != std::string::npos;
+    });
+    auto cut = Store().LoadTexture(file);
+    Store().DecodeAhead(cut.id);
+    EXPECT_FALSE(Store().Get(cut.id).texture);
+    EXPECT_FALSE(Store().Get(cut.id).texture);
+    Store().DecodeAhead(cut.id);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Store().residentBytes(), 0u);
+}
+
 }  // namespace
 
 // An opaque full-canvas picture darkened by a grey tint, over another picture: the shade is
