@@ -40,6 +40,9 @@ public:
 
     // The writes between BeginBatch and the matching EndBatch become durable together: a crash
     // keeps all of them or none. Batches nest; the outermost one commits. Use PrefsBatch.
+    // A quiet moment (a scene change) to fold recent writes into the store's main file, so no
+    // later write pays for a long log; a store without one ignores it.
+    virtual void Checkpoint() {}
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
 

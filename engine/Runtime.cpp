@@ -149,6 +149,7 @@ void Runtime::ApplySceneLoad() {
     for (auto* object : leaving)
         if (!object->destroyed_) DestroyNow(*object);
     activeScene_ = name;
+    prefs().Checkpoint();
     {
         BuildScope scope(*this);
         scenes_[name](*this);

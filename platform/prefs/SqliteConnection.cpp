@@ -160,7 +160,11 @@ SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file) {
     // A commit appends to the write-ahead log before it returns. Without an fsync per commit
     // (NORMAL) the log sits in the system's file cache, so a write that has returned survives a
     // crash or kill of the process; only a power loss or system crash may drop the latest ones.
-    code = sqlite3_exec(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;",
+    // The log is folded into the file every 64 pages and kept to 256 KiB once it has been, so
+    // no commit pays for a long checkpoint; scene changes checkpoint it too.
+    code = sqlite3_exec(database,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                        " PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144;",
                         nullptr, nullptr, nullptr);
     if (code == SQLITE_OK && fresh) {
         code = sqlite3_exec(database, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);

@@ -206,6 +206,11 @@ void SqlitePrefs::BeginBatch() {
     if (batchDepth_++ == 0) Execute("BEGIN IMMEDIATE", "cannot begin a batch of writes");
 }
 
+void SqlitePrefs::Checkpoint() {
+    if (batchDepth_ > 0) return;
+    sqlite3_wal_checkpoint_v2(connection_->database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 void SqlitePrefs::EndBatch() {
     if (--batchDepth_ > 0) return;
     if (batchDropped_) {

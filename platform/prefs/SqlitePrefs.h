@@ -39,6 +39,8 @@ public:
     void DeleteAll() override;
     engine::PrefsKind KindOf(const std::string& key) override;
     void MoveValue(const std::string& from, const std::string& to) override;
+    // Folds the log into the file, without waiting for other connections; never inside a batch.
+    void Checkpoint() override;
     void BeginBatch() override;
     void EndBatch() override;
     std::string FirstWriteFailure() const override { return firstWriteFailure_; }

@@ -116,8 +116,8 @@ int Mixer::ChannelOf(engine::VoiceId voice) const {
 }
 
 Mix_Chunk* Mixer::ChunkOf(Clip& clip) {
-    if (!clip.chunk && clip.decoding.valid()) {
-        clip.sound = clip.decoding.get();
+    if (!clip.chunk && clip.decoding.sound.valid()) {
+        clip.sound = decoder_->Take(clip.decoding);
         clip.decoding = {};
         if (!clip.sound.empty())
             clip.chunk = Mix_QuickLoad_RAW(clip.sound.data(), static_cast<Uint32>(clip.sound.size()));

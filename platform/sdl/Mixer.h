@@ -1,5 +1,5 @@
 // Sound through SDL_mixer. Short Ogg Vorbis clips (effects) are decoded whole on a worker thread
-// as soon as they are loaded; long ones (music) are streamed, decoded a packet at a time on the
+// once the game has shown its first frame (one played before is decoded when played); long ones (music) are streamed, decoded a packet at a time on the
 // audio thread by an effect on a channel that plays silence, so they start at once and never
 // sit decoded in memory; other formats are loaded whole by SDL_mixer. One-shots overlap on a group of channels
 // (the oldest gives way when all are busy); each looping voice, as a music channel is, has a
@@ -37,6 +37,8 @@ public:
     void SetVoice(engine::VoiceId voice, float volume, bool muted) override;
     void Stop(engine::VoiceId voice) override;
     bool IsPlaying(engine::VoiceId voice) override;
+    // Starts decoding the effects loaded so far and those loaded later, off the main thread.
+    void DecodeInBackground() { decoder_->Start(); }
     // Pauses every channel, streams included (SDL_mixer runs no effect on a paused channel).
     void SetPaused(bool paused) override;
 
@@ -44,7 +46,7 @@ private:
     struct Clip {
         std::filesystem::path file;
         bool streamed = false;
-        std::shared_future<SoundDecoder::Sound> decoding;  // until first played
+        SoundDecoder::Ticket decoding;  // until first played
         SoundDecoder::Sound sound;
         Mix_Chunk* chunk = nullptr;  // over `sound`, or loaded whole by SDL_mixer
     };

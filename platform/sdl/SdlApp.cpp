@@ -178,6 +178,10 @@ void SdlApp::Frame(float seconds) {
     text_->EndFrame();
     textures_->EndFrame();
     window_->Present();
+    if (!firstFramePresented_) {
+        firstFramePresented_ = true;
+        mixer_->DecodeInBackground();
+    }
 }
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool quitRequested_ = false;
+    bool firstFramePresented_ = false;  // sound effects decode once it has been
     bool focusLost_ = false;
     bool minimised_ = false;
     bool screenSaverHeldOff_ = true;  // SDL holds it off from the start

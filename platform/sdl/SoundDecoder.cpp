@@ -1,5 +1,7 @@
 #include "platform/sdl/SoundDecoder.h"
 
+#include <algorithm>
+
 namespace sdl {
 
 SoundDecoder::SoundDecoder() : worker_([this] { Run(); }) {}
@@ -13,15 +15,38 @@ SoundDecoder::~SoundDecoder() {
     worker_.join();
 }
 
-std::shared_future<SoundDecoder::Sound> SoundDecoder::Decode(std::unique_ptr<VorbisStream> stream) {
+SoundDecoder::Ticket SoundDecoder::Decode(std::unique_ptr<VorbisStream> stream) {
     std::packaged_task<Sound()> task([stream = std::move(stream)] { return stream->ReadAll(); });
-    std::shared_future<Sound> sound = task.get_future().share();
+    Ticket ticket{0, task.get_future().share()};
     {
         std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(task));
+        ticket.id = nextId_++;
+        waiting_.push_back({ticket.id, std::move(task)});
     }
     wake_.notify_one();
-    return sound;
+    return ticket;
+}
+
+void SoundDecoder::Start() {
+    {
+        std::lock_guard lock(mutex_);
+        started_ = true;
+    }
+    wake_.notify_one();
+}
+
+SoundDecoder::Sound SoundDecoder::Take(const Ticket& ticket) {
+    std::packaged_task<Sound()> now;
+    {
+        std::lock_guard lock(mutex_);
+        auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.id == ticket.id; });
+        if (waiting != waiting_.end()) {
+            now = std::move(waiting->task);
+            waiting_.erase(waiting);
+        }
+    }
+    if (now.valid()) now();
+    return ticket.sound.get();
 }
 
 void SoundDecoder::Run() {
@@ -29,9 +54,9 @@ void SoundDecoder::Run() {
         std::packaged_task<Sound()> task;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || (started_ && !waiting_.empty()); });
             if (stopping_) return;
-            task = std::move(waiting_.front());
+            task = std::move(waiting_.front().task);
             waiting_.pop_front();
         }
         task();

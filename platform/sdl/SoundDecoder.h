@@ -1,5 +1,7 @@
 // Decodes sounds whole on a worker thread, one after another in the order asked, so loading a
-// folder of effects costs the main thread nothing and each is ready before it is first played.
+// folder of effects costs the main thread nothing. The worker waits until it is started (after
+// the game's first frame, so start-up does not pay for every effect); a sound played before its
+// turn is decoded at once on the thread that plays it.
 #pragma once
 
 #include <condition_variable>
@@ -18,6 +20,10 @@ namespace sdl {
 class SoundDecoder {
 public:
     using Sound = std::vector<uint8_t>;
+    struct Ticket {
+        uint64_t id = 0;
+        std::shared_future<Sound> sound;
+    };
 
     SoundDecoder();
     // Stops after the sound being decoded; the ones still waiting are dropped.
@@ -25,14 +31,24 @@ public:
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
 
-    std::shared_future<Sound> Decode(std::unique_ptr<VorbisStream> stream);
+    Ticket Decode(std::unique_ptr<VorbisStream> stream);
+    // Lets the worker decode what waits, in order.
+    void Start();
+    // The sound, decoded now on this thread when its turn has not come yet.
+    Sound Take(const Ticket& ticket);
 
 private:
+    struct Job {
+        uint64_t id;
+        std::packaged_task<Sound()> task;
+    };
     void Run();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<Sound()>> waiting_;
+    std::deque<Job> waiting_;
+    uint64_t nextId_ = 1;
+    bool started_ = false;
     bool stopping_ = false;
     std::thread worker_;
 };
