@@ -1,22 +1,35 @@
 // The floor for start-up: what any SDL program that shows this game's first frame must do.
 // It starts the same libraries with the same settings as the game (dummy video and audio, the
 // software renderer on a 720 x 1280 surface, the sound mixer, fontconfig's Traditional Chinese
-// face), draws one picture and one line of text, presents, and ends.
+// face), opens a SQLite store in write-ahead mode in the data folder and reads a value, draws
+// one picture and one line of text, presents, and ends.
+// Usage: bunnytap_startup_floor PICTURE DATA_FOLDER
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/sdl/FontLocator.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PICTURE\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PICTURE DATA_FOLDER\n", argv[0]);
         return 2;
     }
+    std::filesystem::create_directories(argv[2]);
+    sqlite3* store = nullptr;
+    if (sqlite3_open((std::filesystem::path(argv[2]) / "prefs.sqlite3").c_str(), &store) != SQLITE_OK ||
+        sqlite3_exec(store,
+                     "PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+                     " SELECT value FROM prefs WHERE key = 'PlayerData';",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 1;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0) return 1;
@@ -49,5 +62,6 @@ int main(int argc, char** argv) {
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+    sqlite3_close(store);
     return 0;
 }
