@@ -103,7 +103,7 @@ public:
         Tap(renderer->CanvasRect(engine::View::Of(runtime())).Center());
         return true;
     }
-    void Type(const std::string& text) { app_.input().Type(text); }
+    void Type(const std::string& text) { app_.input().Text(text); }
 
     long frames() const { return frames_; }
     const std::map<std::string, std::vector<FrameTime>>& times() const { return times_; }

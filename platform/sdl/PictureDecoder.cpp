@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace sdl {
 
 namespace {
@@ -48,9 +50,25 @@ void PictureDecoder::Request(uint32_t key, std::filesystem::path file) {
     changed_.notify_all();
 }
 
+void PictureDecoder::Start() {
+    {
+        std::lock_guard lock(mutex_);
+        started_ = true;
+    }
+    changed_.notify_all();
+}
+
 DecodedPicture PictureDecoder::Take(uint32_t key) {
     std::unique_lock lock(mutex_);
     if (!requested_.count(key)) return {};
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& job) { return job.first == key; });
+    if (queued != queue_.end()) {
+        std::filesystem::path file = std::move(queued->second);
+        queue_.erase(queued);
+        requested_.erase(key);
+        lock.unlock();
+        return DecodePicture(file);
+    }
     changed_.wait(lock, [&] { return done_.count(key) != 0; });
     DecodedPicture picture = std::move(done_.at(key));
     done_.erase(key);
@@ -61,7 +79,7 @@ DecodedPicture PictureDecoder::Take(uint32_t key) {
 void PictureDecoder::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        changed_.wait(lock, [&] { return stopping_ || (started_ && !queue_.empty()); });
         if (stopping_) return;
         auto [key, file] = std::move(queue_.front());
         queue_.pop_front();

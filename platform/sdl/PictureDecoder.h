@@ -1,6 +1,8 @@
 // Decoding pictures into surfaces in the 32-bit layout textures are made from: now, on the
 // caller's thread, or ahead, on a worker thread of its own, for pictures known to be drawn soon.
-// A picture asked for ahead is taken back once decoded, waiting for it if it is still decoding.
+// A picture asked for ahead is taken back once decoded, waiting for it if it is still decoding,
+// or decoded then on the taking thread when the worker has not come to it. The worker waits
+// until it is started (after the game's first frame, so start-up does not pay for it).
 #pragma once
 
 #include <SDL.h>
@@ -38,6 +40,8 @@ public:
 
     // Starts decoding the file on the worker; `key` names the request.
     void Request(uint32_t key, std::filesystem::path file);
+    // Lets the worker decode what is asked for, in order.
+    void Start();
     // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
     DecodedPicture Take(uint32_t key);
 
@@ -49,6 +53,7 @@ private:
     std::deque<std::pair<uint32_t, std::filesystem::path>> queue_;
     std::map<uint32_t, DecodedPicture> done_;
     std::set<uint32_t> requested_;  // every request not yet taken
+    bool started_ = false;
     bool stopping_ = false;
     std::thread worker_;
 };

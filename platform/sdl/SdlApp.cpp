@@ -178,9 +178,10 @@ void SdlApp::Frame(float seconds) {
     text_->EndFrame();
     textures_->EndFrame();
     window_->Present();
-    if (!firstFramePresented_) {
-        firstFramePresented_ = true;
+    // Work for later waits until the first scene has shown its first frame.
+    if (++framesPresented_ == kFramesBeforeBackgroundWork) {
         mixer_->DecodeInBackground();
+        textures_->StartDecodingAhead();
     }
 }
 

@@ -93,7 +93,9 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool quitRequested_ = false;
-    bool firstFramePresented_ = false;  // sound effects decode once it has been
+    // The first full frame: the persistent root loads first, then the first scene is built.
+    static constexpr int kFramesBeforeBackgroundWork = 4;
+    int framesPresented_ = 0;
     bool focusLost_ = false;
     bool minimised_ = false;
     bool screenSaverHeldOff_ = true;  // SDL holds it off from the start

@@ -43,6 +43,9 @@ public:
     // Starts decoding the picture on the worker when it is not resident and fits in the budget
     // without dropping what the last frames drew; its memory counts from now on.
     void DecodeAhead(engine::TextureId id) override;
+    // Lets the worker start on what is asked for ahead (until then a picture drawn is decoded
+    // when drawn, as without the hint).
+    void StartDecodingAhead() { decoder_.Start(); }
 
     // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
     // unknown id or a picture that cannot be decoded (logged once).

@@ -146,6 +146,7 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     }
     constexpr size_t kPicture = 32 * 32 * 4;
     Store().SetMemoryBudget(2 * kPicture);
+    Store().StartDecodingAhead();
     Store().DecodeAhead(ids[0]);
     EXPECT_EQ(Store().residentBytes(), kPicture);
     sdl::LoadedTexture drawn = Store().Get(ids[0]);  // waits for the worker when it is still decoding
