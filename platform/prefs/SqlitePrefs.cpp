@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
+#include <unistd.h>
+
 #include "platform/prefs/MoveAside.h"
 #include "platform/prefs/SqliteConnection.h"
 
@@ -44,6 +46,21 @@ std::filesystem::path WriteAheadLogOf(const std::filesystem::path& file) {
 }
 
 const std::initializer_list<std::string_view> kJournalSuffixes{"-wal", "-shm", "-journal"};
+
+// SQLite's message says what failed, not why: a full disk and a folder the game may not write
+// beside its store are what a player can mend.
+std::string WhatThePlayerCanDo(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    if (!error && space.available == 0)
+        return " (the disk is full: free some space on it and start the game again)";
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return " (the folder \"" + folder.string() +
+               "\" cannot be written, and the store needs to write its journal there: check the folder's owner and "
+               "permissions, or start the game with --data DIR)";
+    return {};
+}
 
 }  // namespace
 
@@ -107,7 +124,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
                                      : "cannot start a fresh store: " + opened.reason));
         if (!opened.connection) return nullptr;
     } else if (!opened.connection) {
-        log.Error("Cannot open the preference store " + name + ": " + opened.reason);
+        log.Error("Cannot open the preference store " + name + ": " + opened.reason + WhatThePlayerCanDo(file));
         return nullptr;
     }
     return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(file, log, std::move(opened.connection)));

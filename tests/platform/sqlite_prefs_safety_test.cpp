@@ -205,6 +205,30 @@ TEST(SqlitePrefsOpen, ReadOnlyFileIsFoundAtOnceAndLeftAlone) {
     EXPECT_EQ(ReadFile(file), bytes);
 }
 
+TEST(SqlitePrefsOpen, AWritableStoreInAFolderThatCannotBeWrittenSaysWhatToDo) {
+    TempDirectory folder;
+    const fs::path file = platform::PrefsFileIn(folder.path());
+    { RecordingLog log; OpenIn(folder, log)->SetInt("Idle", 1); }
+    chmod(file.c_str(), 0666);
+    chmod(folder.path().c_str(), 0555);
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(geteuid() != 0 || nobody);
+    const int status = InChild([&] {
+        if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) return 10;
+        if (access(folder.path().c_str(), R_OK | X_OK) != 0) return 14;
+        RecordingLog childLog;
+        if (OpenIn(folder, childLog) != nullptr) return 11;
+        if (childLog.errors.size() != 1) return 12;
+        return childLog.errors[0].find("the folder \"" + folder.path().string() + "\" cannot be written") !=
+                       std::string::npos
+                   ? 0
+                   : 13;
+    });
+    chmod(folder.path().c_str(), 0755);
+    if (status == 14) GTEST_SKIP() << "user nobody cannot reach " << folder.path() << " here";
+    EXPECT_EQ(status, 0) << "10: cannot become nobody, 11: opened, 12: not one error line, 13: no advice";
+}
+
 TEST(SqlitePrefsOpen, LogLeftBesideAMissingOrEmptyFileIsKeptAside) {
     for (const bool emptyFile : {false, true}) {
         TempDirectory folder;
