@@ -23,6 +23,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/EventSystem.h"
@@ -144,6 +145,7 @@ public:
     ISaveFiles* saveFiles() { return saveFiles_; }
     void SetSaveFiles(ISaveFiles* saveFiles) { saveFiles_ = saveFiles; }
     Random& random() { return random_; }
+    WallClock& wallClock() { return wallClock_; }
     // The immediate-mode GUI that OnGUI draws with.
     Gui& gui() { return gui_; }
     const detail::Clock& clock() const { return clock_; }
@@ -174,6 +176,7 @@ private:
     Resources resources_;
     EventSystem eventSystem_;
     Random random_;
+    WallClock wallClock_;
     Gui gui_;
     detail::Clock clock_;
     DrawList drawList_;

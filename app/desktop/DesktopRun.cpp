@@ -38,8 +38,11 @@ void Play(const Options& options, sdl::SdlApp& backend, SdlTarget& target) {
 int RunDesktop(const GameRun& run) {
     auto backend = sdl::SdlApp::Open(BackendOptions(run), run.options.content, run.prefs, run.log);
     if (!backend) return kExitFailure;
-    // Play in the window gets a fresh seed; offscreen and scripted runs keep the fixed one.
-    if (!run.options.offscreen && !run.steps) backend->runtime().random().Seed(engine::Random::FreshSeed());
+    // Play in the window gets a fresh seed and the real date; offscreen and scripted runs keep the fixed ones.
+    if (!run.options.offscreen && !run.steps) {
+        backend->runtime().random().Seed(engine::Random::FreshSeed());
+        backend->runtime().wallClock().UseSystemClock();
+    }
     if (!StartGame(run, backend->runtime())) return kExitUsage;
     SdlTarget target(*backend, run.options.screenshots, run.log);
     if (run.steps) {

@@ -62,6 +62,7 @@ int main() {
     game->prefs.Load(platform::web::IndexedDbEntries(), game->log);
     game->app = std::make_unique<platform::web::WebApp>("/content", game->prefs);
     game->app->runtime().log().AddHandler(PrintLine);
+    game->app->runtime().wallClock().UseSystemClock();
     if (!game::StartGame(game->app->runtime())) return app::kExitFailure;
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop_arg(Step, game, 0, 0);

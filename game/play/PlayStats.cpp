@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/Json.h"
+#include "engine/WallClock.h"
 #include "game/progress/StoreKeys.h"
 
 namespace game {
@@ -11,8 +12,8 @@ namespace {
 
 constexpr const char* kObjectName = "PlayStats";
 
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
+std::string Today(const engine::WallClock& clock) {
+    const std::time_t now = clock.Now();
     std::tm local{};
     localtime_r(&now, &local);
     char day[16];
@@ -77,7 +78,7 @@ void PlayStats::Load() {
                               "); it is kept as \"" + aside + "\" and the statistics start again");
     }
     data_ = PlayStatsData{};
-    data_.FirstDay = Today();
+    data_.FirstDay = Today(runtime().wallClock());
     Changed();
 }
 

@@ -23,6 +23,7 @@ HeadlessApp::~HeadlessApp() { runtime_.reset(); }
 void HeadlessApp::Frame(float seconds) {
     platform_.AdvanceAudio(seconds);
     runtime_->Frame(seconds, input_.NextFrame());
+    if (afterFrame) afterFrame();
 }
 
 void HeadlessApp::RunFrames(int count, float seconds) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
     // Runs one frame with the input queued so far.
     void Frame(float seconds = kFrameTime);
+    // Called after every frame, for replays that look at each one.
+    std::function<void()> afterFrame;
     void RunFrames(int count, float seconds = kFrameTime);
     void RunSeconds(float total, float seconds = kFrameTime);
     // Runs frames until the named scene is active; false when maxFrames pass first.
