@@ -25,7 +25,7 @@ class StoryManager;
 class LogoManager : public engine::Component {
 public:
     static constexpr const char* kAllEndKey = store_keys::kAllEnd;
-    static constexpr engine::Vec2 kAgainPlayPosition{-253, -71};
+    static constexpr engine::Vec2 kAgainPlayPosition{-230, -71};  // 30 from the screen's edge
 
     FadeManager* Fade_Manager = nullptr;
     LocalDataManager* LocalData_Manager = nullptr;

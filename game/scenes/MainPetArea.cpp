@@ -53,6 +53,11 @@ void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitM
     for (int i = 0; i < 4; ++i) {
         auto& button = ui::CreateButton(runtime, "ActionBtn_" + std::to_string(i + 1), menu.gameObject(),
                                         {0, 230 - 130.0f * static_cast<float>(i)}, {96, 96}, style, "");
+        // Each action shows its own picture, the album's thumbnail of it.
+        auto& icon = ui::CreateUiObject(runtime, button.gameObject().name + "_Icon", button.gameObject(), {0, 0}, {60, 60});
+        auto& picture = ui::AddSkinnedImage(icon, "Image/Anim/ch" + std::to_string(i + 1), ui::kPaper);
+        picture.preserveAspect = true;
+        picture.raycastTarget = false;
         ui::CreateText(runtime, button.gameObject().name + "_Caption", button.gameObject(), {0, -62}, {120, 28},
                        {22, ui::kInk}, kActionLabels[i]);
         button.onClick.AddSceneListener([&rabbit, i] { rabbit.PlayAction(i + 1); });

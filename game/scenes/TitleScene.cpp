@@ -23,7 +23,7 @@ constexpr Vec2 kLogoSize{640, 340};
 // The start button stands in the middle until the play-again look moves it aside.
 constexpr Vec2 kStartPosition{0, -71};
 constexpr Vec2 kButtonSize{200, 120};
-constexpr Vec2 kRabbitPosition{253, -71};
+constexpr Vec2 kRabbitPosition{230, -71};  // 30 from the screen's edge
 
 // The root already alive when the title loads again without the ending having removed it.
 SingletonObject* LiveRoot(engine::Runtime& runtime) {

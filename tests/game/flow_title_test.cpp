@@ -77,7 +77,7 @@ TEST(Title, PlayAgainLookAfterTheEnding) {
     f.WaitForTitle();
     EXPECT_TRUE(f.Active("Rabbit_Btn"));
     auto& start = f.Object("Player_Btn");
-    EXPECT_EQ(start.transform().localPosition, (engine::Vec2{-253, -71}));
+    EXPECT_EQ(start.transform().localPosition, (engine::Vec2{-230, -71}));
     EXPECT_EQ(start.GetComponent<engine::Image>()->sprite->name, "btn_again");
 }
 

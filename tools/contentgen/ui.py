@@ -156,11 +156,6 @@ def icon_share(ctx, x, y, r):
         paint(ctx, WHITE, width=3.5)
 
 
-def icon_heart(ctx, x, y, r):
-    draw.heart(ctx, x, y, r * 0.95)
-    paint(ctx, WHITE, width=3.5)
-
-
 def icon_arrow(ctx, x, y, r, direction=1):
     d = direction
     polygon(ctx, [(x - r * 0.5 * d, y - r * 0.9), (x + r * 0.7 * d, y), (x - r * 0.5 * d, y + r * 0.9)])
@@ -382,7 +377,7 @@ def sprites():
         "btn_album": round_button(LAVENDER, icon_picture, 128),
         "btn_settings": round_button(lighter(BLUE, 0.2), icon_gear, 128),
         "btn_share": round_button(MINT, icon_share, 128),
-        "btn_action": round_button(CORAL, icon_heart, 128),
+        "btn_action": round_button(CORAL, lambda c, x, y, r: None, 128),
         "arrow_left": arrow(-1),
         "arrow_right": arrow(1),
         "tab_on": tab(True),
