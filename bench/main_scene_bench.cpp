@@ -1,5 +1,6 @@
 // The main scene's costs: one counted tap on the file store (the record saved twice) beside two
-// bare UPSERTs of the same record text, and one frame with 60 gain numbers in flight.
+// bare UPSERTs of the same record text, one frame with 60 gain numbers in flight, and frames with
+// one finger tapping beside five (one of them held, with hold-to-tap).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -97,8 +98,36 @@ void BM_FrameWith60Numbers(benchmark::State& state) {
     state.counters["numbers"] = static_cast<double>(scene.pool->Num_Pool.size());
 }
 
+// Frames with presses on the room, on the memory store: one finger tapping (pressed one frame,
+// released the next) beside five fingers, the first held down with hold-to-tap on and the other
+// four tapping.
+void BM_FrameTapping(benchmark::State& state) {
+    const int fingers = static_cast<int>(state.range(0));
+    platform::MemoryPrefs prefs;
+    prefs.SetInt("HoldToTap", fingers > 1 ? 1 : 0);
+    MainScene scene(prefs, FarFromThreshold());
+    if (!scene.ok) return state.SkipWithError("the main scene did not start");
+    auto& record = scene.data->Player_Data;
+    const int threshold = scene.data->ChapterXP_Arr[static_cast<size_t>(record.StoryIndex)];
+    auto at = [](int finger) { return engine::Vec2{140.0f + 110.0f * static_cast<float>(finger), 1000}; };
+    const int firstTapping = fingers > 1 ? 1 : 0;
+    if (fingers > 1) scene.app.PointerDown(at(0), 0);
+    bool pressed = false;
+    for (auto _ : state) {
+        for (int finger = firstTapping; finger < fingers; ++finger) {
+            if (pressed) scene.app.PointerUp(at(finger), finger);
+            else scene.app.PointerDown(at(finger), finger);
+        }
+        pressed = !pressed;
+        scene.app.Frame();
+        if (record.XP > threshold - 100) record.XP = 1000;
+    }
+    if (!scene.play->IsClick) state.SkipWithError("a threshold was reached");
+}
+
 BENCHMARK(BM_TwoBareUpserts);
 BENCHMARK(BM_CountedTap);
 BENCHMARK(BM_FrameWith60Numbers);
+BENCHMARK(BM_FrameTapping)->Arg(1)->Arg(5);
 
 }  // namespace
