@@ -29,6 +29,10 @@ inline constexpr const char* kHaptics = "Haptics";                  // 0: taps d
 inline constexpr const char* kAutoChapter = "AutoChapter";          // the chapter a video bought auto mode for; -1: none
 inline constexpr const char* kStats = "Stats";                      // the play statistics, JSON text
 inline constexpr const char* kStatsUnreadablePrefix = "Stats_Unreadable_";  // + n: kept aside
+// The reader's options, each a step number (story/ReadingSettings.h).
+inline constexpr const char* kTextSpeed = "TextSpeed";  // 0..4, slow to instant
+inline constexpr const char* kAutoSpeed = "AutoSpeed";  // 0..2, slow to fast
+inline constexpr const char* kTextSize = "TextSize";    // 0..2, standard to largest
 // The pet's photo marks are keyed by the animation's own name (pet/AnimationNames.h).
 
 std::string DiaryStatusKey(std::integral auto entry) { return "Diary_Status_" + std::to_string(entry); }
@@ -36,5 +40,7 @@ std::string PictureStatusKey(std::integral auto picture) { return "Picture_" + s
 std::string ChapterStoryStatusKey(std::integral auto episode) {
     return "ChapterStory_" + std::to_string(episode) + "_Status";
 }
+// How many lines of the episode, from its first, the player has read (never lowered).
+std::string StoryReadLinesKey(std::integral auto episode) { return "Story_" + std::to_string(episode) + "_ReadLines"; }
 
 }  // namespace game::store_keys

@@ -1,5 +1,7 @@
 #include "game/story/StoryManager.h"
 
+#include <utility>
+
 #include "engine/Runtime.h"
 #include "game/LogItems.h"
 #include "game/SceneNames.h"
@@ -97,6 +99,17 @@ void StoryManager::RecordUnlocks(LocalDataManager& data) {
         if (data.GetProgress() >= 1.0f) data.LevelUp();
     });
 }
+
+void StoryManager::ReplayStory(int _StoryIndex, const std::string& _ReturnScene) {
+    if (_StoryIndex < 0 || static_cast<size_t>(_StoryIndex) >= ChapterStory_List.size()) {
+        runtime().log().Error("Story episode " + std::to_string(_StoryIndex) + " is not in the catalogue; no replay");
+        return;
+    }
+    replay_ = Replay{&ChapterStory_List[static_cast<size_t>(_StoryIndex)], _ReturnScene};
+    runtime().LoadScene(kStoryScene);
+}
+
+std::optional<StoryManager::Replay> StoryManager::TakeReplay() { return std::exchange(replay_, std::nullopt); }
 
 void StoryManager::SetNextCurrent() { ++Current_Story->StoryIndex; }
 

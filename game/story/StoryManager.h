@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     void SetNextCurrent();
     engine::SpritePtr GetStoryBackground(const std::string& str);
 
+    // An episode played again from its first line: it writes nothing but read marks and then
+    // returns to the scene it was asked from. Loads the story scene; Current_Story stays as it was.
+    struct Replay {
+        const ChapterStory* episode = nullptr;
+        std::string returnScene;
+    };
+    void ReplayStory(int _StoryIndex, const std::string& _ReturnScene);
+    // The replay asked for, handed over once, to the story scene's player when it starts.
+    std::optional<Replay> TakeReplay();
+
 protected:
     void Start() override;
 
@@ -52,6 +63,7 @@ private:
 
     // Stands in for Current_Story until the catalogue has the episode asked for.
     ChapterStory noStory_;
+    std::optional<Replay> replay_;
     std::vector<engine::SpritePtr> StoryBackground_List;
     LocalDataManager* Local_Data = nullptr;
     BGMControl* BGM_Control = nullptr;

@@ -7,8 +7,11 @@
 #include "game/audio/BGMControl.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/StoreKeys.h"
+#include "game/story/Backlog.h"
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
+#include "game/story/ReadMarks.h"
+#include "game/story/ReadingSettings.h"
 #include "game/story/StoryLineFormat.h"
 #include "game/story/StoryManager.h"
 #include "game/story/TestStory.h"
@@ -18,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr float kTypingInterval = 0.05f;
 constexpr const char* kBlankName = " ";
 
 std::string OrNothing(const std::string& value) { return value == kStoryNoChange ? std::string() : value; }
@@ -34,20 +36,18 @@ void StoryPlayer::Start() {
     LocalData_Manager = runtime().FindObjectOfType<LocalDataManager>();
     BGM_Control = runtime().FindObjectOfType<BGMControl>();
     Audio_Control = runtime().FindObjectOfType<AudioControl>();
-    if (IsTest) {
-        Test_Story = runtime().FindObjectOfType<TestStory>();
-        if (Test_Story) TempStory_Data = &Test_Story->StoryData_List;
-    } else if (Story_Manager) {
-        TempStory_Data = &Story_Manager->Current_Story->StoryData_List;
-    }
+    TakeLines();
     if (const char* missing = MissingScenePart()) {
         runtime().log().Error(std::string("StoryPlayer: the scene has no ") + missing + "; the story cannot play");
         SetEnabled(false);
         return;
     }
 
+    if (ReplayExit) ReplayExit->SetActive(IsReplay());
+    readLines_ = episode_ >= 0 ? ReadLines(runtime().prefs(), episode_) : 0;
+
     Index = 0;
-    speed = kTypingInterval;
+    speed = TypingInterval(ReadStep(runtime().prefs(), runtime().log(), kTextSpeedOption));
     Target_Str.clear();
     targetUnits_ = {0};
     m_Dialog->SetName(kBlankName);
@@ -57,7 +57,28 @@ void StoryPlayer::Start() {
     GetNextStory();
 }
 
+void StoryPlayer::TakeLines() {
+    if (IsTest) {
+        Test_Story = runtime().FindObjectOfType<TestStory>();
+        if (Test_Story) TempStory_Data = &Test_Story->StoryData_List;
+        return;
+    }
+    if (!Story_Manager) return;
+    const ChapterStory* episode = Story_Manager->Current_Story;
+    if (auto replay = Story_Manager->TakeReplay()) {
+        episode = replay->episode;
+        returnScene_ = replay->returnScene;
+    }
+    TempStory_Data = &episode->StoryData_List;
+    episode_ = episode->StoryIndex;
+}
+
+int32_t StoryPlayer::LineCount() const {
+    return TempStory_Data ? static_cast<int32_t>(TempStory_Data->size()) : 0;
+}
+
 void StoryPlayer::Update() {
+    if (Back_Log && Back_Log->IsOpen()) return;  // the story waits while the player reads back
     timer += runtime().time().deltaTime();
     if (timer >= speed) {
         if (Str_Index < TargetLength()) {
@@ -82,9 +103,27 @@ void StoryPlayer::Skip() {
         Str_Index = TargetLength();
         NextPoint->SetActive(true);
     } else {
+        if (Index + 1 < LineCount()) MarkRead(Index + 1);  // the last line is marked with the episode's end
         ++Index;
         StoryJumpTo(Index);
     }
+}
+
+void StoryPlayer::MarkRead(int32_t lines) {
+    if (episode_ < 0 || lines <= readLines_) return;
+    readLines_ = lines;
+    MarkLinesRead(runtime().prefs(), episode_, lines);
+}
+
+void StoryPlayer::ExitReplay() {
+    if (!enabled() || !IsReplay()) return;
+    if (auto* ads = AdManager::instance(runtime())) ads->ShowBanner();
+    ReturnFromReplay();
+}
+
+void StoryPlayer::ReturnFromReplay() {
+    runtime().LoadScene(returnScene_);
+    SetEnabled(false);
 }
 
 void StoryPlayer::StoryJumpTo(int _Index) {
@@ -109,6 +148,7 @@ void StoryPlayer::GetNextStory() {
     if (line.background != kStoryNoChange) ApplyBackground(line.background);
     ApplySpeaker(line.name);
     ApplyText(line.text);
+    if (Back_Log && line.text != kStoryNoChange) Back_Log->Add(m_Dialog->Name_Txt ? m_Dialog->Name_Txt->text : "", Target_Str);
     DecodeComingBackgrounds(line);
 }
 
@@ -165,6 +205,10 @@ void StoryPlayer::ApplyText(const std::string& text) {
     Target_Str = WithNames(text);
     targetUnits_ = Utf16PrefixBytes(Target_Str);
     m_Dialog->SetDialogLine(Target_Str);
+    if (speed <= 0) {  // instant text: the whole line at once
+        m_Dialog->SetDialog(Target_Str);
+        Str_Index = TargetLength();
+    }
 }
 
 std::string StoryPlayer::WithNames(const std::string& text) const {
@@ -184,8 +228,13 @@ std::string StoryPlayer::WithNames(const std::string& text) const {
 void StoryPlayer::EndEpisode() {
     runtime().log().Debug(log_items::kStoryEnded);
     if (auto* ads = AdManager::instance(runtime())) ads->ShowBanner();
-    // The record's step, the diary pages and the pictures: all of them through a crash, or none,
-    // and written again with the next save when their batch fails.
+    if (IsReplay()) {  // a replay records nothing but its read marks
+        MarkRead(LineCount());
+        ReturnFromReplay();
+        return;
+    }
+    // The record's step, the diary pages, the pictures and the read mark: all of them through a
+    // crash, or none, and written again with the next save when their batch fails.
     auto* data = runtime().FindObjectOfType<LocalDataManager>();
     const auto writes = [&] {
         if (Story_Manager) Story_Manager->SetLookOver();
@@ -194,6 +243,7 @@ void StoryPlayer::EndEpisode() {
             if (data) data->Unlock(key);
             else runtime().prefs().SetInt(key, 1);
         }
+        MarkRead(LineCount());
     };
     if (data) {
         data->SaveTogether(writes);

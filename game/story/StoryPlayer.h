@@ -1,7 +1,10 @@
 // Plays one story episode line by line: music, sound, date card, date caption, background,
-// speaker and text, typed one UTF-16 unit every 0.05 s. A tap (or the space key) completes the
-// line, the next one advances. After the last line the episode is recorded as seen, the shown
-// background pictures are unlocked in the album and the player stops.
+// speaker and text, typed one UTF-16 unit every 0.05 s (the reader's text speed). A tap (or the
+// space key) completes the line, the next one advances. After the last line the episode is
+// recorded as seen, the shown background pictures are unlocked in the album and the player stops.
+// Every line shown goes to the backlog, and every line passed raises the episode's read mark. A
+// replay plays a finished episode the same way but records nothing else, and goes back where it
+// was asked from.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,7 @@ class GameObject;
 namespace game {
 
 class AudioControl;
+class Backlog;
 class BGMControl;
 class DateMovie;
 class Dialog;
@@ -42,11 +46,28 @@ public:
     const std::vector<StoryData>* TempStory_Data = nullptr;
     float speed = 0.05f;  // seconds per typed unit
     engine::GameObject* NextPoint = nullptr;
+    // The scene's backlog: it gets every line shown, and the story waits while it is open.
+    Backlog* Back_Log = nullptr;
+    // Shown during a replay only: leaves it.
+    engine::GameObject* ReplayExit = nullptr;
 
     // Completes the line being typed, or moves on to the next one. Ignored once the episode ended.
     void Skip();
     // Plays "se_next", hides the marker and applies line _Index (past the last one ends the episode).
     void StoryJumpTo(int _Index);
+    // Ends a replay where it stands and goes back to the scene it was asked from.
+    void ExitReplay();
+
+    // For the reading controls.
+    bool IsPlaying() const { return enabled(); }
+    bool IsReplay() const { return !returnScene_.empty(); }
+    bool IsLineComplete() const { return Str_Index >= TargetLength(); }
+    int32_t LineIndex() const { return Index; }
+    int32_t LineCount() const;
+    // Lines of this episode read from its first, in this round or an earlier one.
+    int32_t ReadLineCount() const { return readLines_; }
+    // Characters of the current line's text, as shown.
+    size_t LineCharacters() const { return targetUnits_.size() - 1; }
 
 protected:
     void Start() override;
@@ -63,6 +84,10 @@ private:
     void ApplySpeaker(const std::string& name);
     void ApplyText(const std::string& text);
     void EndEpisode();
+    void MarkRead(int32_t lines);
+    void ReturnFromReplay();
+    // The lines to play: a replay's, the test holder's or the current episode's.
+    void TakeLines();
     // The text with "@" as the player's name and "#" as the pet's name.
     std::string WithNames(const std::string& text) const;
     int32_t TargetLength() const { return static_cast<int32_t>(targetUnits_.size()) - 1; }
@@ -83,6 +108,10 @@ private:
     int32_t Str_Index = 0;  // UTF-16 units typed
     int32_t Index = 0;
     float timer = 0;
+
+    int32_t episode_ = -1;  // whose read marks these lines raise; none in test mode
+    int32_t readLines_ = 0;
+    std::string returnScene_;  // during a replay: where it goes back to
 };
 
 }  // namespace game

@@ -222,7 +222,8 @@ TEST_F(StoryPlayerTest, BackgroundsFadeInAndCollectTheirAlbumIndex) {
     const std::vector<std::string> unlocks(committed[0].begin() + 1, committed[0].end());
     EXPECT_EQ(unlocks, (std::vector<std::string>{"Diary_Status_0=1", "Diary_Status_1=1", "Diary_Status_2=1",
                                                  "Diary_Status_3=1", "Diary_Status_4=1", "Picture_7_Status=1",
-                                                 "Picture_1_Status=1", "Picture_1_Status=1", "Picture_0_Status=1"}));
+                                                 "Picture_1_Status=1", "Picture_1_Status=1", "Picture_0_Status=1",
+                                                 "Story_0_ReadLines=4"}));
     EXPECT_EQ(committed[0][0].rfind("PlayerData=", 0), 0u) << "the first status step comes first";
     for (int picture : {0, 1, 7}) EXPECT_EQ(w.prefs().GetInt("Picture_" + std::to_string(picture) + "_Status"), 1);
     EXPECT_EQ(w.prefs().GetInt("Picture_2_Status"), 0);
