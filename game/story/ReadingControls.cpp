@@ -8,8 +8,17 @@
 #include "game/story/DateMovie.h"
 #include "game/story/ReadingSettings.h"
 #include "game/story/StoryPlayer.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
+
+namespace {
+
+constexpr engine::Color kDimmed{0.45f, 0.45f, 0.45f, 1};
+constexpr engine::Color kLabel = ui::kOnRose;
+constexpr engine::Color kDimmedLabel{0.82f, 0.82f, 0.82f, 1};
+
+}  // namespace
 
 void ReadingControls::Start() {
     autoSpeed_ = ReadStep(runtime().prefs(), runtime().log(), kAutoSpeedOption);
@@ -95,7 +104,12 @@ void ReadingControls::StepSkip(float dt) {
 void ReadingControls::ShowState() {
     if (AutoRead_Label) AutoRead_Label->text = autoRead_ ? kAutoOnLabel : kAutoOffLabel;
     if (AutoRead_Lamp) AutoRead_Lamp->SetActive(autoRead_);
-    if (SkipRead_Btn) SkipRead_Btn->interactable = skipping_ || CanSkip();
+    // Dimmed, still readable over any picture, while there is nothing read to skip.
+    if (!SkipRead_Btn) return;
+    const bool available = skipping_ || CanSkip();
+    auto& skip = SkipRead_Btn->gameObject();
+    if (auto* image = skip.GetComponent<engine::Image>()) image->color = available ? engine::Color::White() : kDimmed;
+    if (auto* label = skip.GetComponentInChildren<engine::Text>()) label->color = available ? kLabel : kDimmedLabel;
 }
 
 }  // namespace game

@@ -174,7 +174,7 @@ TEST_F(Reading, SkippingRunsThroughReadLinesAppliesTheirSoundsAndMusicAndStopsAt
     w.prefs().SetInt("Story_0_ReadLines", 4);
     Play({{{"text", "零"}}, {{"SE", "se_a"}, {"BGM", "m1"}, {"text", "一"}}, {{"SE", "se_b"}, {"text", "二"}},
           {{"BGM", "m2"}, {"text", "三"}}, {{"text", kUnread}}, {{"text", "五"}}});
-    EXPECT_TRUE(w.Object("SkipRead_Btn").GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(Controls().CanSkip());
     w.app().platform().sounds.clear();
     Press("SkipRead_Btn");
     w.app().RunSeconds(1);
@@ -190,7 +190,7 @@ TEST_F(Reading, SkippingRunsThroughReadLinesAppliesTheirSoundsAndMusicAndStopsAt
     for (const auto& e : w.app().platform().sounds)
         if (e.kind == SoundEvent::Kind::Start && e.clip.starts_with("m")) playing = e.clip;
     EXPECT_EQ(playing, "m2") << "the music the lines read so far leave playing";
-    EXPECT_FALSE(w.Object("SkipRead_Btn").GetComponent<engine::Button>()->interactable)
+    EXPECT_FALSE(Controls().CanSkip())
         << "greyed while the next line is unread";
 }
 
@@ -222,7 +222,8 @@ TEST_F(Reading, SkippingStopsAtADateCardAtTheLastLineAndOnATap) {
 
 TEST_F(Reading, ReadMarksGrowWithEachLinePassedAndAreNeverLowered) {
     Play(Lines(4));
-    EXPECT_FALSE(w.Object("SkipRead_Btn").GetComponent<engine::Button>()->interactable) << "nothing read yet";
+    EXPECT_FALSE(Controls().CanSkip()) << "nothing read yet";
+    EXPECT_LT(w.Object("SkipRead_Btn").GetComponent<engine::Image>()->color.r, 1) << "and the button looks dimmed";
     w.Tap(), w.Tap();
     EXPECT_EQ(w.prefs().GetInt("Story_0_ReadLines"), 1);
     w.Tap(), w.Tap();
@@ -233,7 +234,8 @@ TEST_F(Reading, ReadMarksGrowWithEachLinePassedAndAreNeverLowered) {
     w.LoadStory();
     w.app().Frame();
     EXPECT_EQ(Player().ReadLineCount(), 2);
-    EXPECT_TRUE(w.Object("SkipRead_Btn").GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(Controls().CanSkip());
+    EXPECT_EQ(w.Object("SkipRead_Btn").GetComponent<engine::Image>()->color, engine::Color::White());
     w.Tap(), w.Tap();
     EXPECT_EQ(w.prefs().GetInt("Story_0_ReadLines"), 2);
     for (int i = 0; i < 3; ++i) w.Tap(), w.Tap();
