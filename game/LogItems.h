@@ -34,6 +34,10 @@ inline constexpr LogItem kAnimationListShort{
     "AnimationListShort", "{}: {} entries for the album's {} animations; the missing ones stay locked"};
 inline constexpr LogItem kAdSettingMissing{"AdSettingMissing", "{}: {}.{} is not set; ads cannot be served"};
 inline constexpr LogItem kAdSettingOutOfRange{"AdSettingOutOfRange", "{}: {}.{} = {} is outside {}..{}; using {}"};
+inline constexpr LogItem kReadingStepOutOfRange{
+    "ReadingStepOutOfRange", "{}: the stored value ({}) is not a step from 0 to {}; reading the default {}"};
+inline constexpr LogItem kReplayNotInCatalogue{"ReplayNotInCatalogue",
+                                               "Story episode {} is not in the catalogue; nothing to replay"};
 inline constexpr LogItem kProgressNotSaved{"ProgressNotSaved", "Progress could not be saved ({}); told the player"};
 
 }  // namespace game::log_items

@@ -5,6 +5,8 @@
 #include "game/audio/AudioControl.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/StoreKeys.h"
+#include "game/album/AlbumLayout.h"
+#include "game/story/ReadingSettings.h"
 
 namespace game {
 
@@ -64,7 +66,11 @@ void DiaryPage::DiaryDisplay() {
         else if (c == '#') text += petName;
         else text += c;
     }
-    if (Info_txt) Info_txt->text = shown ? kIndent + text : "";
+    if (Info_txt) {
+        Info_txt->text = shown ? kIndent + text : "";
+        const int32_t size = ReadStep(runtime().prefs(), runtime().log(), kTextSizeOption);
+        Info_txt->fontSize = album_layout::kDiaryTextSizes[static_cast<size_t>(size)];
+    }
 }
 
 void DiaryPage::Next() {

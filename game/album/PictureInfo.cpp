@@ -6,6 +6,7 @@
 #include "game/ads/AdManager.h"
 #include "game/album/PictureClass.h"
 #include "game/audio/AudioControl.h"
+#include "game/story/StoryManager.h"
 
 namespace game {
 
@@ -28,7 +29,18 @@ void PictureInfo::ShowInfo(PictureClass* _Data) {
         Big_Img->sprite = picture;
         Big_Img->SetNativeSize();
     }
+    const auto* story = runtime().FindObjectOfType<StoryManager>();
+    replayEpisode_ = story && Picture_Titles && _Data ? story->FirstEpisodeShowing(*Picture_Titles, _Data->Index)
+                                                      : std::nullopt;
+    if (Replay_Btn) Replay_Btn->SetActive(replayEpisode_.has_value());
     gameObject().SetActive(true);
+}
+
+void PictureInfo::Replay() {
+    auto* story = runtime().FindObjectOfType<StoryManager>();
+    if (!story || !replayEpisode_) return;
+    PlaySound("se_start");
+    story->ReplayStory(*replayEpisode_, runtime().activeSceneName());
 }
 
 void PictureInfo::Close() {

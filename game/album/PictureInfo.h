@@ -2,7 +2,12 @@
 // view that hides the banner while it is open.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/Component.h"
+#include "game/album/PictureTitle.h"
 
 namespace engine {
 class GameObject;
@@ -23,11 +28,17 @@ public:
     engine::GameObject* BigImg_Obj = nullptr;
     engine::Image* Big_Img = nullptr;
     engine::GameObject* AdsObj = nullptr;
+    // The album's story picture list, and the button that plays again the episode that first
+    // shows the picture (hidden when none does).
+    const std::vector<PictureTitle>* Picture_Titles = nullptr;
+    engine::GameObject* Replay_Btn = nullptr;
 
     void ShowInfo(PictureClass* _Data);
     void Close();
     void ShowBigImg();
     void CloseBigImg();
+    // Plays the picture's episode again from its first line, then comes back to this scene.
+    void Replay();
     // The share buttons of the view do nothing.
     void ShareToFB() {}
     void ShareTweet() {}
@@ -36,6 +47,7 @@ private:
     void PlaySound(const char* name);
 
     AudioControl* SE_Control = nullptr;
+    std::optional<int32_t> replayEpisode_;
 };
 
 }  // namespace game

@@ -72,7 +72,11 @@ PictureInfo& BuildPictureInfo(engine::Runtime& runtime, engine::GameObject& page
     info->Img = &frame.AddComponent<engine::Image>();
     info->Img->preserveAspect = true;
     frame.AddComponent<engine::Button>().onClick.AddSceneListener([info] { info->ShowBigImg(); });
-    ui::CreateText(runtime, "PictureInfo_Hint", panel, {0, -360}, {520, 50}, {26, ui::kInk}, "點圖片看大圖");
+    ui::CreateText(runtime, "PictureInfo_Hint", panel, {0, -335}, {520, 50}, {26, ui::kInk}, "點圖片看大圖");
+    info->Replay_Btn = &kit::Button(runtime, "Replay_Btn", panel, {0, -430}, {400, 88}, kit::kPrimary, "回顧這段故事",
+                                    [info] { info->Replay(); })
+                            .gameObject();
+    info->Replay_Btn->SetActive(false);
 
     // The full-size view covers the whole screen, the banner's place included.
     const Vec2 toScreenCentre = Vec2{0, 0} - pages.transform().localPosition;
@@ -130,6 +134,7 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     AddTabLook(runtime, animTab, animBook);
 
     album.StoryPicture_Info = &BuildPictureInfo(runtime, pages, banner);
+    album.StoryPicture_Info->Picture_Titles = &album.StoryPictureTitle_list;
     album.Anim_Info = &BuildAnimInfo(runtime, pages);
     PictureInfo* pictureInfo = album.StoryPicture_Info;
     AnimInfo* animInfo = album.Anim_Info;

@@ -14,6 +14,7 @@
 #include "game/diagnostics/Log_Quorl.h"
 #include "game/scenes/MainPageKit.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/ReadingRows.h"
 #include "game/scenes/SettingRows.h"
 
 namespace game {
@@ -84,6 +85,9 @@ SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& page
 
     // Tapping: hold-to-tap, tap feedback and the statistics.
     AddTapRows(runtime, rows, panel);
+
+    // Reading: text speed, auto-forward speed and text size.
+    AddReadingRows(runtime, rows);
 
     rows.AddHeading("關於");
     rows.AddButton("Thanks_Btn", "感謝名單", [&page] { page.ShowThanksPage(); });

@@ -1,5 +1,7 @@
 #include "game/scenes/SettingRows.h"
 
+#include <cmath>
+
 #include "engine/ui/RectMask.h"
 #include "game/ui/ChoiceLook.h"
 #include "game/ui/UiKit.h"
@@ -80,7 +82,8 @@ SettingRows::Choices SettingRows::AddSegmented(const std::string& name, const st
     const bool ownLine = controls > kWidth * 0.6f;  // too many choices to share a line with the label
     auto& row = AddRow(name + "_Row", ownLine ? 2 * kControlHeight + kSegmentGap : kControlHeight);
     const float y = ownLine ? -(kControlHeight + kSegmentGap) / 2 : 0;
-    const float width = ownLine ? (kWidth - (count - 1) * kSegmentGap) / count : kSegmentWidth;
+    // Whole units, so the gaps between the choices come out exact.
+    const float width = ownLine ? std::floor((kWidth - (count - 1) * kSegmentGap) / count) : kSegmentWidth;
     float x = kWidth / 2 - (width + kSegmentGap) * count + kSegmentGap + width / 2;
     Choices buttons;
     for (size_t i = 0; i < choices.size(); ++i, x += width + kSegmentGap) {

@@ -215,14 +215,15 @@ void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {
     tapArea.AddComponent<engine::Button>().onClick.AddSceneListener([&player, &reading] {
         if (!reading.StopSkipping()) player.Skip();
     });
-    auto& exit = ui::CreateButton(runtime, "Replay_Exit", canvas, kReplayExitPosition, {220, 88},
-                                  {"Image/UI/btn_small", ui::kRose, {30, engine::Color::White()}}, "結束回顧");
-    exit.onClick.AddSceneListener([&player] { player.ExitReplay(); });
-    exit.gameObject().SetActive(false);
 
     auto& backlog = BuildBacklog(runtime, canvas);
     BuildReadingButtons(runtime, row, reading, backlog);
     auto& card = BuildDateCard(runtime, canvas);
+    // Over everything, a date card included: a replay can be left at any moment.
+    auto& exit = ui::CreateButton(runtime, "Replay_Exit", canvas, kReplayExitPosition, {220, 88},
+                                  {"Image/UI/segment", ui::kRoseDeep, {30, ui::kOnRose}}, "結束回顧");
+    exit.onClick.AddSceneListener([&player] { player.ExitReplay(); });
+    exit.gameObject().SetActive(false);
     card.Story_Player = &player;
     reading.Story_Player = &player;
     reading.Date_Movie = &card;

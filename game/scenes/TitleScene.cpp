@@ -8,7 +8,11 @@
 #include "game/progress/SingletonObject.h"
 #include "game/scenes/PersistentRoot.h"
 #include "game/scenes/SceneKit.h"
+#include "game/story/ReplayList.h"
 #include "game/story/StoryManager.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "game/SceneNames.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -24,6 +28,8 @@ constexpr Vec2 kLogoSize{640, 340};
 constexpr Vec2 kStartPosition{0, -71};
 constexpr Vec2 kButtonSize{200, 120};
 constexpr Vec2 kRabbitPosition{230, -71};  // 30 from the screen's edge
+constexpr Vec2 kReplayPanelSize{660, 1180};
+constexpr Vec2 kReplayListSize{580, 960};
 
 // The root already alive when the title loads again without the ending having removed it.
 SingletonObject* LiveRoot(engine::Runtime& runtime) {
@@ -38,6 +44,28 @@ engine::Button& BuildPictureButton(engine::Runtime& runtime, const char* name, e
     auto& object = ui::CreateUiObject(runtime, name, canvas, position, kButtonSize);
     ui::AddSkinnedImage(object, sprite, ui::kRose);
     return object.AddComponent<engine::Button>();
+}
+
+// The list of episodes to play again, over the whole title; hidden until the rabbit is pressed.
+ReplayList& BuildReplayList(engine::Runtime& runtime, engine::GameObject& canvas, StoryManager* story) {
+    auto& panel = ui::CreateUiObject(runtime, "ReplayList", canvas, {0, 0}, kReplayPanelSize);
+    ui::AddSkinnedImage(panel, "Image/UI/panel", ui::kPaper);
+    auto& replays = panel.AddComponent<ReplayList>();
+    replays.Story_Manager = story;
+    replays.ReturnScene = kTitleScene;
+    ui::CreateText(runtime, "ReplayList_Title", panel, {0, 530}, {400, 70}, {40, ui::kInk}, "回顧故事");
+    ui::CreateButton(runtime, "ReplayList_Close", panel, {270, 530}, {88, 88}, {"Image/UI/btn_close", ui::kRose, {}}, "")
+        .onClick.AddSceneListener([&replays] { replays.Close(); });
+    auto& view = ui::CreateUiObject(runtime, "ReplayList_View", panel, {0, -40}, kReplayListSize);
+    view.AddComponent<engine::RectMask>();
+    view.AddComponent<engine::Image>().color = {1, 1, 1, 0};  // a drag between the rows scrolls too
+    auto& list = view.AddComponent<engine::ScrollView>();
+    auto& rows = ui::CreateUiObject(runtime, "ReplayList_Rows", view, {0, kReplayListSize.y / 2}, {kReplayListSize.x, 0});
+    list.SetContent(rows);
+    replays.List = &list;
+    replays.Rows = &rows;
+    panel.SetActive(false);
+    return replays;
 }
 
 }  // namespace
@@ -67,10 +95,9 @@ void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {
     manager.Player_Btn = &BuildPictureButton(runtime, "Player_Btn", canvas, kStartPosition, "Image/Title/btn_start");
     manager.Player_Btn->onClick.AddSceneListener([&manager] { manager.Detection(); });
     manager.Rabbit_Btn = &BuildPictureButton(runtime, "Rabbit_Btn", canvas, kRabbitPosition, "Image/Title/btn_rabbit");
-    // The rabbit of a finished game only answers with a sound.
-    manager.Rabbit_Btn->onClick.AddSceneListener([&runtime] {
-        if (auto* effects = runtime.FindObjectOfType<AudioControl>()) effects->PlayAudio("water-drop1");
-    });
+    // The rabbit of a finished game opens the episodes to play again.
+    auto& replays = BuildReplayList(runtime, canvas, manager.Story_Manager);
+    manager.Rabbit_Btn->onClick.AddSceneListener([&replays] { replays.Open(); });
     manager.Rabbit_Btn->gameObject().SetActive(false);
 
     manager.Fade_Manager = &BuildFader(runtime, false);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/LogItems.h"
+
 
 namespace game {
 
@@ -29,8 +31,7 @@ int32_t ReadStep(engine::IPrefs& prefs, engine::Log& log, const ReadingOption& o
     const int32_t stored = kind == engine::PrefsKind::Integer ? prefs.GetInt(option.key) : -1;
     if (kind == engine::PrefsKind::Integer && stored >= 0 && stored < option.steps) return stored;
     const std::string found = kind == engine::PrefsKind::Integer ? std::to_string(stored) : "not a number";
-    log.Error(std::string(option.key) + ": the stored value (" + found + ") is not a step from 0 to " +
-              std::to_string(option.steps - 1) + "; reading the default " + std::to_string(option.defaultStep));
+    log.Error(log_items::kReadingStepOutOfRange, option.key, found, option.steps - 1, option.defaultStep);
     return option.defaultStep;
 }
 

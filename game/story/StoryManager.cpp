@@ -10,6 +10,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/story/StoryFileReader.h"
 #include "game/story/StoryFolder.h"
+#include "game/story/StoryLineFormat.h"
 #include "game/play/PlayStats.h"
 
 namespace game {
@@ -102,11 +103,29 @@ void StoryManager::RecordUnlocks(LocalDataManager& data) {
 
 void StoryManager::ReplayStory(int _StoryIndex, const std::string& _ReturnScene) {
     if (_StoryIndex < 0 || static_cast<size_t>(_StoryIndex) >= ChapterStory_List.size()) {
-        runtime().log().Error("Story episode " + std::to_string(_StoryIndex) + " is not in the catalogue; no replay");
+        runtime().log().Error(log_items::kReplayNotInCatalogue, _StoryIndex);
         return;
     }
     replay_ = Replay{&ChapterStory_List[static_cast<size_t>(_StoryIndex)], _ReturnScene};
     runtime().LoadScene(kStoryScene);
+}
+
+namespace {
+
+// The background is that picture of the list (an unmatched one collects picture 0 but shows none).
+bool Shows(const std::vector<PictureTitle>& titles, const std::string& background, int32_t picture) {
+    return picture >= 0 && static_cast<size_t>(picture) < titles.size() &&
+           titles[static_cast<size_t>(picture)].title == background && FindPictureIndex(titles, background) == picture;
+}
+
+}  // namespace
+
+std::optional<int32_t> StoryManager::FirstEpisodeShowing(const std::vector<PictureTitle>& titles,
+                                                        int32_t picture) const {
+    for (const ChapterStory& episode : ChapterStory_List)
+        for (const StoryData& line : episode.StoryData_List)
+            if (line.background != kStoryNoChange && Shows(titles, line.background, picture)) return episode.StoryIndex;
+    return std::nullopt;
 }
 
 std::optional<StoryManager::Replay> StoryManager::TakeReplay() { return std::exchange(replay_, std::nullopt); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "game/album/PictureTitle.h"
 #include "game/progress/m_Singleton.h"
 #include "game/story/StoryData.h"
 
@@ -48,6 +49,9 @@ public:
         std::string returnScene;
     };
     void ReplayStory(int _StoryIndex, const std::string& _ReturnScene);
+    // The first episode with a line whose background is album picture `picture` (found in
+    // `titles` as the story player finds it), if any.
+    std::optional<int32_t> FirstEpisodeShowing(const std::vector<PictureTitle>& titles, int32_t picture) const;
     // The replay asked for, handed over once, to the story scene's player when it starts.
     std::optional<Replay> TakeReplay();
 

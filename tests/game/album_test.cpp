@@ -10,6 +10,7 @@
 #include "game/album/SettingPage.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
+#include "game/story/StoryManager.h"
 #include "game/audio/BGMControl_Child.h"
 #include "tests/game/pages_fixture.h"
 
@@ -203,6 +204,25 @@ TEST_F(AlbumTest, PictureDetailFramesThePictureAndTheFullViewHidesTheBanner) {
     Press("PictureInfo_Close");
     EXPECT_FALSE(Shown("PictureInfo"));
     EXPECT_EQ(Effects(), (Names{"se_button", "se_button", "se_close", "se_close"}));
+}
+
+TEST_F(AlbumTest, AStoryPictureReplaysTheEpisodeThatShowsItAndComesBackToTheAlbumsScene) {
+    t.prefs.SetInt("Picture_0_Status", 1);
+    Open(Record(0, 0, 0));
+    Press("AlbumBtn");
+    Press("StoryTile_0");
+    ASSERT_TRUE(Shown("Replay_Btn"));
+    const std::string record = t.prefs.GetString("PlayerData");
+    Press("Replay_Btn");
+    ASSERT_TRUE(t.app.RunUntilScene("Story", 10));
+    EXPECT_TRUE(Shown("Replay_Exit"));
+    const auto* story = t.runtime().FindObjectOfType<game::StoryManager>();
+    ASSERT_TRUE(story);
+    const auto& picture = Object("Background").GetComponent<engine::Image>()->sprite;
+    ASSERT_TRUE(picture) << "the episode opens on a picture";
+    Press("Replay_Exit");
+    ASSERT_TRUE(t.app.RunUntilScene("Main", 10));
+    EXPECT_EQ(t.prefs.GetString("PlayerData"), record);
 }
 
 TEST_F(AlbumTest, AnimationBookUnlocksWithPhotosAndPlaysThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/FadeManager.h"
 #include "game/flow/LogoManager.h"
 #include "game/progress/SingletonObject.h"
@@ -79,6 +80,25 @@ TEST(Title, PlayAgainLookAfterTheEnding) {
     auto& start = f.Object("Player_Btn");
     EXPECT_EQ(start.transform().localPosition, (engine::Vec2{-230, -71}));
     EXPECT_EQ(start.GetComponent<engine::Image>()->sprite->name, "btn_again");
+}
+
+TEST(Title, AfterTheEndingTheRabbitListsEveryEpisodeToPlayAgainAndAReplayComesBack) {
+    Flow f("Logo");
+    f.prefs().SetInt("IsAllEnd", 1);
+    f.WaitForTitle();
+    EXPECT_FALSE(f.Active("ReplayList"));
+    ASSERT_TRUE(f.Press("Rabbit_Btn"));
+    ASSERT_TRUE(f.Active("ReplayList"));
+    for (int episode = 0; episode < 24; ++episode)
+        EXPECT_TRUE(f.runtime().Find("Replay_" + std::to_string(episode))) << episode;
+    EXPECT_EQ(f.Object("Replay_1_Label").GetComponent<engine::Text>()->text, "第 1 話　2016年4月3日");
+    const std::string record = f.prefs().GetString("PlayerData");
+    ASSERT_TRUE(f.Press("Replay_1"));
+    ASSERT_TRUE(f.app().RunUntilScene("Story", 10));
+    f.app().RunFrames(2);  // the player starts
+    ASSERT_TRUE(f.Press("Replay_Exit"));
+    ASSERT_TRUE(f.app().RunUntilScene("Logo", 10));
+    EXPECT_EQ(f.prefs().GetString("PlayerData"), record);
 }
 
 TEST(Title, IsDeletedErasesTheStoreBeforeTheLookIsChosen) {

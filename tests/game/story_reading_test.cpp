@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/ui/ScrollView.h"
+#include "game/LogItems.h"
 #include "game/story/Backlog.h"
 #include "game/story/DateMovie.h"
 #include "game/story/ReadingControls.h"
@@ -257,8 +258,7 @@ TEST_F(Reading, TextSpeedStepsTypeSlowerOrFasterAndInstantShowsTheWholeLine) {
         world.LoadStory();
         world.app().RunFrames(60);
         EXPECT_EQ(world.Shown("DialogText").size(), c.afterOneSecond);
-        EXPECT_EQ(world.app().HasLogLine("TextSpeed: the stored value (9) is not a step from 0 to 4; reading the default 2"),
-                  c.stored == 9);
+        EXPECT_EQ(world.app().HasLogItem(log_items::kReadingStepOutOfRange, "TextSpeed", "9", 4, 2), c.stored == 9);
     }
 }
 
