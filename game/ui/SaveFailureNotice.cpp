@@ -10,15 +10,11 @@ void SaveFailureNotice::Update() {
     if (shown_) return;
     const std::string failure = runtime().prefs().FirstWriteFailure();
     if (failure.empty()) return;
-    dialog_ = runtime().FindObjectOfType<SystemDialog>();
-    if (!dialog_) return;  // this scene has no dialog: the next one to have one shows it
+    auto* dialog = runtime().FindObjectOfType<SystemDialog>();
+    if (!dialog) return;  // this scene has no dialog: the next one to have one shows it
     shown_ = true;
     runtime().log().Error(log_items::kProgressNotSaved, failure);
-    dialog_->SetMessage(kTitle, kText, 1, [this] { CloseDialog(); });
-}
-
-void SaveFailureNotice::CloseDialog() {
-    if (dialog_) dialog_->Close();
+    dialog->SetNotice(kTitle, kText);  // it waits its turn, and outlasts a scene change
 }
 
 SaveFailureNotice& EnsureSaveFailureNotice(engine::Runtime& runtime) {

@@ -16,14 +16,12 @@ public:
     static constexpr const char* kText = "無法寫入存檔，之後的進度可能不會保存。\n請確認磁碟空間與存檔資料夾的權限。";
 
     bool IsShown() const { return shown_; }
-    void CloseDialog();
 
 protected:
     void Update() override;
 
 private:
     bool shown_ = false;
-    SystemDialog* dialog_ = nullptr;
 };
 
 // The notice on an object of its own that lives for the whole run (the ending's fresh persistent

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioControl.h"
+#include "game/ui/DialogQueue.h"
 #include "game/ui/PopupEffect.h"
 
 namespace game {
@@ -17,40 +18,63 @@ enum Slot : size_t { kActionButton = 0, kSingleButton = 1, kCloseButton = 2 };
 
 }  // namespace
 
+void SystemDialog::Awake() {
+    queue_ = &EnsureDialogQueue(runtime());
+    scene_ = queue_->NextSceneId();
+    queue_->KeepOnly(scene_);  // the scene before this one took its dialog and its messages with it
+}
+
+void SystemDialog::Start() {
+    if (queue_->Current() && !showing_) ShowCurrent();
+}
+
 void SystemDialog::SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action) {
-    Show(_Title, _Info, _Mode, Action, nullptr);
+    Ask({_Title, _Info, _Mode, std::move(Action), nullptr, scene_});
 }
 
 void SystemDialog::SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action,
                               engine::Action Action_B) {
-    Show(_Title, _Info, _Mode, Action, Action_B);
+    Ask({_Title, _Info, _Mode, std::move(Action), std::move(Action_B), scene_});
 }
 
-void SystemDialog::Show(const std::string& _Title, const std::string& _Info, int _Mode, const engine::Action& Action,
-                        const engine::Action& Action_B) {
+void SystemDialog::SetNotice(const std::string& _Title, const std::string& _Info) {
+    Ask({_Title, _Info, 1, nullptr, nullptr, 0, true});
+}
+
+size_t SystemDialog::Waiting() const { return queue_ && queue_->size() > 0 ? queue_->size() - 1 : 0; }
+
+void SystemDialog::Ask(DialogMessage message) {
     if (!IsWired()) {
         runtime().log().Error("SystemDialog on \"" + gameObject().name +
                               "\" is missing its texts, mask, panel, popup effect or three buttons; message not shown");
         return;
     }
+    queue_->Push(std::move(message));
+    if (!showing_) ShowCurrent();
+}
+
+void SystemDialog::ShowCurrent() {
+    const DialogMessage* message = queue_->Current();
+    if (!message || !IsWired()) return;
+    showing_ = true;
     SE_Control = runtime().FindObjectOfType<AudioControl>();
     Mask->SetActive(true);
     Dialog->SetActive(true);
-    Title_Txt->text = _Title;
-    Info_Txt->text = _Info;
+    Title_Txt->text = message->title;
+    Info_Txt->text = message->info;
     ResetDialog();
 
     auto& close = Select_List[kCloseButton]->onClick;
     close.RemoveAllListeners();
-    if (Action_B) close.AddListener(Action_B);
+    if (message->actionB) close.AddListener(message->actionB);
     close.AddListener([this] { Close(); });
 
-    if (_Mode == 1) {
+    if (message->mode == 1) {
         Select_List[kSingleButton]->gameObject().SetActive(true);
-        AttachAction(*Select_List[kSingleButton], Action);
-    } else if (_Mode == 0) {
+        AttachAction(*Select_List[kSingleButton], message->notice ? [this] { Close(); } : message->action);
+    } else if (message->mode == 0) {
         Select_List[kActionButton]->gameObject().SetActive(true);
-        AttachAction(*Select_List[kActionButton], Action);
+        AttachAction(*Select_List[kActionButton], message->action);
         Select_List[kCloseButton]->gameObject().SetActive(true);
     }
     Popup_Effect->SetPopup();
@@ -77,6 +101,10 @@ void SystemDialog::Close() {
     if (Mask) Mask->SetActive(false);
     if (Dialog) Dialog->SetActive(false);
     if (SE_Control) SE_Control->PlayAudio("se_close");
+    if (!showing_) return;
+    showing_ = false;
+    queue_->PopCurrent();
+    if (queue_->Current()) ShowCurrent();
 }
 
 void SystemDialog::Btn_Audio() {

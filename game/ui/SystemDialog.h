@@ -4,6 +4,9 @@
 //   _Mode 0: [0] runs the action then the button sound; [2] closes.
 //   _Mode 1: [1] runs the action then the button sound; the action has to close the dialog.
 //   other:   no button.
+// Messages wait their turn (DialogQueue): one asked for while another shows appears when that one
+// closes, with its own buttons and actions. SetNotice asks for a notice that lasts the run: it
+// shows on the dialog of whichever scene is there when its turn comes.
 #pragma once
 
 #include <string>
@@ -21,6 +24,8 @@ class Text;
 namespace game {
 
 class AudioControl;
+class DialogQueue;
+struct DialogMessage;
 class PopupEffect;
 
 class SystemDialog : public engine::Component {
@@ -40,19 +45,32 @@ public:
     // As above; Action_B also runs when the close button is pressed, before Close.
     void SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action,
                     engine::Action Action_B);
+    // A one-button notice whose button closes it; it lasts the run, across scene changes.
+    void SetNotice(const std::string& _Title, const std::string& _Info);
     // Shows the panel again with its current content and pops it.
     void SetMessage();
+    // Closes the message that shows; the next one waiting shows at once.
     void Close();
+    // Messages waiting behind the one that shows.
+    size_t Waiting() const;
     void Btn_Audio();
     // Drops the listeners earlier messages attached to [0] and [1] and hides every button.
     void ResetDialog();
 
+protected:
+    void Awake() override;
+    void Start() override;
+
 private:
-    void Show(const std::string& _Title, const std::string& _Info, int _Mode, const engine::Action& Action,
-              const engine::Action& Action_B);
+    void Ask(DialogMessage message);
+    void ShowCurrent();
     // The texts, mask, panel, popup effect and three buttons are all set.
     bool IsWired() const;
     void AttachAction(engine::Button& button, const engine::Action& Action);
+
+    DialogQueue* queue_ = nullptr;
+    uint64_t scene_ = 0;     // this scene's number in the queue
+    bool showing_ = false;   // the queue's current message is on this dialog
 };
 
 }  // namespace game

@@ -93,25 +93,60 @@ TEST_F(DialogTest, OtherLayoutsShowTextsAndPopWithoutButtons) {
     EXPECT_EQ(dialog->Dialog->transform().localScale.x, 1);
 }
 
-TEST_F(DialogTest, ANewMessageCarriesOnlyItsOwnAction) {
-    dialog->SetMessage("", "first", 0, Record("first"));
-    Message(0, Record("second"));
-    t.app.PressButton(Button(0));
-    EXPECT_EQ(ran, Names{"second"});
+TEST_F(DialogTest, AMessageAskedForWhileAnotherShowsWaitsWithItsOwnButtonsAndAction) {
+    Message(1, Record("notice"));
+    Message(0, Record("question"));
+    EXPECT_EQ(dialog->Waiting(), 1u);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false})) << "the first message still shows";
+    ASSERT_TRUE(t.app.PressButton(Button(1)));
+    EXPECT_EQ(ran, Names{"notice"}) << "a mode 1 action that does not close leaves its message up";
+    dialog->Close();
+    EXPECT_TRUE(Open()) << "the next one shows as the first closes";
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true}));
+    t.app.RunSeconds(0.6f);
+    ASSERT_TRUE(t.app.PressButton(Button(0)));
+    EXPECT_EQ(ran, (Names{"notice", "question"})) << "the second message carries only its own action";
+    ASSERT_TRUE(t.app.PressButton(Button(2)));
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(dialog->Waiting(), 0u);
 
     Message(0, nullptr);
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true})) << "shown even without an action";
     t.app.PressButton(Button(0));
-    EXPECT_EQ(ran, Names{"second"});
+    EXPECT_EQ(ran, (Names{"notice", "question"}));
     EXPECT_TRUE(Sounds().empty()) << "no listener at all, so no button sound";
 }
 
 TEST_F(DialogTest, SceneListenersOnTheButtonsSurviveNewMessages) {
     dialog->Select_List[0]->onClick.AddSceneListener(Record("scene"));
     Message(0, Record("one"));
+    t.app.PressButton(Button(2));
     Message(0, Record("two"));
     t.app.PressButton(Button(0));
     EXPECT_EQ(ran, (Names{"scene", "two"}));
+}
+
+TEST_F(DialogTest, ANoticeOutlastsASceneChangeAndTheSceneQuestionsGoWithTheirScene) {
+    t.runtime().RegisterScene("Next", [](engine::Runtime& runtime) {
+        auto& root = runtime.CreateObject("Canvas");
+        root.AddComponent<engine::Canvas>();
+        BuildSystemDialog(runtime, root);
+    });
+    dialog->SetNotice("存檔失敗", "first");
+    Message(0, Record("question of this scene"));
+    dialog->SetNotice("", "second");
+    t.runtime().LoadScene("Next");
+    t.app.RunSeconds(0.6f);
+    dialog = t.runtime().FindObjectOfType<SystemDialog>();
+    ASSERT_TRUE(Open()) << "the notice that showed shows again in the next scene";
+    EXPECT_EQ(dialog->Info_Txt->text, "first");
+    EXPECT_EQ(dialog->Waiting(), 1u) << "the question went with its scene";
+    ASSERT_TRUE(t.app.PressButton(Button(1)));
+    EXPECT_EQ(dialog->Info_Txt->text, "second");
+    t.app.RunSeconds(0.6f);
+    ASSERT_TRUE(t.app.PressButton(Button(1)));
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(DialogTest, TheMaskBlocksTheSceneBehind) {
