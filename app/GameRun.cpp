@@ -10,7 +10,9 @@
 #include "app/script/ScriptRunner.h"
 #include "game/GameApp.h"
 #include "platform/prefs/DataFolderLock.h"
+#include "game/saves/SaveFile.h"
 #include "platform/prefs/PrefsLocation.h"
+#include "platform/prefs/SaveFolder.h"
 
 namespace app {
 
@@ -75,7 +77,8 @@ int Run(const Options& options) {
     if (const std::string problem = sinks.OpenFile(data); !problem.empty()) log.Error(problem);
     auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);
     if (!prefs) return kExitFailure;
-    GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data};
+    platform::SaveFolder saveFolder(data, game::IsExportFileName);
+    GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data, &saveFolder};
     const int status = options.headless ? RunHeadless(run) : RunDesktop(run);
     if (const int failed = prefs->WriteFailureCount(); failed > 0) {
         std::cerr << "bunnytap: " << failed << " writes to the preference store failed; the first: "
@@ -87,6 +90,7 @@ int Run(const Options& options) {
 
 bool StartGame(const GameRun& run, engine::Runtime& runtime) {
     run.sinks.Attach(runtime.log());
+    runtime.SetSaveFiles(run.saveFiles);
     if (game::StartGame(runtime, run.options.scene, run.options.console)) return true;
     std::cerr << "bunnytap: --scene: there is no scene \"" << run.options.scene << "\"\n\n" << HelpText();
     return false;

@@ -21,6 +21,7 @@ struct GameRun {
     engine::Log& log;  // the program's own lines (store, backend); the runtime has its own
     LogSinks& sinks;
     std::filesystem::path dataFolder;
+    engine::ISaveFiles* saveFiles;  // the data folder's save files
 };
 
 // Everything from the command line to the exit status.

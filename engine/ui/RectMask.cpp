@@ -56,7 +56,9 @@ void ClipCommands(std::vector<DrawCommand>& commands, size_t first, Rect clip) {
         const Rect inside = Intersect(command.rect, clip);
         bool keep = inside.w > 0 && inside.h > 0;
         if (keep && command.kind == DrawCommand::Kind::Text) {
-            keep = clip.Contains({std::clamp(command.rect.Center().x, clip.x, clip.x + clip.w), command.rect.Center().y});
+            // A line half out of a list would spill over whatever lies past its edge.
+            keep = clip.Contains({std::clamp(command.rect.Center().x, clip.x, clip.x + clip.w), command.rect.Center().y}) &&
+                   command.rect.y >= clip.y - 0.5f && command.rect.y + command.rect.h <= clip.y + clip.h + 0.5f;
         } else if (keep && command.rotation == 0 && inside != command.rect) {
             Cut(command, inside);
         }

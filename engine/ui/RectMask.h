@@ -18,8 +18,8 @@ class RectMask : public Component {};
 std::optional<Rect> MaskRectOf(const GameObject& object, const View& view);
 
 // Clips the commands from `first` on to the rectangle: rectangles and unrotated sprites are cut
-// (a sprite's picture with them), a text line is kept only while its middle lies inside, and what
-// falls wholly outside is dropped.
+// (a sprite's picture with them), a text line is kept only while its middle and its whole height lie
+// inside (never cut, never spilling past the edge), and what falls wholly outside is dropped.
 void ClipCommands(std::vector<DrawCommand>& commands, size_t first, Rect clip);
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 #include "game/scenes/MainPageKit.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/ReadingRows.h"
+#include "game/saves/PauseWhenAway.h"
+#include "game/saves/SaveTransfer.h"
 #include "game/scenes/SettingRows.h"
 
 namespace game {
@@ -88,6 +90,14 @@ SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& page
 
     // Reading: text speed, auto-forward speed and text size.
     AddReadingRows(runtime, rows);
+
+    // Saves: pausing when away, export and import.
+    rows.AddHeading("存檔");
+    rows.AddToggle("PauseWhenAway", "離開時暫停", [&runtime](bool on) { SetPauseWhenAway(runtime, on); },
+                   [&runtime] { return runtime.pauseWhenAway(); });
+    auto& transfer = panel.AddComponent<SaveTransfer>();
+    rows.AddButton("Export_Btn", "匯出存檔", [&transfer] { transfer.Export(); });
+    rows.AddButton("Import_Btn", "匯入存檔", [&transfer] { transfer.Import(); });
 
     rows.AddHeading("關於");
     rows.AddButton("Thanks_Btn", "感謝名單", [&page] { page.ShowThanksPage(); });

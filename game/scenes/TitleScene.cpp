@@ -1,6 +1,9 @@
 #include "game/scenes/TitleScene.h"
 
 #include "engine/CanvasSize.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "game/SceneNames.h"
 #include "game/audio/AudioControl.h"
 #include "game/flow/FadeManager.h"
 #include "game/flow/LogoManager.h"
@@ -10,9 +13,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/story/ReplayList.h"
 #include "game/story/StoryManager.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollView.h"
-#include "game/SceneNames.h"
+#include "game/ui/SystemDialogBuilder.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -100,6 +101,7 @@ void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {
     manager.Rabbit_Btn->onClick.AddSceneListener([&replays] { replays.Open(); });
     manager.Rabbit_Btn->gameObject().SetActive(false);
 
+    BuildSystemDialog(runtime, canvas);  // notices that waited for a scene with a dialog (an import's outcome)
     manager.Fade_Manager = &BuildFader(runtime, false);
 }
 

@@ -10,4 +10,8 @@ DialogQueue& EnsureDialogQueue(engine::Runtime& runtime) {
     return object.AddComponent<DialogQueue>();
 }
 
+void QueueNotice(engine::Runtime& runtime, const std::string& title, const std::string& info) {
+    EnsureDialogQueue(runtime).Push({title, info, 1, nullptr, nullptr, 0, true});
+}
+
 }  // namespace game

@@ -47,5 +47,8 @@ private:
 
 // The queue on an object of its own that lives for the whole run, made on first use.
 DialogQueue& EnsureDialogQueue(engine::Runtime& runtime);
+// A notice that lasts the run, asked for where no dialog may be at hand (between scenes): the next
+// scene's dialog shows it when its turn comes.
+void QueueNotice(engine::Runtime& runtime, const std::string& title, const std::string& info);
 
 }  // namespace game

@@ -230,10 +230,10 @@ TEST(ClipCommands, CutsPicturesWithTheirRectanglesAndKeepsTextLinesWhole) {
     std::vector<engine::DrawCommand> commands{
         make(Kind::Sprite, {0, 0, 100, 100}),        make(Kind::Sprite, {0, 0, 100, 100}, true),
         make(Kind::Text, {0, 80, 100, 40}),          make(Kind::Text, {0, 40, 100, 40}),
-        make(Kind::Rect, {200, 0, 10, 10}),
+        make(Kind::Rect, {200, 0, 10, 10}),          make(Kind::Text, {0, 60, 100, 40}),
     };
     engine::ClipCommands(commands, 0, {50, 0, 100, 90});
-    ASSERT_EQ(commands.size(), 3u) << "the line whose middle is outside and the rectangle outside are dropped";
+    ASSERT_EQ(commands.size(), 3u) << "the lines whose middle or bottom is outside and the rectangle outside are dropped";
     EXPECT_EQ(commands[0].rect, (engine::Rect{50, 0, 50, 90}));
     EXPECT_EQ(commands[0].uv, (engine::Rect{0.5f, 0, 0.5f, 0.9f})) << "the right half of the picture";
     EXPECT_EQ(commands[1].uv, (engine::Rect{0, 0, 0.5f, 0.9f})) << "mirrored: the left half, drawn on the right";

@@ -1,0 +1,89 @@
+// The settings page's save rows: an export the player can import again, a bad save that changes
+// nothing, and a good one that replaces the game after a question.
+#include <fstream>
+
+#include "engine/ui/Text.h"
+#include "game/saves/SaveFile.h"
+#include "platform/prefs/SaveFolder.h"
+#include "tests/game/main_scene_fixture.h"
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using main_scene::MainSceneTest;
+using main_scene::Record;
+
+struct SaveRowsTest : MainSceneTest {
+    testing_support::TempDirectory folder;
+    platform::SaveFolder files{folder.path(), game::IsExportFileName};
+
+    void OpenSettings() {
+        t.runtime().SetSaveFiles(&files);
+        Open(Record(1, 7, 40));
+        Press("SettingBtn");
+        t.app.RunSeconds(0.5f);
+    }
+    std::string Info() { return TextOf("Info_Txt"); }
+    std::vector<fs::path> Files(const std::string& prefix) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+        return found;
+    }
+};
+
+TEST_F(SaveRowsTest, AnExportSaysWhereAndImportsBackAfterAQuestion) {
+    OpenSettings();
+    Press("Export_Btn");
+    t.app.RunSeconds(0.5f);
+    const auto exports = Files("bunnytap-save-2");
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_NE(Info().find(exports[0].string()), std::string::npos) << Info();
+    Press("Btn_Single");
+    const auto exported = t.prefs.Entries();
+
+    Data().XP = 299;  // played on after the export
+    t.runtime().FindObjectOfType<game::LocalDataManager>()->SaveData();
+    Press("Import_Btn");
+    t.app.RunSeconds(0.5f);
+    EXPECT_NE(Info().find("取代目前的遊戲進度"), std::string::npos) << Info();
+    EXPECT_NE(t.prefs.Entries(), exported) << "nothing changes before the answer";
+    Press("Btn_Action");
+    ASSERT_TRUE(t.app.RunUntilScene("Logo", 10));
+    EXPECT_EQ(t.prefs.Entries(), exported);
+    ASSERT_EQ(Files("bunnytap-save-before-import-").size(), 1u);
+    t.app.RunSeconds(3);
+    EXPECT_EQ(TextOf("Title_Txt"), "已匯入存檔");
+    const auto record = nlohmann::json::parse(std::get<std::string>(exported.at("PlayerData")));
+    EXPECT_EQ(Data().XP, record["XP"].get<int>()) << "the fresh managers loaded the imported record";
+    EXPECT_NE(Data().XP, 299);
+}
+
+TEST_F(SaveRowsTest, ABadSaveChangesNothingAndSaysWhatIsWrong) {
+    OpenSettings();
+    std::string text = game::WriteSaveFile(t.prefs.Entries(), game::SaveClock::now()).text;
+    text.replace(text.find("\"version\": 1"), 12, "\"version\": 9");
+    std::ofstream(folder.path() / "bunnytap-save-29991231-000000.json") << text;
+    const auto before = t.prefs.Entries();
+    Press("Import_Btn");
+    t.app.RunSeconds(0.5f);
+    EXPECT_NE(Info().find("不能匯入"), std::string::npos) << Info();
+    EXPECT_NE(Info().find("version 9"), std::string::npos) << Info();
+    Press("Btn_Single");
+    EXPECT_EQ(t.prefs.Entries(), before);
+    EXPECT_TRUE(Files("bunnytap-save-before-import-").empty());
+    EXPECT_EQ(t.runtime().activeSceneName(), "Main");
+}
+
+TEST_F(SaveRowsTest, PauseWhenAwayIsStoredAndAppliedAtOnce) {
+    OpenSettings();
+    Press("PauseWhenAway_Off");
+    EXPECT_EQ(t.prefs.GetInt("PauseWhenAway"), 0);
+    t.runtime().SetAway(true);
+    EXPECT_FALSE(t.runtime().IsPaused());
+    Press("PauseWhenAway_On");
+    EXPECT_TRUE(t.runtime().IsPaused()) << "turned on while away, it pauses at once";
+}
+
+}  // namespace
