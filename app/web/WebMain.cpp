@@ -15,6 +15,7 @@
 #include "platform/web/JsBridge.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebPrefs.h"
+#include "platform/web/WebSaveFiles.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Game {
     std::unique_ptr<platform::web::PrefsWriter> writer = platform::web::IndexedDbWriter();
     platform::web::WebPrefs prefs{*writer};
     std::unique_ptr<platform::web::WebApp> app;
+    platform::web::WebSaveFiles saveFiles;
     double lastFrame = 0;
     int64_t frames = 0;
     std::string dump;  // the last answer of bt_web_dump_ui
@@ -63,6 +65,7 @@ int main() {
     game->app = std::make_unique<platform::web::WebApp>("/content", game->prefs);
     game->app->runtime().log().AddHandler(PrintLine);
     game->app->runtime().wallClock().UseSystemClock();
+    game->app->runtime().SetSaveFiles(&game->saveFiles);
     if (!game::StartGame(game->app->runtime())) return app::kExitFailure;
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop_arg(Step, game, 0, 0);

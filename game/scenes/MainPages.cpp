@@ -95,6 +95,8 @@ SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& page
     rows.AddHeading("存檔");
     rows.AddToggle("PauseWhenAway", "離開時暫停", [&runtime](bool on) { SetPauseWhenAway(runtime, on); },
                    [&runtime] { return runtime.pauseWhenAway(); });
+    if (auto* files = runtime.saveFiles())
+        if (std::optional<bool> kept = files->StorageKept()) rows.AddHeading(*kept ? "瀏覽器會保留這個存檔" : "瀏覽器可能清除存檔，請匯出備份");
     auto& transfer = panel.AddComponent<SaveTransfer>();
     rows.AddButton("Export_Btn", "匯出存檔", [&transfer] { transfer.Export(); });
     rows.AddButton("Import_Btn", "匯入存檔", [&transfer] { transfer.Import(); });

@@ -39,4 +39,9 @@ void bt_js_frame_done(double milliseconds);
 int bt_js_away_init(void* app);  // watches the page's visibility and focus; 1 when hidden already
 void bt_js_audio_pause(int paused);
 void bt_js_keep_awake(int on);  // the screen wake lock, held while the tab shows
+// js/library_saves.js
+void bt_js_saves_init(void* files, double maxBytes);
+int bt_js_storage_kept();  // persistent storage: 1 granted, 0 refused, -1 not answered yet
+int bt_js_save_download(const char* name, const char* text, size_t length);  // 0 when it failed
+void bt_js_save_choose();  // opens the file picker; the page answers through bt_web_save_chosen
 }

@@ -74,7 +74,7 @@ target_link_libraries(bunnytap PRIVATE bt_script bt_game bt_web bt_prefs bt_head
 target_link_options(bunnytap PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/content@/content
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 set_target_properties(bunnytap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site}
-  LINK_DEPENDS "${content_files};${CMAKE_CURRENT_LIST_DIR}/js/library_bunnytap.js;${CMAKE_CURRENT_LIST_DIR}/js/library_away.js")
+  LINK_DEPENDS "${content_files};${CMAKE_CURRENT_LIST_DIR}/js/library_bunnytap.js;${CMAKE_CURRENT_LIST_DIR}/js/library_away.js;${CMAKE_CURRENT_LIST_DIR}/js/library_saves.js")
 bunnytap_warnings(bunnytap)
 
 add_custom_command(OUTPUT ${site}/font.woff2

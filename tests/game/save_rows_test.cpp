@@ -1,22 +1,33 @@
 // The settings page's save rows: an export the player can import again, a bad save that changes
 // nothing, and a good one that replaces the game after a question.
-#include <fstream>
+#include <map>
 
 #include "engine/ui/Text.h"
 #include "game/saves/SaveFile.h"
-#include "platform/prefs/SaveFolder.h"
 #include "tests/game/main_scene_fixture.h"
-#include "tests/support/TempDirectory.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using main_scene::MainSceneTest;
 using main_scene::Record;
 
+// Files kept by name; the one chosen for an import is the last export kept, or a file put there.
+struct MemorySaveFiles : engine::ISaveFiles {
+    std::map<std::string, std::string> kept;
+    std::optional<engine::ChosenSaveFile> chosen;
+    std::string Keep(const std::string& fileName, const std::string& text, std::string&) override {
+        kept[fileName] = text;
+        return "saves/" + fileName;
+    }
+    void Choose() override {
+        for (const auto& [name, text] : kept)
+            if (game::IsExportFileName(name)) chosen = engine::ChosenSaveFile{name, text, {}};
+    }
+    std::optional<engine::ChosenSaveFile> TakeChosen() override { return std::exchange(chosen, std::nullopt); }
+};
+
 struct SaveRowsTest : MainSceneTest {
-    testing_support::TempDirectory folder;
-    platform::SaveFolder files{folder.path(), game::IsExportFileName};
+    MemorySaveFiles files;
 
     void OpenSettings() {
         t.runtime().SetSaveFiles(&files);
@@ -25,10 +36,10 @@ struct SaveRowsTest : MainSceneTest {
         t.app.RunSeconds(0.5f);
     }
     std::string Info() { return TextOf("Info_Txt"); }
-    std::vector<fs::path> Files(const std::string& prefix) {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    std::vector<std::string> Files(const std::string& prefix) {
+        std::vector<std::string> found;
+        for (const auto& [name, text] : files.kept)
+            if (name.starts_with(prefix)) found.push_back(name);
         return found;
     }
 };
@@ -39,7 +50,7 @@ TEST_F(SaveRowsTest, AnExportSaysWhereAndImportsBackAfterAQuestion) {
     t.app.RunSeconds(0.5f);
     const auto exports = Files("bunnytap-save-2");
     ASSERT_EQ(exports.size(), 1u);
-    EXPECT_NE(Info().find(exports[0].string()), std::string::npos) << Info();
+    EXPECT_NE(Info().find("saves/" + exports[0]), std::string::npos) << Info();
     Press("Btn_Single");
     const auto exported = t.prefs.Entries();
 
@@ -64,7 +75,7 @@ TEST_F(SaveRowsTest, ABadSaveChangesNothingAndSaysWhatIsWrong) {
     OpenSettings();
     std::string text = game::WriteSaveFile(t.prefs.Entries(), game::SaveClock::now()).text;
     text.replace(text.find("\"version\": 1"), 12, "\"version\": 9");
-    std::ofstream(folder.path() / "bunnytap-save-29991231-000000.json") << text;
+    files.kept["bunnytap-save-29991231-000000.json"] = text;
     const auto before = t.prefs.Entries();
     Press("Import_Btn");
     t.app.RunSeconds(0.5f);

@@ -1,0 +1,119 @@
+// Save files in the browser: 匯出存檔 downloads the whole store as a save file, 匯入存檔 opens the
+// file picker, asks, and puts the chosen save in IndexedDB.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  fadeSeconds, launch, openGame, press, serveSite, storedRecord, tapStart, waitForObject, waitForScene,
+} from './support.mjs';
+
+let site;
+let browser;
+let scratch;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launch();
+  scratch = await mkdtemp(join(tmpdir(), 'bunnytap-saves-'));
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  if (scratch) await rm(scratch, { recursive: true, force: true });
+});
+
+const record = (xp) => JSON.stringify({
+  PlayerName: '小明', PetName: '湯圓', Level: 0, FirstStatus: 2, Chapter: 0, StoryIndex: 0, XP: xp, Item: 0,
+  IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
+});
+
+// A game that has reached the main scene, put in IndexedDB as the page keeps it.
+async function seed(page, xp) {
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('bunnytap', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('prefs');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('prefs', 'readwrite');
+      transaction.objectStore('prefs').put(text, 'PlayerData');
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+    };
+  }), record(xp));
+}
+
+async function toSettings(page) {
+  await tapStart(page);
+  await waitForScene(page, 'Logo');
+  await waitForObject(page, 'Player_Btn');
+  await page.waitForTimeout(fadeSeconds * 1000);
+  await press(page, 'Player_Btn');
+  await waitForScene(page, 'Main');
+  await waitForObject(page, 'SettingBtn');
+  await page.waitForTimeout(fadeSeconds * 1000);
+  await press(page, 'SettingBtn');
+  await waitForObject(page, 'Export_Btn');
+}
+
+test('a save is downloaded, picked again and put in place of the game after a question', async () => {
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 }, acceptDownloads: true });
+  let page = await openGame(context, site.url);
+  await seed(page, 40);
+  await page.reload();
+  page = await openGame(context, site.url);
+  await toSettings(page);
+
+  const downloading = page.waitForEvent('download');
+  await press(page, 'Export_Btn');
+  const download = await downloading;
+  assert.match(download.suggestedFilename(), /^bunnytap-save-\d{8}-\d{6}\.json$/);
+  const file = join(scratch, download.suggestedFilename());
+  await download.saveAs(file);
+  const save = JSON.parse(await readFile(file, 'utf8'));
+  assert.equal(save.format, 'bunnytap-save');
+  assert.equal(save.version, 1);
+  assert.equal(JSON.parse(save.prefs.PlayerData).PlayerName, '小明');
+  await waitForObject(page, 'Btn_Single');
+  await page.waitForTimeout(600);  // the notice's pop
+  await press(page, 'Btn_Single');
+  await page.waitForFunction(() => !JSON.parse(UTF8ToString(Module._bt_web_dump_ui())).objects
+    .some((o) => o.name === 'Btn_Single'), null, { timeout: 5000 });
+
+  // The same save with more XP, as if taken on another device.
+  const recordThere = JSON.parse(save.prefs.PlayerData);
+  recordThere.XP = 250;
+  save.prefs.PlayerData = JSON.stringify(recordThere);
+  await writeFile(file, JSON.stringify(save));
+  const choosing = page.waitForEvent('filechooser');
+  await press(page, 'Import_Btn');
+  await (await choosing).setFiles(file);
+  await waitForObject(page, 'Btn_Action');
+  await page.waitForTimeout(600);
+  const keepingOld = page.waitForEvent('download');
+  await press(page, 'Btn_Action');
+  assert.match((await keepingOld).suggestedFilename(), /^bunnytap-save-before-import-\d{8}-\d{6}\.json$/);
+  await waitForScene(page, 'Logo');
+  const stored = await storedRecord(page);
+  assert.equal(JSON.parse(stored.PlayerData).XP, 250);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a file that is not a save changes nothing', async () => {
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  let page = await openGame(context, site.url);
+  await seed(page, 40);
+  await page.reload();
+  page = await openGame(context, site.url);
+  await toSettings(page);
+  const file = join(scratch, 'notes.json');
+  await writeFile(file, '{"format": "bunnytap-save", "version": 7, "prefs": {}}');
+  const choosing = page.waitForEvent('filechooser');
+  await press(page, 'Import_Btn');
+  await (await choosing).setFiles(file);
+  await page.waitForFunction(() => JSON.parse(UTF8ToString(Module._bt_web_dump_ui())).objects
+    .some((o) => o.name === 'Info_Txt' && o.text.includes('version 7')), null, { timeout: 5000 });
+  assert.equal(JSON.parse((await storedRecord(page)).PlayerData).XP >= 40, true);
+  await context.close();
+});
