@@ -12,11 +12,11 @@
 #include "game/album/PicturePage.h"
 #include "game/album/SettingPage.h"
 #include "game/diagnostics/Log_Quorl.h"
+#include "game/saves/PauseWhenAway.h"
+#include "game/saves/SaveTransfer.h"
 #include "game/scenes/MainPageKit.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/ReadingRows.h"
-#include "game/saves/PauseWhenAway.h"
-#include "game/saves/SaveTransfer.h"
 #include "game/scenes/SettingRows.h"
 
 namespace game {
