@@ -91,6 +91,9 @@ class ITextInput {
 public:
     virtual ~ITextInput() = default;
     virtual void SetTextInputActive(bool active, Rect canvasRect) = 0;
+    // The focused field's text, when it takes the focus and after each change: a backend whose
+    // keyboard edits text in place (a phone's, with deletion and autocorrect) keeps a copy.
+    virtual void SetTextInputText(const std::string& text) { (void)text; }
 };
 
 struct PlatformServices {

@@ -14,6 +14,9 @@ enum class PrefsKind { Absent, Integer, String, Other };
 using PrefsValue = std::variant<int32_t, std::string>;
 using PrefsEntries = std::map<std::string, PrefsValue>;
 
+// Where a store keeps its data, so that a failed write can tell the player what to do about it.
+enum class PrefsPlace { Files, Browser };
+
 // Integers and strings under string keys. Absent integers read 0, absent strings read "".
 // What a returned write survives is each store's own promise, stated on it:
 // - the SQLite file store (desktop): a crash or kill of the process; a power loss or system crash
@@ -52,6 +55,7 @@ public:
     // How many writes have not been saved since the store opened: those that failed and those
     // skipped because an earlier write of their batch had failed.
     virtual int WriteFailureCount() const = 0;
+    virtual PrefsPlace place() const { return PrefsPlace::Files; }
 };
 
 // One batch of writes for the life of the object.

@@ -14,7 +14,7 @@ namespace engine {
 using Extensions = std::span<const std::string_view>;
 
 inline constexpr std::string_view kTextExtensions[] = {".json", ".txt", ".bytes"};
-inline constexpr std::string_view kImageExtensions[] = {".png", ".jpg"};
+inline constexpr std::string_view kImageExtensions[] = {".png", ".jpg", ".webp"};
 inline constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
 
 // Pictures larger than this a side are refused: decoded, one would take gigabytes.

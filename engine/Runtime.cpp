@@ -140,7 +140,7 @@ void Runtime::ApplyDestroys() {
 }
 
 void Runtime::ApplySceneLoad() {
-    if (!pendingScene_) return;
+    if (!pendingScene_ || (sceneGate_ && !sceneGate_(*pendingScene_))) return;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     std::vector<GameObject*> leaving;

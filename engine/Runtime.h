@@ -34,6 +34,7 @@ class Runtime {
 public:
     using SceneBuilder = std::function<void(Runtime&)>;
     using SceneListener = std::function<void(const std::string&)>;
+    using SceneGate = std::function<bool(const std::string&)>;
 
     Runtime(PlatformServices services, const std::filesystem::path& contentRoot);
     ~Runtime();
@@ -97,6 +98,11 @@ public:
     void LoadScene(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     void AddSceneLoadedListener(SceneListener listener) { sceneLoaded_.push_back(std::move(listener)); }
+    // A scene whose files have not all arrived (a browser still downloading them) waits: while
+    // the gate says no, its load stays staged and the frames go on in the current scene.
+    void SetSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
+    // Between frames: a scene load is staged and waits for the gate.
+    bool sceneLoadWaiting() const { return pendingScene_.has_value(); }
 
     // --- frame
     void Frame(float deltaSeconds, const InputState& input);
@@ -195,6 +201,7 @@ private:
     std::map<std::string, SceneBuilder> scenes_;
     std::vector<SceneListener> sceneLoaded_;
     std::optional<std::string> pendingScene_;
+    SceneGate sceneGate_;
     std::string activeScene_;
 };
 

@@ -1,6 +1,8 @@
 // bunnytap in the browser: the store the page loaded, the game on the web backend, and one
 // frame per animation frame. The first frame is drawn at once, behind the page's start screen;
-// the game runs on from the player's first tap (which also unlocks sound).
+// the game runs on from the player's first tap (which also unlocks sound). The page downloads the
+// content in two parts: the first holds what the splash, the title, the naming screen and the
+// prologue need, and any other scene waits for the second while the current one goes on.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include "app/ExitStatus.h"
 #include "app/script/Dumps.h"
 #include "game/GameApp.h"
+#include "game/SceneNames.h"
+#include "game/story/StoryManager.h"
 #include "platform/web/IndexedDb.h"
 #include "platform/web/JsBridge.h"
 #include "platform/web/WebApp.h"
@@ -38,6 +42,14 @@ void PrintLine(engine::LogLevel level, const std::string& line) {
     std::fprintf(level == engine::LogLevel::Error ? stderr : stdout, "%s\n", line.c_str());
 }
 
+bool ContentArrived(engine::Runtime& runtime, const std::string& scene) {
+    if (bt_js_content_complete()) return true;
+    if (scene == game::kSplashScene || scene == game::kTitleScene || scene == game::kNameScene) return true;
+    if (scene != game::kStoryScene) return false;
+    auto* stories = runtime.FindObjectOfType<game::StoryManager>();
+    return stories && stories->Current_Story->StoryIndex == 0;
+}
+
 void Step(void* data) {
     Game& game = *static_cast<Game*>(data);
     double now = emscripten_get_now();
@@ -45,6 +57,7 @@ void Step(void* data) {
     game.lastFrame = now;
     if (game.frames > 0 && !bt_js_started()) return;
     game.app->Frame(game.frames == 0 ? 0.0f : seconds);
+    bt_js_content_awaited(game.app->runtime().sceneLoadWaiting() ? 1 : 0);
     ++game.frames;
 }
 
@@ -66,6 +79,8 @@ int main() {
     game->app->runtime().log().AddHandler(PrintLine);
     game->app->runtime().wallClock().UseSystemClock();
     game->app->runtime().SetSaveFiles(&game->saveFiles);
+    game->app->runtime().SetSceneGate(
+        [&runtime = game->app->runtime()](const std::string& scene) { return ContentArrived(runtime, scene); });
     if (!game::StartGame(game->app->runtime())) return app::kExitFailure;
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop_arg(Step, game, 0, 0);

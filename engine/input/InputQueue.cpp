@@ -18,11 +18,12 @@ void InputQueue::KeyDown(Key key) { events_.push_back({Event::Kind::KeyDown, {},
 void InputQueue::KeyUp(Key key) { events_.push_back({Event::Kind::KeyUp, {}, kMousePointer, key, {}}); }
 
 void InputQueue::Text(std::string utf8) {
-    composition_.clear();
     events_.push_back({Event::Kind::Text, {}, kMousePointer, Key::Unknown, std::move(utf8)});
 }
 
-void InputQueue::Composition(std::string utf8) { composition_ = std::move(utf8); }
+void InputQueue::Composition(std::string utf8) {
+    events_.push_back({Event::Kind::Composition, {}, kMousePointer, Key::Unknown, std::move(utf8)});
+}
 
 void InputQueue::Wheel(Vec2 canvasPoint, float notches) {
     wheel_ += notches;
@@ -99,8 +100,13 @@ bool InputQueue::Apply(const Event& event) {
             state_.keysHeld.erase(event.key);
             return true;
         case Event::Kind::Text:
-            if (AnyPressOrRelease()) return false;
+            if (AnyPressOrRelease() || state_.keysDown.contains(Key::Backspace)) return false;
             state_.textTyped += event.text;
+            composition_.clear();
+            return true;
+        case Event::Kind::Composition:
+            if (state_.keysDown.contains(Key::Backspace)) return false;
+            composition_ = event.text;
             return true;
     }
     return true;

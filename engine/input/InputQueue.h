@@ -12,8 +12,13 @@
 // - committed text never shares a frame with a press or a release: a field reads the frame's text
 //   after the press has moved the focus, so text typed just before a tap on the next field (or a
 //   button that reads the field) would land in the wrong place;
-// - a key's press and its release never share a frame.
-// The text being composed is the latest one given; committing text ends it.
+// - a key's press and its release never share a frame;
+// - committed text and a change of the text being composed wait for the next frame after a
+//   Backspace, because a field applies a frame's text before its keys and ignores Backspace while
+//   something is composed: a phone keyboard that replaces a word (deletions, then the new word)
+//   stays in order.
+// The text being composed is the latest one given, in order with the other events; committing
+// text ends it.
 #pragma once
 
 #include <deque>
@@ -45,7 +50,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } kind;
+        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Composition } kind;
         Vec2 point;
         PointerId pointer = kMousePointer;
         Key key = Key::Unknown;

@@ -42,6 +42,7 @@ void InputField::Insert(const std::string& typed) {
     }
     if (!changed) return;
     text = EncodeUtf8(current);
+    if (focused_) runtime().textInput().SetTextInputText(text);
     onValueChanged.Invoke();
 }
 
@@ -50,6 +51,7 @@ void InputField::Backspace() {
     if (current.empty()) return;
     current.pop_back();
     text = EncodeUtf8(current);
+    if (focused_) runtime().textInput().SetTextInputText(text);
     onValueChanged.Invoke();
 }
 
@@ -59,6 +61,7 @@ void InputField::SetFocused(bool focused) {
     Rect rect;
     if (auto* graphic = gameObject().GetComponent<Renderer>()) rect = graphic->CanvasRect(View::Of(runtime()));
     runtime().textInput().SetTextInputActive(focused, rect);
+    if (focused) runtime().textInput().SetTextInputText(text);
     caretBlinkStart_ = runtime().time().unscaledTime();
     if (!focused) onEndEdit.Invoke();
 }

@@ -14,7 +14,8 @@ void SaveFailureNotice::Update() {
     if (!dialog) return;  // this scene has no dialog: the next one to have one shows it
     shown_ = true;
     runtime().log().Error(log_items::kProgressNotSaved, failure);
-    dialog->SetNotice(kTitle, kText);  // it waits its turn, and outlasts a scene change
+    const bool browser = runtime().prefs().place() == engine::PrefsPlace::Browser;
+    dialog->SetNotice(kTitle, browser ? kBrowserText : kText);  // it waits its turn, and outlasts a scene change
 }
 
 SaveFailureNotice& EnsureSaveFailureNotice(engine::Runtime& runtime) {

@@ -14,6 +14,8 @@ class SaveFailureNotice : public engine::Component {
 public:
     static constexpr const char* kTitle = "存檔失敗";
     static constexpr const char* kText = "無法寫入存檔，之後的進度可能不會保存。\n請確認磁碟空間與存檔資料夾的權限。";
+    static constexpr const char* kBrowserText =
+        "無法寫入存檔，之後的進度可能不會保存。\n請釋出儲存空間、離開無痕模式，或匯出存檔備份。";
 
     bool IsShown() const { return shown_; }
 

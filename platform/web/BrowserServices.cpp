@@ -28,4 +28,6 @@ void BrowserServices::SetTextInputActive(bool active, engine::Rect canvasRect) {
     bt_js_text_input(active ? 1 : 0, canvasRect.x, canvasRect.y, canvasRect.w, canvasRect.h);
 }
 
+void BrowserServices::SetTextInputText(const std::string& text) { bt_js_text_input_text(text.c_str()); }
+
 }  // namespace platform::web

@@ -18,6 +18,7 @@ public:
     void OpenURL(const std::string& url) override;
     void Vibrate(int milliseconds) override;
     void SetTextInputActive(bool active, engine::Rect canvasRect) override;
+    void SetTextInputText(const std::string& text) override;
 };
 
 }  // namespace platform::web

@@ -24,6 +24,7 @@ int bt_js_voice_playing(uint32_t voice);
 void bt_js_open_url(const char* url);
 void bt_js_vibrate(int milliseconds);
 void bt_js_text_input(int active, float x, float y, float w, float h);
+void bt_js_text_input_text(const char* text);
 char* bt_js_store_entries();  // JSON object of the stored values; the caller frees it
 void bt_js_store_begin();
 void bt_js_store_put_int(const char* key, int32_t value);
@@ -34,6 +35,8 @@ void bt_js_store_clear();
 void bt_js_store_commit();
 char* bt_js_store_failure();  // the first failed write, or null; the caller frees it
 int bt_js_started();  // the player has tapped the start screen
+int bt_js_content_complete();  // the second part of the content has arrived
+void bt_js_content_awaited(int waiting);  // a scene waits for it
 void bt_js_frame_done(double milliseconds);
 // js/library_away.js
 int bt_js_away_init(void* app);  // watches the page's visibility and focus; 1 when hidden already

@@ -79,4 +79,8 @@ EMSCRIPTEN_KEEPALIVE void bt_web_text(void* input, const char* text) {
 EMSCRIPTEN_KEEPALIVE void bt_web_composition(void* input, const char* text) {
     static_cast<platform::web::WebInput*>(input)->Composition(text);
 }
+
+EMSCRIPTEN_KEEPALIVE int bt_web_input_pending(void* input) {
+    return static_cast<platform::web::WebInput*>(input)->Pending() ? 1 : 0;
+}
 }

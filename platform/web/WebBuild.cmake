@@ -1,5 +1,6 @@
 # The WebAssembly build (configured with emcmake): the engine, the game and the web backend as
-# bunnytap.js + bunnytap.wasm + bunnytap.data (the content pack), and the engine, game and script
+# bunnytap.js + bunnytap.wasm with the content in two packs, gathered in site/ with the page
+# (site/finish_site.py names each file by its content), and the engine, game and script
 # tests as programs that node runs. Debian's host headers are not on the include path: the few
 # header-only libraries are reached through a folder of links made here.
 set(web_includes ${CMAKE_BINARY_DIR}/host-includes)
@@ -64,28 +65,38 @@ set(BUNNYTAP_WEB_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc:3"
   "The font the page's font is cut from, FILE:INDEX (Noto Sans CJK TC from fonts-noto-cjk)")
 set(BUNNYTAP_FONT_PYTHON "/usr/bin/python3" CACHE FILEPATH "A Python with fontTools (Debian's python3-fonttools)")
 set(site ${CMAKE_BINARY_DIR}/site)
+set(web_scripts ${CMAKE_CURRENT_LIST_DIR}/site)
+set(program_dir ${CMAKE_BINARY_DIR}/program)
+set(pack_dir ${CMAKE_BINARY_DIR}/content-packs)
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/*)
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/*)
 file(GLOB_RECURSE game_text_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h)
 
+# The program alone: the page downloads the content, the wasm and the font itself, with one
+# progress bar, and writes the content into the program's file system.
 add_executable(bunnytap ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp)
 target_include_directories(bunnytap PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bunnytap PRIVATE bt_script bt_game bt_web bt_prefs bt_headless bt_engine)
-target_link_options(bunnytap PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/content@/content
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
-set_target_properties(bunnytap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site}
-  LINK_DEPENDS "${content_files};${CMAKE_CURRENT_LIST_DIR}/js/library_bunnytap.js;${CMAKE_CURRENT_LIST_DIR}/js/library_away.js;${CMAKE_CURRENT_LIST_DIR}/js/library_saves.js")
+target_link_options(bunnytap PRIVATE -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+set_target_properties(bunnytap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_dir}
+  LINK_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/js/library_bunnytap.js;${CMAKE_CURRENT_LIST_DIR}/js/library_away.js;${CMAKE_CURRENT_LIST_DIR}/js/library_saves.js")
 bunnytap_warnings(bunnytap)
 
-add_custom_command(OUTPUT ${site}/font.woff2
+add_custom_command(OUTPUT ${pack_dir}/content-1.pack ${pack_dir}/content-2.pack
+  COMMAND ${BUNNYTAP_FONT_PYTHON} ${web_scripts}/pack_content.py ${CMAKE_SOURCE_DIR}/content
+    ${web_scripts}/first_part.txt ${pack_dir}
+  DEPENDS ${web_scripts}/pack_content.py ${web_scripts}/first_part.txt ${content_files}
+  COMMENT "Packing the content for the browser")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/font.woff2
   COMMAND ${BUNNYTAP_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/webfont/make_webfont.py ${BUNNYTAP_WEB_FONT}
-    ${site}/font.woff2 ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/game ${CMAKE_CURRENT_LIST_DIR}/page
+    ${CMAKE_BINARY_DIR}/font.woff2 ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/game ${CMAKE_CURRENT_LIST_DIR}/page
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/webfont/make_webfont.py ${content_files} ${game_text_files} ${page_files}
   COMMENT "Cutting the page's font to the game's characters")
 add_custom_target(web_site ALL
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_LIST_DIR}/page -DSITE=${site}
-    -DICON=${CMAKE_SOURCE_DIR}/content/Image/Anim/Idle.png -P ${CMAKE_CURRENT_LIST_DIR}/FinishSite.cmake
-  DEPENDS bunnytap ${site}/font.woff2 ${page_files}
+  COMMAND ${BUNNYTAP_FONT_PYTHON} ${web_scripts}/finish_site.py ${CMAKE_CURRENT_LIST_DIR}/page ${program_dir}
+    ${pack_dir} ${CMAKE_BINARY_DIR}/font.woff2 ${CMAKE_SOURCE_DIR}/content/Image/Anim/Idle.png ${site}
+  DEPENDS bunnytap ${pack_dir}/content-1.pack ${CMAKE_BINARY_DIR}/font.woff2 ${page_files} ${web_scripts}/finish_site.py
   COMMENT "Gathering the page in ${site}")
 file(GLOB web_backend_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/backend/*.cpp)
 bunnytap_web_tests(web_backend_tests "*" ${web_backend_test_sources})

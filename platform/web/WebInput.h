@@ -27,6 +27,8 @@ public:
 
     // The input of the next frame, taken out of the queue.
     const engine::InputState& NextFrame() { return queue_.NextFrame(); }
+    // Events wait for later frames.
+    bool Pending() const { return !queue_.empty(); }
 
 private:
     engine::InputQueue queue_;

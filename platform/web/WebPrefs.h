@@ -53,6 +53,7 @@ public:
     // The browser reports a failed transaction later and only its first one: 0 or 1.
     int WriteFailureCount() const override { return writer_.FirstFailure().empty() ? 0 : 1; }
     PrefsEntries Entries() override { return values_; }
+    engine::PrefsPlace place() const override { return engine::PrefsPlace::Browser; }
 
 private:
     // Runs the change in a transaction of its own, or in the open batch's.

@@ -63,6 +63,32 @@ TEST(InputQueue, CompositionIsTheLatestAndCommittingEndsIt) {
     EXPECT_EQ(committed.textTyped, "小");
 }
 
+// A phone keyboard that replaces a word sends its deletions, then the new text or composition:
+// each Backspace has a frame of its own and what follows comes after the last, because a field
+// applies a frame's text before its keys and ignores Backspace while something is composed.
+TEST(InputQueue, DeletionsThenTheReplacementStayInOrder) {
+    for (const bool composed : {false, true}) {
+        engine::InputQueue queue;
+        for (int i = 0; i < 2; ++i) {
+            queue.KeyDown(engine::Key::Backspace);
+            queue.KeyUp(engine::Key::Backspace);
+        }
+        if (composed)
+            queue.Composition("hello");
+        else
+            queue.Text("hello");
+        for (int frame = 0; frame < 2; ++frame) {
+            const engine::InputState& deleting = queue.NextFrame();
+            EXPECT_TRUE(deleting.GetKeyDown(engine::Key::Backspace)) << frame;
+            EXPECT_EQ(deleting.textTyped + deleting.composition, "") << frame;
+        }
+        const engine::InputState& replaced = queue.NextFrame();
+        EXPECT_FALSE(replaced.GetKeyDown(engine::Key::Backspace));
+        EXPECT_EQ(composed ? replaced.composition : replaced.textTyped, "hello");
+        EXPECT_TRUE(queue.empty());
+    }
+}
+
 TEST(InputQueue, AHoveringMouseMovesThePointerButAHeldFingerKeepsIt) {
     engine::InputQueue queue;
     queue.PointerMove({10, 20});

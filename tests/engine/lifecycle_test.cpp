@@ -127,6 +127,26 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndFindByTypeSeesOnlyActive
     EXPECT_EQ(found[1]->name_, "new");
 }
 
+TEST_F(LifecycleTest, AGatedSceneLoadWaitsWhileTheCurrentSceneRunsOn) {
+    bool arrived = false;
+    t.runtime().SetSceneGate([&arrived](const std::string& scene) { return arrived || scene == "First"; });
+    t.runtime().RegisterScene("First", [this](engine::Runtime& r) { r.CreateObject("old").AddComponent<Probe>(log, "old"); });
+    t.runtime().RegisterScene("Other", [this](engine::Runtime& r) { r.CreateObject("new").AddComponent<Probe>(log, "new"); });
+    t.runtime().LoadScene("First");
+    t.app.Frame();
+    t.runtime().LoadScene("Other");
+    for (int i = 0; i < 3; ++i) t.app.Frame();
+    EXPECT_TRUE(t.runtime().sceneLoadWaiting());
+    EXPECT_EQ(t.runtime().activeSceneName(), "First");
+    auto calls = Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "old:Update"), calls.end()) << "the current scene goes on";
+
+    arrived = true;
+    t.app.Frame();
+    EXPECT_FALSE(t.runtime().sceneLoadWaiting());
+    EXPECT_EQ(t.app.sceneLoads(), (std::vector<std::string>{"First", "Other"}));
+}
+
 TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
     t.runtime().LoadScene("Nowhere");
     t.app.Frame();

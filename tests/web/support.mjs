@@ -1,6 +1,7 @@
 // What the browser tests share: a static server for the built site, headless Chromium (Debian's,
 // or CHROMIUM), a started game page, the game's visible UI and taps in canvas units.
 import { createServer } from 'node:http';
+import { mkdirSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -8,6 +9,9 @@ import { chromium } from 'playwright-core';
 
 export const sourceDir = fileURLToPath(new URL('../..', import.meta.url));
 export const siteDir = process.env.BUNNYTAP_SITE ?? join(sourceDir, 'build-web', 'site');
+// Where the tests leave the screenshots worth looking at.
+export const shotsDir = process.env.BUNNYTAP_SHOTS ?? join(sourceDir, 'build-web', 'shots');
+mkdirSync(shotsDir, { recursive: true });
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -178,6 +182,24 @@ export const fadeSeconds = 1;
 // From the start screen to the main scene of a new game: the title, the naming screen with both
 // names typed through the IME, and the prologue played by taps. Returns the taps it took.
 export async function playNewGameToMain(page) {
+  await nameNewGame(page);
+  const taps = await tapThroughStory(page);
+  await waitForScene(page, 'Main');
+  return taps;
+}
+
+// Taps the story on while it shows and done() says no; the taps it took.
+export async function tapThroughStory(page, done = async () => false) {
+  let taps = 0;
+  for (; taps < 300 && (await ui(page)).scene === 'Story' && !(await done()); ++taps) {
+    await tapCanvas(page, 360, 640);
+    await page.waitForTimeout(120);
+  }
+  return taps;
+}
+
+// From the start screen to the prologue: the title and the naming screen.
+export async function nameNewGame(page) {
   await tapStart(page);
   await waitForScene(page, 'Logo');
   await waitForObject(page, 'Player_Btn');
@@ -196,13 +218,6 @@ export async function playNewGameToMain(page) {
   await typeWithIme(page, 'PetName_Input', 'ㄊㄤ', '湯圓', 'PetName_Txt');
   await press(page, 'Confirm_Btn');
   await waitForScene(page, 'Story');
-  let taps = 0;
-  for (; taps < 300 && (await ui(page)).scene === 'Story'; ++taps) {
-    await tapCanvas(page, 360, 640);
-    await page.waitForTimeout(120);
-  }
-  await waitForScene(page, 'Main');
-  return taps;
 }
 
 // Waits for two frames of the game after the current one.

@@ -24,16 +24,27 @@ mergeInto(LibraryManager.library, {
       return m;
     },
 
-    // A picture's size from its header (PNG and JPEG), before it is decoded.
+    // A picture's size and type from its header (PNG, WebP and JPEG), before it is decoded.
     pictureSize: function (bytes) {
       var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      if (bytes.length >= 24 && view.getUint32(0) === 0x89504e47) return [view.getUint32(16), view.getUint32(20)];
+      if (bytes.length >= 24 && view.getUint32(0) === 0x89504e47) return [view.getUint32(16), view.getUint32(20), 'image/png'];
+      if (bytes.length >= 30 && view.getUint32(0) === 0x52494646 && view.getUint32(8) === 0x57454250) {
+        var chunk = view.getUint32(12);
+        if (chunk === 0x56503820) return [view.getUint16(26, true) & 0x3fff, view.getUint16(28, true) & 0x3fff, 'image/webp'];
+        if (chunk === 0x5650384c) {
+          var bits = view.getUint32(21, true);
+          return [(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1, 'image/webp'];
+        }
+        if (chunk === 0x56503858)
+          return [1 + (view.getUint32(24, true) & 0xffffff), 1 + (view.getUint32(27, true) & 0xffffff), 'image/webp'];
+        return null;
+      }
       if (bytes.length < 4 || view.getUint16(0) !== 0xffd8) return null;
       for (var at = 2; at + 9 < bytes.length;) {
         var marker = view.getUint16(at);
         var length = view.getUint16(at + 2);
         if (marker >= 0xffc0 && marker <= 0xffcf && marker !== 0xffc4 && marker !== 0xffc8 && marker !== 0xffcc)
-          return [view.getUint16(at + 7), view.getUint16(at + 5)];
+          return [view.getUint16(at + 7), view.getUint16(at + 5), 'image/jpeg'];
         at += 2 + length;
       }
       return null;
@@ -103,6 +114,20 @@ mergeInto(LibraryManager.library, {
       }, 250);
     },
 
+    // The hidden input over the focused field, so that the IME's candidate window opens beside
+    // it; again whenever the page changes size (a phone turned, its keyboard shown).
+    placeIme: function () {
+      var bt = Module.bt;
+      if (!bt.imeActive || !bt.imeRect) return;
+      var box = bt.canvas.getBoundingClientRect();
+      var sx = box.width / BT.width, sy = box.height / BT.height;
+      var r = bt.imeRect;
+      bt.ime.style.left = (box.left + window.scrollX + r[0] * sx) + 'px';
+      bt.ime.style.top = (box.top + window.scrollY + r[1] * sy) + 'px';
+      bt.ime.style.width = (r[2] * sx) + 'px';
+      bt.ime.style.height = (r[3] * sy) + 'px';
+    },
+
     toCanvas: function (clientX, clientY) {
       var box = Module.bt.canvas.getBoundingClientRect();
       return [(clientX - box.left) * BT.width / box.width, (clientY - box.top) * BT.height / box.height];
@@ -170,20 +195,48 @@ mergeInto(LibraryManager.library, {
     };
     window.addEventListener('keydown', key(true));
     window.addEventListener('keyup', key(false));
+    bt.input = input;
+    bt.imeText = '';
+    bt.imeComposing = '';
+    bt.imeWanted = null;
     var send = function (fn, text) {
       var ptr = allocateUTF8(text);
       fn(input, ptr);
       _free(ptr);
     };
-    // What is still being composed when the field loses focus is dropped, as on the desktop,
-    // rather than typed into the field that takes the focus next.
-    var commit = function () {
-      if (bt.ime.value && !bt.imeClosing) send(Module._bt_web_text, bt.ime.value);
-      bt.ime.value = '';
+    var backspace = allocateUTF8('Backspace');
+    // The hidden input holds the focused field's text, so that a phone keyboard's deletions,
+    // replacements and autocorrections act on it as on any text field. Each change of its value
+    // reaches the game as the Backspaces and the text that turn the field's text into the value
+    // (less what is still being composed, which the field shows apart). What is still being
+    // composed when the field loses focus is dropped, as on the desktop, rather than typed into
+    // the field that takes the focus next.
+    var sync = function () {
+      if (bt.imeClosing || !bt.imeActive) return;
+      var value = bt.ime.value;
+      var composing = bt.imeComposing;
+      var typed = composing && value.endsWith(composing) ? value.slice(0, value.length - composing.length) : value;
+      var before = Array.from(bt.imeText), after = Array.from(typed);
+      var same = 0;
+      while (same < before.length && same < after.length && before[same] === after[same]) ++same;
+      for (var i = same; i < before.length; ++i) {
+        Module._bt_web_key(input, backspace, 1);
+        Module._bt_web_key(input, backspace, 0);
+      }
+      if (same < after.length) send(Module._bt_web_text, after.slice(same).join(''));
+      bt.imeText = typed;
+      if (composing !== bt.imeSentComposition) send(Module._bt_web_composition, composing);
+      bt.imeSentComposition = composing;
     };
-    bt.ime.addEventListener('compositionupdate', function (e) { send(Module._bt_web_composition, e.data || ''); });
-    bt.ime.addEventListener('compositionend', function () { send(Module._bt_web_composition, ''); commit(); });
-    bt.ime.addEventListener('input', function (e) { if (!e.isComposing) commit(); });
+    // The input event that follows brings the value the composition is part of.
+    bt.ime.addEventListener('compositionupdate', function (e) { bt.imeComposing = e.data || ''; });
+    bt.ime.addEventListener('compositionend', function () { bt.imeComposing = ''; sync(); });
+    bt.ime.addEventListener('input', function (e) {
+      if (!e.isComposing) bt.imeComposing = '';
+      sync();
+    });
+    ['resize', 'orientationchange'].forEach(function (name) { window.addEventListener(name, BT.placeIme); });
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', BT.placeIme);
   },
 
   bt_js_begin_frame__deps: ['$BT'],
@@ -264,8 +317,7 @@ mergeInto(LibraryManager.library, {
     if (!size) return 0;
     var texture = { bitmap: null, tints: new Map() };
     var id = bt.textures.push(texture) - 1;
-    var type = bytes[0] === 0x89 ? 'image/png' : 'image/jpeg';
-    createImageBitmap(new Blob([bytes], { type: type })).then(function (bitmap) { texture.bitmap = bitmap; },
+    createImageBitmap(new Blob([bytes], { type: size[2] })).then(function (bitmap) { texture.bitmap = bitmap; },
       function (e) { console.error('Cannot decode ' + name + ': ' + e); });
     HEAP32[outSize >> 2] = size[0];
     HEAP32[(outSize >> 2) + 1] = size[1];
@@ -342,23 +394,39 @@ mergeInto(LibraryManager.library, {
   bt_js_text_input: function (active, x, y, w, h) {
     var bt = Module.bt;
     bt.imeActive = !!active;
+    bt.imeText = '';
+    bt.imeComposing = '';
+    bt.imeSentComposition = '';
+    bt.imeWanted = null;
     if (!active) {
       bt.imeClosing = true;
       bt.ime.blur();
       bt.imeClosing = false;
       bt.ime.style.display = 'none';
+      bt.ime.value = '';
       return;
     }
-    // Over the field, so that the IME's candidate window opens beside it.
-    var box = bt.canvas.getBoundingClientRect();
-    var sx = box.width / BT.width, sy = box.height / BT.height;
-    bt.ime.style.left = (box.left + window.scrollX + x * sx) + 'px';
-    bt.ime.style.top = (box.top + window.scrollY + y * sy) + 'px';
-    bt.ime.style.width = (w * sx) + 'px';
-    bt.ime.style.height = (h * sy) + 'px';
+    bt.imeRect = [x, y, w, h];
+    bt.imeFresh = true;
+    BT.placeIme();
     bt.ime.style.display = 'block';
     bt.ime.value = '';
     bt.ime.focus({ preventScroll: true });
+  },
+
+  // The field's text as the game holds it: taken at once when the field takes the focus, else
+  // once the game has applied all the input sent and nothing is being composed (a field that
+  // refused characters past its limit).
+  bt_js_text_input_text: function (text) {
+    var bt = Module.bt;
+    var value = UTF8ToString(text);
+    if (bt.imeFresh) {
+      bt.imeFresh = false;
+      bt.imeText = value;
+      bt.ime.value = value;
+    } else {
+      bt.imeWanted = value;
+    }
   },
 
   bt_js_store_entries: function () {
@@ -368,6 +436,8 @@ mergeInto(LibraryManager.library, {
   bt_js_store_begin__deps: ['$BT'],
   bt_js_store_begin: function () {
     var store = Module.bt.store;
+    store.transaction = null;
+    if (Module.bt.stopped) return;  // another tab plays now and owns the saved game
     try {
       var transaction = store.db.transaction('prefs', 'readwrite', { durability: 'strict' });
       transaction.onerror = function () { BT.storeFailed(transaction.error); };
@@ -428,5 +498,20 @@ mergeInto(LibraryManager.library, {
 
   bt_js_started: function () { return Module.bt.started ? 1 : 0; },
 
-  bt_js_frame_done: function (milliseconds) { Module.bt.frameDone(milliseconds); },
+  bt_js_content_complete: function () { return Module.bt.restReady ? 1 : 0; },
+
+  bt_js_content_awaited: function (waiting) { Module.bt.contentAwaited(!!waiting); },
+
+  bt_js_frame_done__deps: ['$BT'],
+  bt_js_frame_done: function (milliseconds) {
+    var bt = Module.bt;
+    if (bt.imeWanted !== null && bt.imeActive && !bt.imeComposing && !Module._bt_web_input_pending(bt.input)) {
+      if (bt.imeWanted !== bt.imeText) {
+        bt.imeText = bt.imeWanted;
+        bt.ime.value = bt.imeWanted;
+      }
+      bt.imeWanted = null;
+    }
+    bt.frameDone(milliseconds);
+  },
 });

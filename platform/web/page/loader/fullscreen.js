@@ -1,0 +1,63 @@
+// The 全螢幕 button: in the black bars beside or above the game when they have room for it, else
+// in a spot at the edge of the game that nothing the game draws uses (a picture, a text, a
+// control; the full-screen backgrounds aside), looked for again as the scene and the page change.
+// Hidden while no such spot exists, rather than over a control.
+var FullscreenButton = (function () {
+  var kSize = 44;  // CSS px: 88 canvas px on a phone's canvas, or more
+  var kGap = 8;
+  var button = document.getElementById('fullscreen');
+  var canvas = document.getElementById('game');
+
+  button.addEventListener('click', function () {
+    var page = document.documentElement;
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (page.requestFullscreen) page.requestFullscreen().then(function () {
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function () {});
+    }, function () {});
+  });
+
+  function put(left, top) {
+    button.style.left = Math.round(left) + 'px';
+    button.style.top = Math.round(top) + 'px';
+    button.style.display = 'block';
+  }
+
+  // What the game draws that the button must leave alone, in canvas units.
+  function drawn() {
+    if (!window.Module || !Module._bt_web_dump_ui) return [];
+    var objects = JSON.parse(UTF8ToString(Module._bt_web_dump_ui())).objects || [];
+    return objects.map(function (o) { return o.rect; }).filter(function (r) { return r[2] * r[3] < 0.5 * 720 * 1280; });
+  }
+
+  function free(rects, x, y, size) {
+    return rects.every(function (r) {
+      return x + size + kGap <= r[0] || r[0] + r[2] + kGap <= x || y + size + kGap <= r[1] || r[1] + r[3] + kGap <= y;
+    });
+  }
+
+  // Spots along the game's edges, the corners first.
+  function spots(size) {
+    var right = 720 - size - kGap, bottom = 1280 - size - kGap, list = [[right, kGap], [kGap, kGap], [right, bottom], [kGap, bottom]];
+    for (var y = kGap; y <= bottom; y += kGap) list.push([right, y], [kGap, y]);
+    for (var x = kGap; x <= right; x += kGap) list.push([x, kGap], [x, bottom]);
+    return list;
+  }
+
+  function place() {
+    var box = canvas.getBoundingClientRect();
+    if (box.top >= kSize + 2 * kGap) return put(box.right - kSize - kGap, (box.top - kSize) / 2);
+    var side = window.innerWidth - box.right;
+    if (side >= kSize + 2 * kGap) return put(box.right + (side - kSize) / 2, box.top + kGap);
+    var unit = box.width / 720;  // CSS px per canvas unit
+    var size = kSize / unit;
+    var rects = drawn();
+    var spot = spots(size).find(function (s) { return free(rects, s[0], s[1], size); });
+    if (!spot) { button.style.display = 'none'; return; }
+    put(box.left + spot[0] * unit, box.top + spot[1] * unit);
+  }
+
+  window.addEventListener('resize', place);
+  setInterval(place, 500);
+  place();
+  return { place: place };
+})();
