@@ -19,15 +19,18 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the site folder on a free port of this machine; resolves to { url, close }.
-export async function serveSite(folder = siteDir) {
+// Serves the site folder on a free port of this machine; resolves to { url, close }. With
+// cacheSeconds, every answer may be kept that long by the browser's HTTP cache.
+export async function serveSite(folder = siteDir, { cacheSeconds = 0 } = {}) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
     const file = join(folder, path.endsWith('/') ? join(path, 'index.html') : path);
     if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
     try {
       if (!(await stat(file)).isFile()) throw new Error('not a file');
-      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      const headers = { 'content-type': types[extname(file)] ?? 'application/octet-stream' };
+      if (cacheSeconds) headers['cache-control'] = `max-age=${cacheSeconds}`;
+      response.writeHead(200, headers);
       response.end(await readFile(file));
     } catch {
       response.writeHead(404).end();

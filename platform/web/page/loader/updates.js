@@ -8,18 +8,26 @@ var Updates = {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     var updating = !!navigator.serviceWorker.controller;  // the first visit installs, it does not update
     var told = false;
+    function tellOnce() {
+      if (told) return;
+      told = true;
+      onReady();
+    }
+    function follow(worker) {
+      if (!worker) return;
+      if (worker.state === 'installed' || worker.state === 'activated') tellOnce();
+      worker.addEventListener('statechange', function () {
+        if (worker.state === 'installed' || worker.state === 'activated') tellOnce();
+      });
+    }
     (updating ? Promise.resolve() : downloaded).then(function () {
       return navigator.serviceWorker.register('sw.js');
     }).then(function (registration) {
-      registration.addEventListener('updatefound', function () {
-        var worker = registration.installing;
-        if (!worker || !updating) return;
-        worker.addEventListener('statechange', function () {
-          if (told || (worker.state !== 'installed' && worker.state !== 'activated')) return;
-          told = true;
-          onReady();
-        });
-      });
+      if (!updating) return;
+      // The browser may have found the new worker while the page was loading.
+      follow(registration.installing || registration.waiting);
+      registration.addEventListener('updatefound', function () { follow(registration.installing); });
+      navigator.serviceWorker.addEventListener('controllerchange', tellOnce);
     }).catch(function (e) { console.error('No offline play: ' + e); });
   },
 };
