@@ -45,8 +45,8 @@ const hasLatin = (text) => /[A-Za-z]/.test(text);
 
 describe('a download that fails', () => {
   const cases = [
-    ['a missing content pack', '**/content-1.*.pack', (route) => route.fulfill({ status: 404 }), '網站上找不到遊戲內容', /content-1\..*HTTP 404/],
-    ['a dropped connection during the program', '**/bunnytap.*.wasm', (route) => route.abort('internetdisconnected'), '網路連線可能中斷了', /bunnytap\..*\.wasm/],
+    ['a missing content pack', '**/content-1.*', (route) => route.fulfill({ status: 404 }), '網站上找不到遊戲內容', /content-1\..*HTTP 404/],
+    ['a dropped connection during the program', '**/bunnytap.*.wasm*', (route) => route.abort('internetdisconnected'), '網路連線可能中斷了', /bunnytap\..*\.wasm/],
     ['a server error on the font', '**/font.*.woff2', (route) => route.fulfill({ status: 503 }), '網站暫時無法提供字型', /HTTP 503/],
   ];
   for (const [name, pattern, fail, words, detail] of cases) {
@@ -68,7 +68,7 @@ describe('a download that fails', () => {
 
   test('a download that stalls for 15 s says so and 重試 starts it again', async () => {
     let stalling = true;
-    const { context, page } = await interceptedPage([['**/content-1.*.pack', (route) => { if (!stalling) route.continue(); }]]);
+    const { context, page } = await interceptedPage([['**/content-1.*', (route) => { if (!stalling) route.continue(); }]]);
     const shown = await waitForMessage(page, '超過 15 秒沒有收到資料', 25000);
     assert.equal(shown.button, '重試');
     stalling = false;
@@ -78,7 +78,7 @@ describe('a download that fails', () => {
   });
 
   test('a program that cannot run says so in Chinese, the technical detail apart', async () => {
-    const { context, page } = await interceptedPage([['**/bunnytap.*.wasm',
+    const { context, page } = await interceptedPage([['**/bunnytap.*.wasm*',
       (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: Buffer.from('not a program') })]]);
     const shown = await waitForMessage(page, '遊戲出錯而停止了');
     assert.ok(!hasLatin(shown.message), shown.message);
@@ -125,7 +125,7 @@ describe('the content', () => {
     await setup.close();
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    await context.route('**/content-2.*.pack', async (route) => { await held; await route.continue(); });
+    await context.route('**/content-2.*', async (route) => { await held; await route.continue(); });
     const page = await openGame(context, site.url);
     assert.match(await page.evaluate(() => getComputedStyle(document.getElementById('cover')).backgroundImage), /url\("blob:/);
     await page.screenshot({ path: `${shotsDir}/start-screen.png` });

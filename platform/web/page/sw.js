@@ -6,7 +6,8 @@
 // playing it (its content arrives in two parts); older ones are dropped.
 'use strict';
 const CACHE = 'bunnytap-@BUILD_ID@';
-const FILES = @FILES@;
+// The files the page downloads: compressed where the browser can decompress them.
+const FILES = typeof DecompressionStream === 'function' ? @COMPRESSED_FILES@ : @FILES@;
 const NAMED_BY_CONTENT = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
 
 self.addEventListener('install', (event) => {

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Packs the content pack for the browser, in two parts: the files the first scenes need (the
 resource paths matching the patterns of FIRST_PART, one a line) and the rest. Pictures become
-WebP (lossy for opaque pictures, lossless where there is transparency; the smaller file wins over
-the PNG), and authoring files (*.md) stay out. Each part is one file: "BTPK", the length of the
+WebP (lossy for opaque pictures; lossless where there is transparency, but for the pet's soft
+frames, whose colour is lossy above an exact alpha; the smaller file wins over the PNG), music is encoded again at a phone's download rate (Vorbis at 22.05 kHz and the
+encoder's lowest quality, about half the size; short sounds stay as they are), and authoring
+files (*.md) stay out. Each part is one file: "BTPK", the length of the
 index (4 bytes, little endian), the index as JSON ([[path, size], ...]) and the files' bytes.
 
 usage: pack_content.py CONTENT FIRST_PART OUT_DIR
@@ -17,7 +19,9 @@ import subprocess
 import sys
 
 LEFT_OUT = {".md"}
-LOSSY_QUALITY = "80"
+LOSSY_QUALITY = "70"
+SOFT_SPRITE_FOLDERS = ("Image/Pet/", "Image/Anim/")
+MUSIC_FOLDER = "Audio/BGM/"
 
 
 def png_has_alpha(data):
@@ -25,23 +29,43 @@ def png_has_alpha(data):
     return colour_type in (4, 6) or b"tRNS" in data[:4096]
 
 
-def to_webp(source, target):
+def to_webp(source, target, soft):
     """The picture as WebP in target, made again only when the source changed."""
     if target.exists() and target.stat().st_mtime >= source.stat().st_mtime:
         return target.read_bytes()
     data = source.read_bytes()
-    mode = ["-lossless", "-exact", "-z", "9"] if png_has_alpha(data) else ["-q", LOSSY_QUALITY, "-m", "6"]
+    if not png_has_alpha(data):
+        mode = ["-q", LOSSY_QUALITY, "-m", "6"]
+    elif soft:
+        mode = ["-q", "90", "-alpha_q", "100", "-exact", "-m", "6"]
+    else:
+        mode = ["-lossless", "-exact", "-z", "9"]
     target.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["cwebp", "-quiet", *mode, str(source), "-o", str(target)], check=True)
+    return target.read_bytes()
+
+
+def smaller_music(source, target):
+    """The music as the browser gets it, made again only when the source changed."""
+    if not (target.exists() and target.stat().st_mtime >= source.stat().st_mtime):
+        target.parent.mkdir(parents=True, exist_ok=True)
+        wav = target.with_suffix(".wav")
+        subprocess.run(["oggdec", "--quiet", str(source), "-o", str(wav)], check=True)
+        subprocess.run(["oggenc", "--quiet", "-q", "-1", "--resample", "22050", str(wav), "-o", str(target)], check=True)
+        wav.unlink()
     return target.read_bytes()
 
 
 def browser_file(content, work, file):
     """(path in the pack, bytes) of one content file as the browser gets it."""
     relative = file.relative_to(content).as_posix()
+    if relative.startswith(MUSIC_FOLDER) and file.suffix == ".ogg":
+        music = smaller_music(file, work / "music" / relative)
+        original = file.read_bytes()
+        return relative, music if len(music) < len(original) else original
     if file.suffix != ".png":
         return relative, file.read_bytes()
-    webp = to_webp(file, work / (relative[:-4] + ".webp"))
+    webp = to_webp(file, work / "webp" / (relative[:-4] + ".webp"), relative.startswith(SOFT_SPRITE_FOLDERS))
     original = file.read_bytes()
     return (relative[:-4] + ".webp", webp) if len(webp) < len(original) else (relative, original)
 
@@ -63,7 +87,7 @@ def main(argv):
                 if line.strip() and not line.startswith("#")]
     sources = sorted(f for f in content.rglob("*") if f.is_file() and f.suffix not in LEFT_OUT)
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-        files = list(pool.map(lambda f: browser_file(content, out_dir / "webp", f), sources))
+        files = list(pool.map(lambda f: browser_file(content, out_dir, f), sources))
 
     def first(name):
         resource = name.rsplit(".", 1)[0]

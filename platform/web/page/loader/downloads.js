@@ -4,6 +4,19 @@
 var Downloads = (function () {
   var kStallSeconds = 15;
 
+  // A server that sends a .gz file with its own Content-Encoding has had the browser decompress it.
+  function gunzip(bytes) {
+    if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;
+    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); });
+  }
+
+  // Where the browser can decompress, the compressed form of a file that has one.
+  function pick(entry, what) {
+    var packed = entry.gz && typeof DecompressionStream === 'function';
+    return { name: packed ? entry.gz.file : entry.file, size: packed ? entry.gz.size : entry.size, what: what, compressed: packed };
+  }
+
   // Resolves to the file's bytes; calls onBytes with each chunk's length.
   function fetchFile(file, onBytes) {
     var controller = new AbortController();
@@ -33,7 +46,7 @@ var Downloads = (function () {
         var bytes = new Uint8Array(received);
         var at = 0;
         chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
-        return bytes;
+        return file.compressed ? gunzip(bytes) : bytes;
       });
     }).catch(function (e) {
       onBytes(-received);
@@ -77,5 +90,5 @@ var Downloads = (function () {
     return Promise.all(files.map(get));
   }
 
-  return { all: all, fetchFile: fetchFile };
+  return { all: all, pick: pick };
 })();

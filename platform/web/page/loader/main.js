@@ -104,12 +104,8 @@ var saved = TabLock.take(function (playHere) {
 });
 
 Cover.loading();
-var files = [
-  { name: build.program.file, size: build.program.size, what: '遊戲程式' },
-  { name: build.wasm.file, size: build.wasm.size, what: '遊戲程式' },
-  { name: build.font.file, size: build.font.size, what: '字型' },
-  { name: build.content[0].file, size: build.content[0].size, what: '遊戲內容' },
-];
+var files = [Downloads.pick(build.program, '遊戲程式'), Downloads.pick(build.wasm, '遊戲程式'),
+  Downloads.pick(build.font, '字型'), Downloads.pick(build.content[0], '遊戲內容')];
 var downloaded = Downloads.all(files, Cover.progress, function (text, detail, retry) {
   if (!asking) Cover.problem(text, detail, '重試', function () { Cover.loading(); retry(); });
   else setTimeout(retry, 5000);  // the question stays; tried again while the player decides
@@ -164,7 +160,7 @@ Updates.watch(function () { tell('新版本已準備好，重新開啟即可更�
 function loadRest() {
   var rest = build.content.slice(1);
   if (!rest.length) { bt.restReady = true; allArrived(); return; }
-  var files = rest.map(function (part) { return { name: part.file, size: part.size, what: '其餘的遊戲內容' }; });
+  var files = rest.map(function (part) { return Downloads.pick(part, '其餘的遊戲內容'); });
   Downloads.all(files, function (fraction) { bt.restFraction = fraction; }, function (text, detail, retry) {
     var problem = { text: text, detail: detail, retry: retry };
     bt.restProblem = problem;
