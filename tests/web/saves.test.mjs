@@ -6,7 +6,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  fadeSeconds, launch, openGame, press, serveSite, storedRecord, tapStart, waitForObject, waitForScene,
+  fadeSeconds, launch, openGame, pagePoint, press, serveSite, storedRecord, tapStart, ui, waitForObject, waitForScene,
 } from './support.mjs';
 
 let site;
@@ -54,13 +54,29 @@ async function toSettings(page) {
   await page.waitForTimeout(fadeSeconds * 1000);
   await press(page, 'SettingBtn');
   await waitForObject(page, 'Export_Btn');
+  await scrollIntoView(page, 'Import_Btn');
+}
+
+// The save rows sit below the fold of the settings list: the wheel brings them up.
+async function scrollIntoView(page, name) {
+  const list = (await ui(page)).objects.find((o) => o.name === 'Setting_List');
+  const [x, y, w, h] = list.rect;
+  for (let turns = 0; turns < 30; turns += 1) {
+    const object = (await ui(page)).objects.find((o) => o.name === name);
+    if (object && object.rect[1] + object.rect[3] <= y + h) return;
+    const at = await pagePoint(page, x + w / 2, y + h / 2);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.wheel(0, 120);
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`${name} stays below the settings list`);
 }
 
 test('a save is downloaded, picked again and put in place of the game after a question', async () => {
   const context = await browser.newContext({ viewport: { width: 450, height: 800 }, acceptDownloads: true });
   let page = await openGame(context, site.url);
   await seed(page, 40);
-  await page.reload();
+  await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
   page = await openGame(context, site.url);
   await toSettings(page);
 
@@ -104,7 +120,7 @@ test('a file that is not a save changes nothing', async () => {
   const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
   let page = await openGame(context, site.url);
   await seed(page, 40);
-  await page.reload();
+  await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
   page = await openGame(context, site.url);
   await toSettings(page);
   const file = join(scratch, 'notes.json');
