@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundNames.h"
+#include "game/audio/SoundNames.h"
 #include "game/play/TapOptions.h"
 #include "game/ads/AdManager.h"
 #include "game/audio/AudioControl.h"
@@ -155,6 +156,7 @@ void GamePlay::Count(std::optional<engine::Vec2> canvasPoint) {
         IsClick = false;
         IsAuto = false;
     }
+    // A second save of the same record per tap, as the data model has it: kept on purpose.
     data.SaveData();
 }
 
@@ -180,14 +182,14 @@ void GamePlay::PlayStory() {
         Story_Manager->SetCurrentStory(LocalData_Manager->Player_Data.StoryIndex + 1, true);
     else
         runtime().log().Error("GamePlay: no StoryManager or LocalDataManager; the next episode cannot be requested");
-    PlaySound("se_enter");
+    PlaySound(sounds::kEnter);
     if (auto* ads = AdManager::instance(runtime())) ads->HideBanner();
 }
 
 void GamePlay::TestTurbo() {
     if (LocalData_Manager) LocalData_Manager->TurboLevelUp();
     if (AdsBtn_Group) AdsBtn_Group->SetTurboDisplay();
-    PlaySound("se_ok");
+    PlaySound(sounds::kOk);
 }
 
 void GamePlay::AutoBtnClick() { AskForVideo(kAutoQuestion, &GamePlay::ShowAutoAds); }
@@ -243,7 +245,7 @@ void GamePlay::AskForVideo(const std::string& question, Operation confirm) {
         return;
     }
     if (System_Dialog) System_Dialog->SetMessage("", question, 0, Bound(confirm));
-    PlaySound("se_button");
+    PlaySound(sounds::kButton);
 }
 
 void GamePlay::ShowVideo(Operation reward, RecordOperation record) {
@@ -261,7 +263,7 @@ void GamePlay::ShowVideo(Operation reward, RecordOperation record) {
 
 void GamePlay::EndBoost() {
     if (System_Dialog) System_Dialog->Close();
-    PlaySound("se_ok");
+    PlaySound(sounds::kOk);
 }
 
 void GamePlay::NoAds() {
