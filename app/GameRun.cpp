@@ -38,7 +38,7 @@ std::optional<std::vector<script::Step>> ReadScript(const std::filesystem::path&
 
 int Run(const Options& options) {
     if (options.command != Command::Play) {
-        std::filesystem::path data = options.data.empty() ? platform::DefaultPrefsDirectory() : options.data;
+        std::filesystem::path data = options.data.empty() ? platform::prefs::DefaultPrefsDirectory() : options.data;
         if (data.empty()) {
             std::cerr << "bunnytap: no data folder is known (HOME is not set); pass --data DIR\n";
             return kExitUsage;
@@ -53,7 +53,7 @@ int Run(const Options& options) {
     std::optional<std::vector<script::Step>> steps;
     if (!options.script.empty() && !(steps = ReadScript(options.script))) return kExitUsage;
 
-    std::filesystem::path data = options.data.empty() ? platform::DefaultPrefsDirectory() : options.data;
+    std::filesystem::path data = options.data.empty() ? platform::prefs::DefaultPrefsDirectory() : options.data;
     if (data.empty()) {
         std::cerr << "bunnytap: no data folder is known (HOME is not set); pass --data DIR\n";
         return kExitUsage;
@@ -69,15 +69,15 @@ int Run(const Options& options) {
     }
     // Before the log file: a second game must not rotate the running one's log either.
     std::string lockProblem;
-    const auto lock = platform::DataFolderLock::Take(data, lockProblem);
+    const auto lock = platform::prefs::DataFolderLock::Take(data, lockProblem);
     if (!lock) {
         log.Error(lockProblem);
         return kExitFailure;
     }
     if (const std::string problem = sinks.OpenFile(data); !problem.empty()) log.Error(problem);
-    auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log);
+    auto prefs = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(data), log);
     if (!prefs) return kExitFailure;
-    platform::SaveFolder saveFolder(data, game::IsExportFileName);
+    platform::prefs::SaveFolder saveFolder(data, game::IsExportFileName);
     GameRun run{options, steps ? &*steps : nullptr, *prefs, log, sinks, data, &saveFolder};
     const int status = options.headless ? RunHeadless(run) : RunDesktop(run);
     if (const int failed = prefs->WriteFailureCount(); failed > 0) {
@@ -105,7 +105,7 @@ int PlayScript(const GameRun& run, script::Target& target) {
 }
 
 int RunHeadless(const GameRun& run) {
-    headless::HeadlessApp app(run.options.content, run.prefs);
+    platform::headless::HeadlessApp app(run.options.content, run.prefs);
     if (!StartGame(run, app.runtime())) return kExitUsage;
     if (run.steps) {
         script::HeadlessTarget target(app);

@@ -17,7 +17,7 @@ namespace app {
 struct GameRun {
     const Options& options;
     const std::vector<script::Step>* steps;  // nullptr without --script
-    platform::SqlitePrefs& prefs;
+    platform::prefs::SqlitePrefs& prefs;
     engine::Log& log;  // the program's own lines (store, backend); the runtime has its own
     LogSinks& sinks;
     std::filesystem::path dataFolder;

@@ -29,7 +29,7 @@ int ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::p
         err << "bunnytap: export: " << Quoted(file) << " is a folder; name the save file to write\n";
         return kExitFailure;
     }
-    const platform::PrefsSnapshot snapshot = platform::ReadPrefsSnapshot(platform::PrefsFileIn(dataFolder));
+    const platform::prefs::PrefsSnapshot snapshot = platform::prefs::ReadPrefsSnapshot(platform::prefs::PrefsFileIn(dataFolder));
     if (!snapshot.entries) {
         err << "bunnytap: export: " << snapshot.error << "\n";
         return kExitFailure;
@@ -38,7 +38,7 @@ int ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::p
     ReportLeftOut(snapshot.leftOut, "it holds neither an integer nor text", err);
     ReportLeftOut(save.leftOut, "its text is not UTF-8", err);
     std::string problem;
-    if (!platform::WriteFileAtomically(file, save.text, problem)) {
+    if (!platform::prefs::WriteFileAtomically(file, save.text, problem)) {
         err << "bunnytap: export: " << problem << "\n";
         return kExitFailure;
     }
@@ -50,7 +50,7 @@ int ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::p
 int ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file, std::ostream& out,
                std::ostream& err) {
     const std::string refused = "; the saved game was not changed\n";
-    const engine::ChosenSaveFile chosen = platform::ReadSaveFileText(file);
+    const engine::ChosenSaveFile chosen = platform::prefs::ReadSaveFileText(file);
     if (!chosen.error.empty()) {
         err << "bunnytap: import: " << chosen.error << refused;
         return kExitFailure;
@@ -71,19 +71,19 @@ int ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::p
         return kExitFailure;
     }
     std::string problem;
-    const auto lock = platform::DataFolderLock::Take(dataFolder, problem);
+    const auto lock = platform::prefs::DataFolderLock::Take(dataFolder, problem);
     if (!lock) {
         err << "bunnytap: import: " << problem << "; close the game and import again" << refused;
         return kExitFailure;
     }
     engine::Log log;
     log.AddHandler([&err](engine::LogLevel, const std::string& line) { err << "bunnytap: " << line << "\n"; });
-    auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(dataFolder), log);
+    auto prefs = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(dataFolder), log);
     if (!prefs) return kExitFailure;
 
     const auto now = game::SaveClock::now();
     const std::filesystem::path before = dataFolder / game::BeforeImportFileName(now);
-    if (!platform::WriteFileAtomically(before, game::WriteSaveFile(prefs->Entries(), now).text, problem)) {
+    if (!platform::prefs::WriteFileAtomically(before, game::WriteSaveFile(prefs->Entries(), now).text, problem)) {
         err << "bunnytap: import: cannot keep the saved game before replacing it: " << problem << refused;
         return kExitFailure;
     }

@@ -10,8 +10,8 @@
 namespace {
 
 void BM_HeadlessMainFrame(benchmark::State& state) {
-    platform::MemoryPrefs prefs;
-    headless::HeadlessApp app(std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content", prefs);
+    platform::prefs::MemoryPrefs prefs;
+    platform::headless::HeadlessApp app(std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content", prefs);
     if (!game::StartGame(app.runtime(), "Main") || !app.RunUntilScene("Main", 600))
         return state.SkipWithError("the main scene did not start");
     app.RunFrames(120);

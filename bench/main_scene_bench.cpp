@@ -36,7 +36,7 @@ struct MainScene {
         pool = app.runtime().FindObjectOfType<game::NumPool>();
         ok = ok && play && data && pool;
     }
-    headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     bool ok = false;
     game::GamePlay* play = nullptr;
     game::LocalDataManager* data = nullptr;
@@ -51,7 +51,7 @@ std::string FarFromThreshold() {
 void BM_TwoBareUpserts(benchmark::State& state) {
     testing_support::TempDirectory folder;
     engine::Log log;
-    auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log);
+    auto store = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(folder.path()), log);
     if (!store) return state.SkipWithError("cannot open a store in the temporary folder");
     std::string records[] = {kRecord, kRecord};
     records[1].replace(records[1].find("41230"), 5, "41234");
@@ -67,7 +67,7 @@ void BM_TwoBareUpserts(benchmark::State& state) {
 void BM_CountedTap(benchmark::State& state) {
     testing_support::TempDirectory folder;
     engine::Log log;
-    auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log);
+    auto store = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(folder.path()), log);
     if (!store) return state.SkipWithError("cannot open a store in the temporary folder");
     MainScene scene(*store, FarFromThreshold());
     if (!scene.ok) return state.SkipWithError("the main scene did not start");
@@ -83,7 +83,7 @@ void BM_CountedTap(benchmark::State& state) {
 }
 
 void BM_FrameWith60Numbers(benchmark::State& state) {
-    platform::MemoryPrefs prefs;
+    platform::prefs::MemoryPrefs prefs;
     MainScene scene(prefs, FarFromThreshold());
     if (!scene.ok) return state.SkipWithError("the main scene did not start");
     constexpr int kInFlight = 60;
@@ -103,7 +103,7 @@ void BM_FrameWith60Numbers(benchmark::State& state) {
 // four tapping.
 void BM_FrameTapping(benchmark::State& state) {
     const int fingers = static_cast<int>(state.range(0));
-    platform::MemoryPrefs prefs;
+    platform::prefs::MemoryPrefs prefs;
     prefs.SetInt("HoldToTap", fingers > 1 ? 1 : 0);
     MainScene scene(prefs, FarFromThreshold());
     if (!scene.ok) return state.SkipWithError("the main scene did not start");

@@ -34,13 +34,13 @@ std::string RecordText(int32_t xp) {
 // A file store in a fresh temporary folder, removed afterwards.
 class TempStore {
 public:
-    TempStore() { store_ = platform::SqlitePrefs::Open(platform::PrefsFileIn(folder_.path()), log_); }
-    platform::SqlitePrefs* get() { return store_.get(); }
+    TempStore() { store_ = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(folder_.path()), log_); }
+    platform::prefs::SqlitePrefs* get() { return store_.get(); }
 
 private:
     testing_support::TempDirectory folder_;
     engine::Log log_;
-    std::unique_ptr<platform::SqlitePrefs> store_;
+    std::unique_ptr<platform::prefs::SqlitePrefs> store_;
 };
 
 void BM_BareUpsert(benchmark::State& state) {
@@ -60,7 +60,7 @@ void BM_AddXP(benchmark::State& state) {
     TempStore store;
     if (!store.get()) return state.SkipWithError("cannot open a store in the temporary folder");
     store.get()->SetString("PlayerData", RecordText(41230));
-    headless::HeadlessApp app(std::filesystem::temp_directory_path(), *store.get());
+    platform::headless::HeadlessApp app(std::filesystem::temp_directory_path(), *store.get());
     auto& manager = app.runtime().CreateObject("LocalDataManager").AddComponent<game::LocalDataManager>();
     manager.XP_Arr = {600, 600, 500, 600, 100};
     app.Frame();

@@ -61,8 +61,8 @@ private:
 
 void BM_StoryCatalogueSetData(benchmark::State& state) {
     StoryContent content;
-    platform::MemoryPrefs prefs;
-    headless::HeadlessPlatform backend;
+    platform::prefs::MemoryPrefs prefs;
+    platform::headless::HeadlessPlatform backend;
     engine::Runtime runtime({prefs, backend, backend, backend, backend, backend}, content.root());
     auto& manager = runtime.CreateObject("StoryManager").AddComponent<game::StoryManager>();
     for (auto _ : state) {

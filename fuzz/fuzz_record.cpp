@@ -11,7 +11,7 @@
 
 namespace {
 
-game::LocalDataManager& StartManager(headless::HeadlessApp& app) {
+game::LocalDataManager& StartManager(platform::headless::HeadlessApp& app) {
     auto& manager = app.runtime().CreateObject("LocalDataManager").AddComponent<game::LocalDataManager>();
     manager.XP_Arr = {600, 600, 500, 600, 100};
     manager.Level_Arr = {1, 2, 3, 4, 5, 6};
@@ -22,9 +22,9 @@ game::LocalDataManager& StartManager(headless::HeadlessApp& app) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    platform::MemoryPrefs prefs;
+    platform::prefs::MemoryPrefs prefs;
     prefs.SetString(game::LocalDataManager::kRecordKey, std::string(reinterpret_cast<const char*>(data), size));
-    headless::HeadlessApp app("/nonexistent-bunnytap-content", prefs);
+    platform::headless::HeadlessApp app("/nonexistent-bunnytap-content", prefs);
     auto& manager = StartManager(app);
     const bool keptAside = prefs.KindOf(std::string(game::LocalDataManager::kUnreadableRecordKey) + "1") !=
                            engine::PrefsKind::Absent;

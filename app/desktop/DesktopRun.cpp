@@ -7,23 +7,23 @@ namespace app {
 
 namespace {
 
-sdl::SdlAppOptions BackendOptions(const GameRun& run) {
+platform::sdl::SdlAppOptions BackendOptions(const GameRun& run) {
     const Options& options = run.options;
-    sdl::SdlAppOptions backend;
+    platform::sdl::SdlAppOptions backend;
     backend.window.offscreen = options.offscreen;
     backend.window.fullscreen = options.fullscreen;
     if (options.window) {
         backend.window.width = options.window->width;
         backend.window.height = options.window->height;
     }
-    if (options.font) backend.font = sdl::FontFace{options.font->file, options.font->index};
+    if (options.font) backend.font = platform::sdl::FontFace{options.font->file, options.font->index};
     backend.screenshotFolder = run.dataFolder;
     return backend;
 }
 
 // Until the window closes, --frames have run, or (offscreen) the last screenshot is taken.
-void Play(const Options& options, sdl::SdlApp& backend, SdlTarget& target) {
-    sdl::FramePacer pacer;
+void Play(const Options& options, platform::sdl::SdlApp& backend, SdlTarget& target) {
+    platform::sdl::FramePacer pacer;
     while (!target.quitRequested()) {
         // Offscreen frames are as long as a scripted run's, so they come out the same every time.
         float seconds = options.offscreen ? engine::kFixedFrameTime : pacer.Wait(backend.targetFrameRate());
@@ -36,7 +36,7 @@ void Play(const Options& options, sdl::SdlApp& backend, SdlTarget& target) {
 }  // namespace
 
 int RunDesktop(const GameRun& run) {
-    auto backend = sdl::SdlApp::Open(BackendOptions(run), run.options.content, run.prefs, run.log);
+    auto backend = platform::sdl::SdlApp::Open(BackendOptions(run), run.options.content, run.prefs, run.log);
     if (!backend) return kExitFailure;
     // Play in the window gets a fresh seed and the real date; offscreen and scripted runs keep the fixed ones.
     if (!run.options.offscreen && !run.steps) {

@@ -12,7 +12,7 @@ namespace app {
 
 class SdlTarget final : public script::Target {
 public:
-    SdlTarget(sdl::SdlApp& app, std::vector<ScreenshotAt> screenshots, engine::Log& log)
+    SdlTarget(platform::sdl::SdlApp& app, std::vector<ScreenshotAt> screenshots, engine::Log& log)
         : app_(app), screenshots_(std::move(screenshots)), log_(log) {}
 
     engine::Runtime& runtime() override { return app_.runtime(); }
@@ -37,7 +37,7 @@ public:
     bool CheckScreenshots();
 
 private:
-    sdl::SdlApp& app_;
+    platform::sdl::SdlApp& app_;
     std::vector<ScreenshotAt> screenshots_;
     engine::Log& log_;
     int64_t frames_ = 0;

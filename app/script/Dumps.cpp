@@ -32,7 +32,7 @@ void AddGuiItems(const engine::Gui& gui, nlohmann::json& objects) {
 
 }  // namespace
 
-nlohmann::json StoreJson(const platform::PrefsEntries& entries, std::vector<std::string>* invalid) {
+nlohmann::json StoreJson(const platform::prefs::PrefsEntries& entries, std::vector<std::string>* invalid) {
     nlohmann::json store = nlohmann::json::object();
     for (const auto& [key, value] : entries) {
         const std::string* text = std::get_if<std::string>(&value);

@@ -13,7 +13,7 @@ namespace script {
 
 // {"key": integer or string, ...} in key order. A key or text that is not valid UTF-8 is dumped
 // with its invalid bytes replaced by U+FFFD, and the (replaced) key is added to `invalid`.
-nlohmann::json StoreJson(const platform::PrefsEntries& entries, std::vector<std::string>* invalid = nullptr);
+nlohmann::json StoreJson(const platform::prefs::PrefsEntries& entries, std::vector<std::string>* invalid = nullptr);
 
 // {"scene", "frame", "objects": [...]}: every renderer that would draw, in draw order, with its
 // object's name and canvas rectangle [x, y, w, h] (y down); texts with "text"; objects with a

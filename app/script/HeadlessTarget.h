@@ -8,7 +8,7 @@ namespace script {
 
 class HeadlessTarget final : public Target {
 public:
-    explicit HeadlessTarget(headless::HeadlessApp& app) : app_(app) {}
+    explicit HeadlessTarget(platform::headless::HeadlessApp& app) : app_(app) {}
 
     engine::Runtime& runtime() override { return app_.runtime(); }
     void Frame(float seconds) override { app_.Frame(seconds); }
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    headless::HeadlessApp& app_;
+    platform::headless::HeadlessApp& app_;
 };
 
 }  // namespace script

@@ -25,7 +25,7 @@ struct RunOutcome {
 
 class ScriptRunner {
 public:
-    using StoreReader = std::function<platform::PrefsEntries()>;
+    using StoreReader = std::function<platform::prefs::PrefsEntries()>;
 
     ScriptRunner(Target& target, StoreReader store, std::ostream& out, std::ostream& notes)
         : target_(target), store_(std::move(store)), out_(out), notes_(notes) {}

@@ -59,16 +59,16 @@ class Game {
 public:
     explicit Game(const std::string& scene) {
         for (int i = 0; i < kAlbumPictures; ++i) prefs_.SetInt(game::store_keys::PictureStatusKey(i), 1);  // an album to look at
-        sdl::SdlAppOptions options;
+        platform::sdl::SdlAppOptions options;
         options.window.offscreen = true;
-        backend_ = sdl::SdlApp::Open(options, std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content", prefs_, log_);
+        backend_ = platform::sdl::SdlApp::Open(options, std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content", prefs_, log_);
         if (!backend_ || !game::StartGame(backend_->runtime(), scene)) return;
         Frames(1);
         for (int i = 0; i < 600 && runtime().activeSceneName() != scene; ++i) Frames(1);
     }
     bool ready(const std::string& scene) { return backend_ && runtime().activeSceneName() == scene; }
     engine::Runtime& runtime() { return backend_->runtime(); }
-    sdl::SdlApp& backend() { return *backend_; }
+    platform::sdl::SdlApp& backend() { return *backend_; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) backend_->Frame(engine::kFixedFrameTime);
     }
@@ -85,9 +85,9 @@ public:
     }
 
 private:
-    platform::MemoryPrefs prefs_;
+    platform::prefs::MemoryPrefs prefs_;
     engine::Log log_;
-    std::unique_ptr<sdl::SdlApp> backend_;
+    std::unique_ptr<platform::sdl::SdlApp> backend_;
 };
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(value * 255)); }
@@ -156,7 +156,7 @@ private:
     struct Step {
         engine::DrawCommand command;
         SDL_Texture* texture;
-        const sdl::TextTexture* line;
+        const platform::sdl::TextTexture* line;
         bool opaque = false;
     };
 

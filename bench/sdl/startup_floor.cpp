@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     std::string searched;
-    auto face = sdl::FindTraditionalChineseFont(searched);
+    auto face = platform::sdl::FindTraditionalChineseFont(searched);
     if (!renderer || !face) return 1;
     TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), 34, face->index);
     SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);

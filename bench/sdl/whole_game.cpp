@@ -81,7 +81,7 @@ struct FrameTime {
 // The offscreen game as the player drives it, timing every frame.
 class OffscreenPlayer {
 public:
-    OffscreenPlayer(sdl::SdlApp& app, const Options& options) : app_(app), options_(options) {}
+    OffscreenPlayer(platform::sdl::SdlApp& app, const Options& options) : app_(app), options_(options) {}
 
     engine::Runtime& runtime() { return app_.runtime(); }
     void Frame() {
@@ -120,7 +120,7 @@ private:
         }
     }
 
-    sdl::SdlApp& app_;
+    platform::sdl::SdlApp& app_;
     const Options& options_;
     long frames_ = 0;
     std::map<std::string, std::vector<FrameTime>> times_;
@@ -183,11 +183,11 @@ int main(int argc, char** argv) {
     if (!options.screenshots.empty()) std::filesystem::create_directories(options.screenshots);
     testing_support::TempDirectory data;
     engine::Log log;
-    auto prefs = platform::SqlitePrefs::Open(platform::PrefsFileIn(data.path()), log);
+    auto prefs = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(data.path()), log);
     if (!prefs) return 1;
-    sdl::SdlAppOptions appOptions;
+    platform::sdl::SdlAppOptions appOptions;
     appOptions.window.offscreen = true;
-    auto backend = sdl::SdlApp::Open(appOptions, std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content", *prefs, log);
+    auto backend = platform::sdl::SdlApp::Open(appOptions, std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content", *prefs, log);
     if (!backend || !game::StartGame(backend->runtime())) return 1;
     if (options.budgetMegabytes > 0)
         backend->runtime().resources().SetPictureBudget(static_cast<size_t>(options.budgetMegabytes) << 20);

@@ -21,7 +21,7 @@ public:
     engine::Text* Info_txt = nullptr;
     AudioControl* SE_Control = nullptr;
 
-    void ShowAnimInfo(PictureClass* _Data);
+    void ShowAnimInfo(PictureClass* _data);
     void Close();
 };
 

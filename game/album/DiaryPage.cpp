@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/StoreKeys.h"
 #include "game/album/AlbumLayout.h"
@@ -77,14 +78,14 @@ void DiaryPage::Next() {
     if (!IsUnlocked(Index + 1)) return;
     ++Index;
     DiaryDisplay();
-    if (SE_control) SE_control->PlayAudio("se_next");
+    if (SE_control) SE_control->PlayAudio(sounds::kNext);
 }
 
 void DiaryPage::Previous() {
     if (Index < 1 || !IsUnlocked(Index - 1)) return;
     --Index;
     DiaryDisplay();
-    if (SE_control) SE_control->PlayAudio("se_next");
+    if (SE_control) SE_control->PlayAudio(sounds::kNext);
 }
 
 }  // namespace game

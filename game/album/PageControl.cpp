@@ -4,6 +4,7 @@
 #include "game/album/OpenAddress.h"
 #include "game/album/PageClass.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 
 namespace game {
 
@@ -21,17 +22,17 @@ PageClass* PageControl::PageAt(int index) {
     return nullptr;
 }
 
-void PageControl::OpentPage(int _Index) {
-    if (PageClass* page = PageAt(_Index)) page->Init();
+void PageControl::OpentPage(int _index) {
+    if (PageClass* page = PageAt(_index)) page->Init();
     if (PageMask) PageMask->SetActive(true);
     if (Player) Player->SetActive(false);
-    if (SE_Control) SE_Control->PlayAudio("se_button");
+    if (SE_Control) SE_Control->PlayAudio(sounds::kButton);
 }
 
-void PageControl::ClosePage(int _Index) {
-    if (PageClass* page = PageAt(_Index)) page->gameObject().SetActive(false);
+void PageControl::ClosePage(int _index) {
+    if (PageClass* page = PageAt(_index)) page->gameObject().SetActive(false);
     if (PageMask) PageMask->SetActive(false);
-    if (SE_Control) SE_Control->PlayAudio("se_close");
+    if (SE_Control) SE_Control->PlayAudio(sounds::kClose);
     if (Player) Player->SetActive(true);
 }
 

@@ -35,8 +35,8 @@ public:
     engine::GameObject* PageMask = nullptr;
     ShareLink Share_Link;
 
-    void OpentPage(int _Index);
-    void ClosePage(int _Index);
+    void OpentPage(int _index);
+    void ClosePage(int _index);
     void ShareFB();
 
 protected:

@@ -14,15 +14,15 @@ void PictureClass::Show(engine::SpritePtr sprite, int index, bool open) {
     if (Btn) Btn->interactable = open;
 }
 
-void PictureClass::SetData(engine::SpritePtr _Img, int _Index, bool _IsOpen) { Show(std::move(_Img), _Index, _IsOpen); }
+void PictureClass::SetData(engine::SpritePtr _img, int _index, bool _isOpen) { Show(std::move(_img), _index, _isOpen); }
 
-void PictureClass::SetData(engine::SpritePtr _Img, const std::string& _Title, const std::string& _Info,
-                           const std::string& _Anim, int _Index, bool _IsOpen) {
-    Show(std::move(_Img), _Index, _IsOpen);
+void PictureClass::SetData(engine::SpritePtr _img, const std::string& _title, const std::string& _info,
+                           const std::string& _anim, int _index, bool _isOpen) {
+    Show(std::move(_img), _index, _isOpen);
     if (Img) Img->SetNativeSize();
-    info = _Info;
-    AnimName = _Anim;
-    Title = _Title;
+    info = _info;
+    AnimName = _anim;
+    Title = _title;
 }
 
 }  // namespace game

@@ -23,10 +23,10 @@ public:
     std::string AnimName;
 
     // A story tile.
-    void SetData(engine::SpritePtr _Img, int _Index, bool _IsOpen);
+    void SetData(engine::SpritePtr _img, int _index, bool _isOpen);
     // An animation tile, sized to its picture.
-    void SetData(engine::SpritePtr _Img, const std::string& _Title, const std::string& _Info, const std::string& _Anim,
-                 int _Index, bool _IsOpen);
+    void SetData(engine::SpritePtr _img, const std::string& _title, const std::string& _info, const std::string& _anim,
+                 int _index, bool _isOpen);
 
 private:
     void Show(engine::SpritePtr sprite, int index, bool open);

@@ -6,6 +6,7 @@
 #include "game/ads/AdManager.h"
 #include "game/album/PictureClass.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/story/StoryManager.h"
 
 namespace game {
@@ -14,10 +15,10 @@ void PictureInfo::PlaySound(const char* name) {
     if (SE_Control) SE_Control->PlayAudio(name);
 }
 
-void PictureInfo::ShowInfo(PictureClass* _Data) {
+void PictureInfo::ShowInfo(PictureClass* _data) {
     if (!SE_Control) SE_Control = runtime().FindObjectOfType<AudioControl>();
-    PlaySound("se_button");
-    engine::SpritePtr picture = _Data && _Data->Img ? _Data->Img->sprite : nullptr;
+    PlaySound(sounds::kButton);
+    engine::SpritePtr picture = _data && _data->Img ? _data->Img->sprite : nullptr;
     const int width = picture ? picture->width : 0;
     const int height = picture ? picture->height : 0;
     if (Img) {
@@ -30,7 +31,7 @@ void PictureInfo::ShowInfo(PictureClass* _Data) {
         Big_Img->SetNativeSize();
     }
     const auto* story = runtime().FindObjectOfType<StoryManager>();
-    replayEpisode_ = story && Picture_Titles && _Data ? story->FirstEpisodeShowing(*Picture_Titles, _Data->Index)
+    replayEpisode_ = story && Picture_Titles && _data ? story->FirstEpisodeShowing(*Picture_Titles, _data->Index)
                                                       : std::nullopt;
     if (Replay_Btn) Replay_Btn->SetActive(replayEpisode_.has_value());
     gameObject().SetActive(true);
@@ -39,27 +40,27 @@ void PictureInfo::ShowInfo(PictureClass* _Data) {
 void PictureInfo::Replay() {
     auto* story = runtime().FindObjectOfType<StoryManager>();
     if (!story || !replayEpisode_) return;
-    PlaySound("se_start");
+    PlaySound(sounds::kStart);
     story->ReplayStory(*replayEpisode_, runtime().activeSceneName());
 }
 
 void PictureInfo::Close() {
     gameObject().SetActive(false);
-    PlaySound("se_close");
+    PlaySound(sounds::kClose);
 }
 
 void PictureInfo::ShowBigImg() {
     if (BigImg_Obj) BigImg_Obj->SetActive(true);
     if (AdManager* ads = AdManager::instance(runtime())) ads->HideBanner();
     if (AdsObj) AdsObj->SetActive(false);
-    PlaySound("se_button");
+    PlaySound(sounds::kButton);
 }
 
 void PictureInfo::CloseBigImg() {
     if (BigImg_Obj) BigImg_Obj->SetActive(false);
     if (AdManager* ads = AdManager::instance(runtime())) ads->ShowBanner();
     if (AdsObj) AdsObj->SetActive(true);
-    PlaySound("se_close");
+    PlaySound(sounds::kClose);
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ public:
     const std::vector<PictureTitle>* Picture_Titles = nullptr;
     engine::GameObject* Replay_Btn = nullptr;
 
-    void ShowInfo(PictureClass* _Data);
+    void ShowInfo(PictureClass* _data);
     void Close();
     void ShowBigImg();
     void CloseBigImg();

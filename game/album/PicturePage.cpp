@@ -8,6 +8,7 @@
 #include "game/LogItems.h"
 #include "game/album/PictureClass.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/pet/AnimationNames.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/StoreKeys.h"
@@ -106,16 +107,16 @@ int PicturePage::StoryPages() const {
     return std::clamp(filled, 1, kStoryPages);
 }
 
-void PicturePage::ChangeBook(int _Index) {
+void PicturePage::ChangeBook(int _index) {
     Index = 0;
-    const bool story = _Index == 0;
+    const bool story = _index == 0;
     if (PicBook_Arr[0]) PicBook_Arr[0]->SetActive(story);
     if (PicBook_Arr[1]) PicBook_Arr[1]->SetActive(!story);
     if (story) StoryPictureListDisplay();
     else AnimListDisplay();
     currentBook = story ? 0 : 1;
     DecodeNeighbourPages();
-    PlaySound("se_button");
+    PlaySound(sounds::kButton);
 }
 
 void PicturePage::Redraw() {
@@ -138,14 +139,14 @@ void PicturePage::Next() {
     if (Index >= LastPage()) return;
     ++Index;
     Redraw();
-    PlaySound("se_next");
+    PlaySound(sounds::kNext);
 }
 
 void PicturePage::Previous() {
     if (Index <= 0) return;
     --Index;
     Redraw();
-    PlaySound("se_next");
+    PlaySound(sounds::kNext);
 }
 
 void PicturePage::Update() {

@@ -52,7 +52,7 @@ public:
     engine::Text* Index_txt_B = nullptr;
 
     void Init() override;
-    void ChangeBook(int _Index);
+    void ChangeBook(int _index);
     void Next();
     void Previous();
     void SetData();

@@ -4,6 +4,7 @@
 #include "game/album/OpenAddress.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/ui/ChoiceLook.h"
 
 namespace game {
@@ -21,13 +22,13 @@ void SettingPage::Init() {
     gameObject().SetActive(true);
 }
 
-void SettingPage::SetToogleStatus(bool _Status, const Toggle& _Toogle) {
-    if (_Status) {
-        ui::ShowChosen(_Toogle[0], true);
-        ui::ShowChosen(_Toogle[1], false);
+void SettingPage::SetToogleStatus(bool _status, const Toggle& _toogle) {
+    if (_status) {
+        ui::ShowChosen(_toogle[0], true);
+        ui::ShowChosen(_toogle[1], false);
     } else {
-        ui::ShowChosen(_Toogle[1], true);
-        ui::ShowChosen(_Toogle[0], false);
+        ui::ShowChosen(_toogle[1], true);
+        ui::ShowChosen(_toogle[0], false);
     }
 }
 
@@ -36,13 +37,13 @@ void SettingPage::PlaySound(const char* name) {
 }
 
 void SettingPage::SettingBGM(bool IsOpen) {
-    PlaySound("se_button");
+    PlaySound(sounds::kButton);
     if (BGM) BGM->MuteSetting(IsOpen);
     SetToogleStatus(IsOpen, BGM_Toggle);
 }
 
 void SettingPage::SettingSE(bool IsOpen) {
-    PlaySound("se_button");
+    PlaySound(sounds::kButton);
     if (SE) SE->MuteSetting(IsOpen);
     SetToogleStatus(IsOpen, SE_Toggle);
 }
@@ -53,12 +54,12 @@ void SettingPage::SettingSE() { SettingSE(SE && SE->Status != 0); }
 
 void SettingPage::ShowThanksPage() {
     if (ThanksPage) ThanksPage->SetActive(true);
-    PlaySound("se_button");
+    PlaySound(sounds::kButton);
 }
 
 void SettingPage::CloseThanksPage() {
     if (ThanksPage) ThanksPage->SetActive(false);
-    PlaySound("se_close");
+    PlaySound(sounds::kClose);
 }
 
 void SettingPage::LinkToFB() { OpenAddress(runtime(), SocialPage, "the social page"); }

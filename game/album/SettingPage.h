@@ -32,7 +32,7 @@ public:
     engine::Event Opened;
 
     void Init() override;
-    void SetToogleStatus(bool _Status, const Toggle& _Toogle);
+    void SetToogleStatus(bool _status, const Toggle& _toogle);
     void SettingBGM(bool IsOpen);
     void SettingSE(bool IsOpen);
     void SettingBGM();

@@ -35,7 +35,7 @@ engine::GameObject& EnsureAudio(engine::Runtime& runtime) {
 
     auto& music = runtime.CreateObject("BGMControl", &root);
     AddOutput(music, true);
-    music.AddComponent<BGMControl>()._Child = &second;
+    music.AddComponent<BGMControl>()._child = &second;
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "game/LogItems.h"
 #include "game/SceneNames.h"
 #include "game/audio/BGMControl_Child.h"
+#include "game/audio/SoundNames.h"
 
 namespace game {
 
@@ -23,14 +24,14 @@ void BGMControl::SetBGM(const std::string& _str) {
         // A switch away from the requested track is called off.
         FadeBackIn();
     }
-    if (_Child) _Child->FadeOut();
+    if (_child) _child->FadeOut();
     SetEnabled(true);
 }
 
 void BGMControl::SetBGM(const std::string& _str, const std::string& _strB) {
     runtime().log().Debug(log_items::kMusicPlaying, _str, _strB);
     TempClip = IsCurrent(_str) ? Audio_Source->clip : GetClip(_str);
-    if (_Child) _Child->SetBGM(_strB);
+    if (_child) _child->SetBGM(_strB);
     FadeStatus = kSwitching;
     SetEnabled(true);
 }
@@ -42,13 +43,13 @@ void BGMControl::FadeOut() {
 
 void BGMControl::MuteSetting(bool _bool) {
     MusicChannel::MuteSetting(_bool);
-    if (_Child) _Child->MuteSetting(_bool);
+    if (_child) _child->MuteSetting(_bool);
 }
 
 void BGMControl::ResetBGM() {
     const auto& scene = runtime().activeSceneName();
     // "Work" names no scene of this game: the data model checks it, and so does this, on purpose.
-    if (scene == "Work" || scene == kMainScene) SetBGM("BGM00");
+    if (scene == "Work" || scene == kMainScene) SetBGM(sounds::kResetTrack);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The main music channel: one track at a time, changed by fading the old one out and the new one
-// in. It drives the second channel (_Child), so callers only talk to this one.
+// in. It drives the second channel (_child), so callers only talk to this one.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ public:
     static constexpr float kFadeRate = 1.75f;
 
     // The second channel; may be absent.
-    BGMControl_Child* _Child = nullptr;
+    BGMControl_Child* _child = nullptr;
 
     BGMControl() : MusicChannel(kFadeRate) {}
 

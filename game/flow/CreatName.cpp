@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/SceneNames.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/flow/FadeManager.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/ui/SystemDialog.h"
@@ -18,7 +19,7 @@ void CreatName::Start() {
 }
 
 void CreatName::Determine() {
-    if (SE_Control) SE_Control->PlayAudio("se_ok");
+    if (SE_Control) SE_Control->PlayAudio(sounds::kOk);
     const std::string name = Name_Txt ? Name_Txt->text : std::string();
     const std::string petName = PetName_Txt ? PetName_Txt->text : std::string();
     if (IsBlankName(name) || IsBlankName(petName)) {

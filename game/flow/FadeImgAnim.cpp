@@ -25,11 +25,11 @@ void FadeImgAnim::FadeImage(engine::SpritePtr _img) {
 
 void FadeImgAnim::DecodeAhead(const engine::SpritePtr& _img) { runtime().resources().DecodeAhead(_img); }
 
-void FadeImgAnim::FadeStr(const std::string& _Target, float _liveTime, engine::Color _strcolor, float _strspeed,
-                          float _Delay) {
+void FadeImgAnim::FadeStr(const std::string& _target, float _liveTime, engine::Color _strcolor, float _strspeed,
+                          float _delay) {
     str_liveTime = _liveTime;
     str_liveTimer = 0;
-    Target_Str = _Target;
+    Target_Str = _target;
     targetChars_ = engine::DecodeUtf8(Target_Str);
     Current_Str.clear();
     ShowCaption();
@@ -37,7 +37,7 @@ void FadeImgAnim::FadeStr(const std::string& _Target, float _liveTime, engine::C
     str_Index = 0;
     ColorTimer = 0;
     str_Speed = _strspeed;
-    Delay = _Delay;
+    Delay = _delay;
     Delay_Timer = 0;
 }
 

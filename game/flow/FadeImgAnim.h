@@ -34,7 +34,7 @@ public:
     float ColorTimer = 0;
 
     void FadeImage(engine::SpritePtr _img);
-    void FadeStr(const std::string& _Target, float _liveTime, engine::Color _strcolor, float _strspeed, float _Delay);
+    void FadeStr(const std::string& _target, float _liveTime, engine::Color _strcolor, float _strspeed, float _delay);
     // Asks for a picture that comes soon to be decoded ahead.
     void DecodeAhead(const engine::SpritePtr& _img);
 

@@ -45,8 +45,8 @@ void FadeManager::FadeOut() {
     SetEnabled(true);
 }
 
-void FadeManager::FadeOut(const std::string& _SceneName) {
-    SceneName = _SceneName;
+void FadeManager::FadeOut(const std::string& _sceneName) {
+    SceneName = _sceneName;
     FadeOut();
 }
 

@@ -23,7 +23,7 @@ public:
     float Speed = 2;
 
     void FadeOut();
-    void FadeOut(const std::string& _SceneName);
+    void FadeOut(const std::string& _sceneName);
     void ChangerScene();
 
 protected:

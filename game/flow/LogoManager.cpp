@@ -6,6 +6,7 @@
 #include "game/SceneNames.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/flow/FadeManager.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/SingletonObject.h"
@@ -36,7 +37,7 @@ engine::Task LogoManager::FadeIn() {
 }
 
 void LogoManager::Detection() {
-    if (SE_Control) SE_Control->PlayAudio("se_start");
+    if (SE_Control) SE_Control->PlayAudio(sounds::kStart);
     if (LocalData_Manager && Fade_Manager) {
         switch (LocalData_Manager->Player_Data.FirstStatus) {
             case 2: Fade_Manager->SceneName = kMainScene; break;
@@ -45,7 +46,7 @@ void LogoManager::Detection() {
                 Fade_Manager->SceneName = kStoryScene;
                 break;
             case 0:
-                if (BGM_Control) BGM_Control->SetBGM("bgm_02");
+                if (BGM_Control) BGM_Control->SetBGM(sounds::kNamingTrack);
                 Fade_Manager->SceneName = kNameScene;
                 break;
             default: break;

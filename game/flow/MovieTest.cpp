@@ -5,15 +5,15 @@
 namespace game {
 
 void MovieTest::OnGraphStart(const engine::ExposedReferences& resolver) {
-    _FadeImg_Anim = resolver.Resolve<FadeImgAnim>(FadeImg_Anim);
+    _fadeImg_Anim = resolver.Resolve<FadeImgAnim>(FadeImg_Anim);
 }
 
 void MovieTest::OnBehaviourPlay() {
     // An index outside the pictures is a content error: the clip changes nothing.
-    if (!_FadeImg_Anim || Index < 0 || static_cast<size_t>(Index) >= Img_Arr.size()) return;
-    _FadeImg_Anim->FadeImage(Img_Arr[static_cast<size_t>(Index)]);
-    _FadeImg_Anim->FadeStr(Info_str, str_timer, str_color, str_speed, str_Delay);
-    _FadeImg_Anim->DecodeAhead(Next_Img);
+    if (!_fadeImg_Anim || Index < 0 || static_cast<size_t>(Index) >= Img_Arr.size()) return;
+    _fadeImg_Anim->FadeImage(Img_Arr[static_cast<size_t>(Index)]);
+    _fadeImg_Anim->FadeStr(Info_str, str_timer, str_color, str_speed, str_Delay);
+    _fadeImg_Anim->DecodeAhead(Next_Img);
 }
 
 }  // namespace game

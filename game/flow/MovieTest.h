@@ -16,7 +16,7 @@ class FadeImgAnim;
 class MovieTest : public engine::PlayableBehaviour {
 public:
     std::string FadeImg_Anim;
-    FadeImgAnim* _FadeImg_Anim = nullptr;
+    FadeImgAnim* _fadeImg_Anim = nullptr;
     std::string Info_str;
     float str_timer = 0;
     float str_speed = 0.25f;

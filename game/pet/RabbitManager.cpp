@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/LogItems.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/pet/AnimationNames.h"
 #include "game/pet/FlashAnim.h"
 #include "game/progress/LocalDataManager.h"
@@ -115,9 +116,9 @@ void RabbitManager::Move() {
     ApplyPhotoButton();
 }
 
-void RabbitManager::PlayAction(int _Index) {
+void RabbitManager::PlayAction(int _index) {
     ResetAnim();
-    Show("ch" + std::to_string(_Index));
+    Show("ch" + std::to_string(_index));
     runtime().log().Debug(log_items::kPetAnimation, currentAnim);
     ApplyPhotoButton();
     IsWalk = false;
@@ -129,7 +130,7 @@ void RabbitManager::TakePhoto() {
     runtime().prefs().SetInt(currentAnim, 1);
     if (auto* stats = FindPlayStats(runtime())) stats->CountPhoto();
     if (Flash_Anim) Flash_Anim->SetFlish();
-    if (SE) SE->PlayAudio("TalkPhoto");
+    if (SE) SE->PlayAudio(sounds::kPhoto);
     if (TakePhoto_Btn) TakePhoto_Btn->gameObject().SetActive(false);
 }
 

@@ -37,7 +37,7 @@ public:
     std::string currentAnim = "Idle";
     AudioControl* SE = nullptr;
 
-    void PlayAction(int _Index);
+    void PlayAction(int _index);
     void TakePhoto();
     // Resets the triggers of every animation but "sick".
     void ResetAnim();

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/audio/BGMControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/ui/SystemDialog.h"
 
@@ -9,12 +10,12 @@ namespace game {
 
 std::optional<std::string> MainBGMControl::TrackFor(int chapter, int storyIndex) {
     if (chapter < 0 || chapter > 4) return std::nullopt;
-    if (chapter == 4) return "bgm_05";
+    if (chapter == 4) return sounds::kLastChapterTrack;
     if (chapter == 3) {
-        if (storyIndex >= 22) return "bgm_05";
+        if (storyIndex >= 22) return sounds::kLastChapterTrack;
         if (storyIndex >= 20) return "";
     }
-    return "bgm_04";
+    return sounds::kMainTrack;
 }
 
 void MainBGMControl::Start() {

@@ -9,11 +9,11 @@
 
 namespace game {
 
-void Num::SetValue(int _Value, engine::Vec2 _Pos) {
-    if (Txt) Txt->text = "+" + std::to_string(_Value);
+void Num::SetValue(int _value, engine::Vec2 _pos) {
+    if (Txt) Txt->text = "+" + std::to_string(_value);
     timer = 0;
-    StartPos = _Pos;
-    EndPos = _Pos + kRise;
+    StartPos = _pos;
+    EndPos = _pos + kRise;
     transform().SetPosition(StartPos);
     SetAlpha(1);
     SetEnabled(true);

@@ -20,8 +20,8 @@ public:
     engine::Vec2 StartPos;
     engine::Vec2 EndPos;
 
-    // Starts the number at the world position _Pos and enables it.
-    void SetValue(int _Value, engine::Vec2 _Pos);
+    // Starts the number at the world position _pos and enables it.
+    void SetValue(int _value, engine::Vec2 _pos);
 
 protected:
     void Update() override;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void NumPool::GetNum(int _Value, engine::Vec2 _Pos) {
-    const engine::Vec2 start{_Pos.x, _Pos.y + kStartHeight};
+void NumPool::GetNum(int _value, engine::Vec2 _pos) {
+    const engine::Vec2 start{_pos.x, _pos.y + kStartHeight};
     // The last idle number in list order is the one reused.
     Num* chosen = nullptr;
     for (Num* num : Num_Pool)
@@ -24,7 +24,7 @@ void NumPool::GetNum(int _Value, engine::Vec2 _Pos) {
         }
         Num_Pool.push_back(chosen);
     }
-    chosen->SetValue(_Value, start);
+    chosen->SetValue(_value, start);
 }
 
 }  // namespace game

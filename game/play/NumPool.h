@@ -22,8 +22,8 @@ public:
     // Every number handed out, in creation order.
     std::vector<Num*> Num_Pool;
 
-    // Shows "+_Value" rising from kStartHeight above the world position _Pos.
-    void GetNum(int _Value, engine::Vec2 _Pos);
+    // Shows "+_Value" rising from kStartHeight above the world position _pos.
+    void GetNum(int _value, engine::Vec2 _pos);
 };
 
 }  // namespace game

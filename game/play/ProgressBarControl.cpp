@@ -25,29 +25,29 @@ engine::SpritePtr SkinSprite(const std::vector<engine::SpritePtr>& sprites, int 
 
 }  // namespace
 
-std::string ProgressBarControl::FormatNumber(float _Value) {
+std::string ProgressBarControl::FormatNumber(float _value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(_Value));
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(_value));
     std::string text = buffer;
     std::replace(text.begin(), text.end(), 'e', 'E');
     return text;
 }
 
-void ProgressBarControl::SetValue(float _ValueA, float _ValueB) {
-    if (txt) txt->text = FormatNumber(_ValueA) + "/" + FormatNumber(_ValueB);
-    float fill = _ValueA / _ValueB;
+void ProgressBarControl::SetValue(float _valueA, float _valueB) {
+    if (txt) txt->text = FormatNumber(_valueA) + "/" + FormatNumber(_valueB);
+    float fill = _valueA / _valueB;
     if (Bar) Bar->SetValue(fill);
     if (fill >= 1 && OverPoint) OverPoint->SetActive(true);
 }
 
-void ProgressBarControl::SetProgresBar(int _Index) {
-    int skin = _Index;
-    if (_Index == 6) {
+void ProgressBarControl::SetProgresBar(int _index) {
+    int skin = _index;
+    if (_index == 6) {
         skin = 2;
-    } else if (_Index == 5) {
+    } else if (_index == 5) {
         skin = 1;
         if (Fill_Area) Fill_Area->transform().localPosition = kFiveEpisodeFillPosition;
-    } else if (_Index == 1) {
+    } else if (_index == 1) {
         skin = 0;
     }
     auto& log = runtime().log();

@@ -34,13 +34,13 @@ public:
     // Laid out at scale 0, so it shows nothing until it has popped in.
     engine::GameObject* OverPoint = nullptr;
 
-    // Text _ValueA/_ValueB, fill _ValueA / _ValueB; a full bar shows the marker (never hides it).
-    void SetValue(float _ValueA, float _ValueB);
-    // The skin of a chapter with _Index episodes.
-    void SetProgresBar(int _Index);
+    // Text _valueA/_valueB, fill _valueA / _valueB; a full bar shows the marker (never hides it).
+    void SetValue(float _valueA, float _valueB);
+    // The skin of a chapter with _index episodes.
+    void SetProgresBar(int _index);
 
     // A number as the bar prints it: the general form with up to seven significant digits.
-    static std::string FormatNumber(float _Value);
+    static std::string FormatNumber(float _value);
 
 protected:
     void Update() override;

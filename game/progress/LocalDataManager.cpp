@@ -25,24 +25,24 @@ void LocalDataManager::BuildChapterXP() {
     }
 }
 
-void LocalDataManager::SetName(const std::string& _PlayerName, const std::string& _PetName) {
-    Player_Data.PlayerName = _PlayerName;
-    Player_Data.PetName = _PetName;
+void LocalDataManager::SetName(const std::string& _playerName, const std::string& _petName) {
+    Player_Data.PlayerName = _playerName;
+    Player_Data.PetName = _petName;
     SaveData();
 }
 
-void LocalDataManager::SetPlayerName(const std::string& _Name) {
-    Player_Data.PlayerName = _Name;
+void LocalDataManager::SetPlayerName(const std::string& _name) {
+    Player_Data.PlayerName = _name;
     SaveData();
 }
 
-void LocalDataManager::SetPetName(const std::string& _Name) {
-    Player_Data.PetName = _Name;
+void LocalDataManager::SetPetName(const std::string& _name) {
+    Player_Data.PetName = _name;
     SaveData();
 }
 
-void LocalDataManager::SetFirstStatus(int _Value) {
-    Player_Data.FirstStatus = _Value;
+void LocalDataManager::SetFirstStatus(int _value) {
+    Player_Data.FirstStatus = _value;
     SaveData();
 }
 
@@ -63,8 +63,8 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
 
 }  // namespace
 
-void LocalDataManager::AddXP(int _Value) {
-    Player_Data.XP = SaturatingAdd(Player_Data.XP, _Value);
+void LocalDataManager::AddXP(int _value) {
+    Player_Data.XP = SaturatingAdd(Player_Data.XP, _value);
     SaveData();
 }
 

@@ -35,12 +35,12 @@ public:
     std::vector<int> Chapter_Arr = kChapterEpisodes;
     std::vector<int> ChapterXP_Arr;
 
-    void SetName(const std::string& _PlayerName, const std::string& _PetName);
-    void SetPlayerName(const std::string& _Name);
-    void SetPetName(const std::string& _Name);
-    void SetFirstStatus(int _Value);
+    void SetName(const std::string& _playerName, const std::string& _petName);
+    void SetPlayerName(const std::string& _name);
+    void SetPetName(const std::string& _name);
+    void SetFirstStatus(int _value);
     float GetProgress() const;
-    void AddXP(int _Value);
+    void AddXP(int _value);
     void StoryIndexUp();
     void LevelUp();
     void ResetTurboLevel();

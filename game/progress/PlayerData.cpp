@@ -23,10 +23,10 @@ bool IsBlankName(std::string_view name) {
     return std::all_of(characters.begin(), characters.end(), invisible);
 }
 
-void PlayerSaveData::SetData(const PlayerData& _Data) {
-    PlayerName = _Data.PlayerName;
-    PetName = _Data.PetName;
-#define BUNNYTAP_COPY(name) name = _Data.name;
+void PlayerSaveData::SetData(const PlayerData& _data) {
+    PlayerName = _data.PlayerName;
+    PetName = _data.PetName;
+#define BUNNYTAP_COPY(name) name = _data.name;
     BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_COPY)
 #undef BUNNYTAP_COPY
 }

@@ -46,7 +46,7 @@ struct PlayerSaveData {
     std::optional<std::string> PetName = "";
     BUNNYTAP_RECORD_COUNTERS(BUNNYTAP_RECORD_COUNTER_MEMBER)
 
-    void SetData(const PlayerData& _Data);
+    void SetData(const PlayerData& _data);
     // The exact stored text: the names, then the counters in the list's order; no whitespace.
     std::string ToJson() const;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/story/ReadingSettings.h"
 #include "game/story/StoryLayout.h"
 
@@ -18,7 +19,7 @@ void AddOptionRow(engine::Runtime& runtime, SettingRows& rows, const std::string
     *choices = rows.AddSegmented(
         option.key, label, steps,
         [&runtime, &option, choices](int step) {
-            if (auto* effects = runtime.FindObjectOfType<AudioControl>()) effects->PlayAudio("se_button");
+            if (auto* effects = runtime.FindObjectOfType<AudioControl>()) effects->PlayAudio(sounds::kButton);
             WriteStep(runtime.prefs(), option, step);
             SettingRows::ShowChoice(*choices, step);
         },

@@ -5,8 +5,8 @@
 // scrolls the list back to its top).
 //
 //   heading     a group's title
-//   toggle      the option's label and one switch of two halves, 開 (`<Name>_On`) and 關 (`<Name>_Off`)
-//   segmented   the label and N choices `<Name>_0` .. `<Name>_N-1`; the chosen one looks pressed
+//   toggle      the option's label and one switch of two halves, 開 (`<Name>_on`) and 關 (`<Name>_off`)
+//   segmented   the label and N choices `<Name>_0` .. `<Name>_n-1`; the chosen one looks pressed
 //   button      one wide button `<Name>` with its text
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/TextLayout.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/story/ReadingSettings.h"
 #include "game/story/StoryLayout.h"
 #include "game/ui/UiKit.h"
@@ -26,7 +27,7 @@ void Backlog::Add(const std::string& speaker, const std::string& text) {
 
 void Backlog::Open() {
     if (!Audio_Control) Audio_Control = runtime().FindObjectOfType<AudioControl>();
-    if (Audio_Control) Audio_Control->PlayAudio("se_button");
+    if (Audio_Control) Audio_Control->PlayAudio(sounds::kButton);
     gameObject().SetActive(true);
     Build();
     if (List) List->SetOffset(List->MaxOffset());
@@ -35,7 +36,7 @@ void Backlog::Open() {
 void Backlog::Close() {
     if (!IsOpen()) return;
     gameObject().SetActive(false);
-    if (Audio_Control) Audio_Control->PlayAudio("se_close");
+    if (Audio_Control) Audio_Control->PlayAudio(sounds::kClose);
 }
 
 // The lines as they stand now, at the reader's text size: rebuilt at each opening.

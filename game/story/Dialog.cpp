@@ -27,18 +27,18 @@ void Dialog::Update() {
     View->color = engine::Lerp(kTransparent, engine::Color::White(), timer);
 }
 
-void Dialog::SetView(engine::SpritePtr _Img) {
+void Dialog::SetView(engine::SpritePtr _img) {
     timer = 0;
     if (!View) return;
-    View->sprite = std::move(_Img);
+    View->sprite = std::move(_img);
     View->color = kTransparent;
 }
 
-void Dialog::SetName(const std::string& _Name) { SetText(Name_Txt, _Name); }
-void Dialog::SetDialog(const std::string& _Dialog) { SetText(Dialog_Txt, _Dialog); }
-void Dialog::SetDialogLine(const std::string& _Line) {
-    if (Dialog_Txt) Dialog_Txt->fullText = _Line;
+void Dialog::SetName(const std::string& _name) { SetText(Name_Txt, _name); }
+void Dialog::SetDialog(const std::string& _dialog) { SetText(Dialog_Txt, _dialog); }
+void Dialog::SetDialogLine(const std::string& _line) {
+    if (Dialog_Txt) Dialog_Txt->fullText = _line;
 }
-void Dialog::SetDate(const std::string& _Date) { SetText(Date_Text, _Date); }
+void Dialog::SetDate(const std::string& _date) { SetText(Date_Text, _date); }
 
 }  // namespace game

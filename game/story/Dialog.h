@@ -19,13 +19,13 @@ public:
     engine::Text* Date_Text = nullptr;
 
     // A new picture (or none) that fades in from transparent over 0.8 s.
-    void SetView(engine::SpritePtr _Img);
-    void SetName(const std::string& _Name);
-    void SetDialog(const std::string& _Dialog);
+    void SetView(engine::SpritePtr _img);
+    void SetName(const std::string& _name);
+    void SetDialog(const std::string& _dialog);
     // The whole line about to be typed: it is laid out now, so each typed character appears where
     // the finished line has it.
-    void SetDialogLine(const std::string& _Line);
-    void SetDate(const std::string& _Date);
+    void SetDialogLine(const std::string& _line);
+    void SetDate(const std::string& _date);
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/story/StoryLineFormat.h"
 #include "game/story/StoryManager.h"
 #include "game/ui/UiKit.h"
@@ -31,7 +32,7 @@ std::string EpisodeDate(const ChapterStory& episode) {
 }
 
 void ReplayList::Open() {
-    PlaySound(runtime(), "se_button");
+    PlaySound(runtime(), sounds::kButton);
     gameObject().SetActive(true);
     if (!built_) Build();
     if (List) List->SetOffset(0);
@@ -39,12 +40,12 @@ void ReplayList::Open() {
 
 void ReplayList::Close() {
     gameObject().SetActive(false);
-    PlaySound(runtime(), "se_close");
+    PlaySound(runtime(), sounds::kClose);
 }
 
 void ReplayList::Replay(int32_t episode) {
     if (!Story_Manager) return;
-    PlaySound(runtime(), "se_start");
+    PlaySound(runtime(), sounds::kStart);
     Story_Manager->ReplayStory(episode, ReturnScene);
 }
 

@@ -59,20 +59,20 @@ void StoryManager::GetCurrentStory() {
         Current_Story = &ChapterStory_List[static_cast<size_t>(index)];
 }
 
-void StoryManager::SetCurrentStory(int _StoryIndex, bool _IsSave) {
-    (void)_IsSave;
-    if (_StoryIndex >= kEpisodeCount) {
+void StoryManager::SetCurrentStory(int _storyIndex, bool _isSave) {
+    (void)_isSave;
+    if (_storyIndex >= kEpisodeCount) {
         runtime().log().Debug(log_items::kToTheEnding);
         if (BGM_Control) BGM_Control->FadeOut();
         runtime().LoadScene(kEndScene);
         return;
     }
-    if (_StoryIndex >= 0 && static_cast<size_t>(_StoryIndex) < ChapterStory_List.size()) {
-        Current_Story = &ChapterStory_List[static_cast<size_t>(_StoryIndex)];
+    if (_storyIndex >= 0 && static_cast<size_t>(_storyIndex) < ChapterStory_List.size()) {
+        Current_Story = &ChapterStory_List[static_cast<size_t>(_storyIndex)];
     } else {
         // A short catalogue: the episode passes without lines, so progress goes on.
-        runtime().log().Error(log_items::kEpisodeNotInCatalogue, _StoryIndex, ChapterStory_List.size());
-        noStory_ = ChapterStory{_StoryIndex, 0, {}};
+        runtime().log().Error(log_items::kEpisodeNotInCatalogue, _storyIndex, ChapterStory_List.size());
+        noStory_ = ChapterStory{_storyIndex, 0, {}};
         Current_Story = &noStory_;
     }
     runtime().LoadScene(kStoryScene);
@@ -101,12 +101,12 @@ void StoryManager::RecordUnlocks(LocalDataManager& data) {
     });
 }
 
-void StoryManager::ReplayStory(int _StoryIndex, const std::string& _ReturnScene) {
-    if (_StoryIndex < 0 || static_cast<size_t>(_StoryIndex) >= ChapterStory_List.size()) {
-        runtime().log().Error(log_items::kReplayNotInCatalogue, _StoryIndex);
+void StoryManager::ReplayStory(int _storyIndex, const std::string& _returnScene) {
+    if (_storyIndex < 0 || static_cast<size_t>(_storyIndex) >= ChapterStory_List.size()) {
+        runtime().log().Error(log_items::kReplayNotInCatalogue, _storyIndex);
         return;
     }
-    replay_ = Replay{&ChapterStory_List[static_cast<size_t>(_StoryIndex)], _ReturnScene};
+    replay_ = Replay{&ChapterStory_List[static_cast<size_t>(_storyIndex)], _returnScene};
     runtime().LoadScene(kStoryScene);
 }
 

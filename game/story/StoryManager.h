@@ -37,7 +37,7 @@ public:
 
     void SetData(const std::string& _str);
     void GetCurrentStory();
-    void SetCurrentStory(int _StoryIndex, bool _IsSave);
+    void SetCurrentStory(int _storyIndex, bool _isSave);
     void SetLookOver();
     void SetNextCurrent();
     engine::SpritePtr GetStoryBackground(const std::string& str);
@@ -48,7 +48,7 @@ public:
         const ChapterStory* episode = nullptr;
         std::string returnScene;
     };
-    void ReplayStory(int _StoryIndex, const std::string& _ReturnScene);
+    void ReplayStory(int _storyIndex, const std::string& _returnScene);
     // The first episode with a line whose background is album picture `picture` (found in
     // `titles` as the story player finds it), if any.
     std::optional<int32_t> FirstEpisodeShowing(const std::vector<PictureTitle>& titles, int32_t picture) const;

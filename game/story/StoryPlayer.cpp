@@ -5,6 +5,7 @@
 #include "game/ads/AdManager.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/StoreKeys.h"
 #include "game/story/Backlog.h"
@@ -126,12 +127,12 @@ void StoryPlayer::ReturnFromReplay() {
     SetEnabled(false);
 }
 
-void StoryPlayer::StoryJumpTo(int _Index) {
+void StoryPlayer::StoryJumpTo(int _index) {
     if (!enabled()) return;
-    if (Audio_Control) Audio_Control->PlayAudio("se_next", 0.5f);
+    if (Audio_Control) Audio_Control->PlayAudio(sounds::kNext, 0.5f);
     NextPoint->SetActive(false);
     Str_Index = 0;
-    Index = _Index;
+    Index = _index;
     GetNextStory();
 }
 

@@ -53,8 +53,8 @@ public:
 
     // Completes the line being typed, or moves on to the next one. Ignored once the episode ended.
     void Skip();
-    // Plays "se_next", hides the marker and applies line _Index (past the last one ends the episode).
-    void StoryJumpTo(int _Index);
+    // Plays "se_next", hides the marker and applies line _index (past the last one ends the episode).
+    void StoryJumpTo(int _index);
     // Ends a replay where it stands and goes back to the scene it was asked from.
     void ExitReplay();
 

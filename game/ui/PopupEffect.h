@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/audio/SoundNames.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class AudioControl;
 
 class PopupEffect : public engine::Component {
 public:
-    static constexpr const char* kSound = "water-drop1";
+    static constexpr const char* kSound = sounds::kPop;
     static constexpr float kSoundScale = 2.0f;
 
     // Starts the pop and plays its sound.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioControl.h"
+#include "game/audio/SoundNames.h"
 #include "game/ui/DialogQueue.h"
 #include "game/ui/PopupEffect.h"
 
@@ -28,17 +29,17 @@ void SystemDialog::Start() {
     if (queue_->Current() && !showing_) ShowCurrent();
 }
 
-void SystemDialog::SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action) {
-    Ask({_Title, _Info, _Mode, std::move(Action), nullptr, scene_});
+void SystemDialog::SetMessage(const std::string& _title, const std::string& _info, int _mode, engine::Action Action) {
+    Ask({_title, _info, _mode, std::move(Action), nullptr, scene_});
 }
 
-void SystemDialog::SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action,
+void SystemDialog::SetMessage(const std::string& _title, const std::string& _info, int _mode, engine::Action Action,
                               engine::Action Action_B) {
-    Ask({_Title, _Info, _Mode, std::move(Action), std::move(Action_B), scene_});
+    Ask({_title, _info, _mode, std::move(Action), std::move(Action_B), scene_});
 }
 
-void SystemDialog::SetNotice(const std::string& _Title, const std::string& _Info) {
-    Ask({_Title, _Info, 1, nullptr, nullptr, 0, true});
+void SystemDialog::SetNotice(const std::string& _title, const std::string& _info) {
+    Ask({_title, _info, 1, nullptr, nullptr, 0, true});
 }
 
 size_t SystemDialog::Waiting() const { return queue_ && queue_->size() > 0 ? queue_->size() - 1 : 0; }
@@ -100,7 +101,7 @@ void SystemDialog::SetMessage() {
 void SystemDialog::Close() {
     if (Mask) Mask->SetActive(false);
     if (Dialog) Dialog->SetActive(false);
-    if (SE_Control) SE_Control->PlayAudio("se_close");
+    if (SE_Control) SE_Control->PlayAudio(sounds::kClose);
     if (!showing_) return;
     showing_ = false;
     queue_->PopCurrent();
@@ -108,7 +109,7 @@ void SystemDialog::Close() {
 }
 
 void SystemDialog::Btn_Audio() {
-    if (SE_Control) SE_Control->PlayAudio("se_button");
+    if (SE_Control) SE_Control->PlayAudio(sounds::kButton);
 }
 
 void SystemDialog::ResetDialog() {

@@ -1,8 +1,8 @@
 // The modal message box: a full-screen mask, a panel with a title, a message and up to two of its
 // three buttons, opened with a pop. Select_List holds [0] the action button of the two-button
 // layout, [1] the single button of the one-button layout, [2] the close button.
-//   _Mode 0: [0] runs the action then the button sound; [2] closes.
-//   _Mode 1: [1] runs the action then the button sound; the action has to close the dialog.
+//   _mode 0: [0] runs the action then the button sound; [2] closes.
+//   _mode 1: [1] runs the action then the button sound; the action has to close the dialog.
 //   other:   no button.
 // Messages wait their turn (DialogQueue): one asked for while another shows appears when that one
 // closes, with its own buttons and actions. SetNotice asks for a notice that lasts the run: it
@@ -41,12 +41,12 @@ public:
     AudioControl* SE_Control = nullptr;
 
     // An absent Action still shows the action button, with no listener at all.
-    void SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action);
+    void SetMessage(const std::string& _title, const std::string& _info, int _mode, engine::Action Action);
     // As above; Action_B also runs when the close button is pressed, before Close.
-    void SetMessage(const std::string& _Title, const std::string& _Info, int _Mode, engine::Action Action,
+    void SetMessage(const std::string& _title, const std::string& _info, int _mode, engine::Action Action,
                     engine::Action Action_B);
     // A one-button notice whose button closes it; it lasts the run, across scene changes.
-    void SetNotice(const std::string& _Title, const std::string& _Info);
+    void SetNotice(const std::string& _title, const std::string& _info);
     // Shows the panel again with its current content and pops it.
     void SetMessage();
     // Closes the message that shows; the next one waiting shows at once.

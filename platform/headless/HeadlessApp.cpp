@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 
-namespace headless {
+namespace platform::headless {
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& contentRoot, engine::IPrefs& prefs) {
     engine::PlatformServices services{prefs, platform_, platform_, platform_, platform_, platform_};
@@ -89,4 +89,4 @@ bool HeadlessApp::HasLogItemWith(const engine::LogItem& item, bool matchArgument
     });
 }
 
-}  // namespace headless
+}  // namespace platform::headless

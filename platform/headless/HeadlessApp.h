@@ -13,7 +13,7 @@
 #include "engine/input/InputQueue.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace headless {
+namespace platform::headless {
 
 struct LogLine {
     engine::LogLevel level;
@@ -80,4 +80,4 @@ private:
     std::vector<std::string> sceneLoads_;
 };
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -8,7 +8,7 @@
 
 #include "engine/Utf8.h"
 
-namespace headless {
+namespace platform::headless {
 
 namespace {
 
@@ -133,4 +133,4 @@ void HeadlessPlatform::AdvanceAudio(float seconds) {
     }
 }
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -8,7 +8,7 @@
 
 #include "engine/Platform.h"
 
-namespace headless {
+namespace platform::headless {
 
 struct SoundEvent {
     enum class Kind { Start, Stop, Change } kind;
@@ -71,4 +71,4 @@ private:
     engine::VoiceId nextVoice_ = 1;
 };
 
-}  // namespace headless
+}  // namespace platform::headless

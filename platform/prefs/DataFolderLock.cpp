@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace platform {
+namespace platform::prefs {
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string& error) {
     const std::filesystem::path file = folder / kFileName;
@@ -29,4 +29,4 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path
 
 DataFolderLock::~DataFolderLock() { close(descriptor_); }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform::prefs {
 
 class DataFolderLock {
 public:
@@ -24,4 +24,4 @@ private:
     int descriptor_;
 };
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -1,6 +1,6 @@
 #include "platform/prefs/MemoryPrefs.h"
 
-namespace platform {
+namespace platform::prefs {
 
 template <class T>
 T MemoryPrefs::Read(const std::string& key) const {
@@ -70,4 +70,4 @@ void MemoryPrefs::MoveValue(const std::string& from, const std::string& to) {
 
 PrefsEntries MemoryPrefs::Entries() { return {values_.begin(), values_.end()}; }
 
-}  // namespace platform
+}  // namespace platform::prefs

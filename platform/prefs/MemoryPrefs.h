@@ -9,7 +9,7 @@
 #include "engine/Prefs.h"
 #include "platform/prefs/PrefsEntries.h"
 
-namespace platform {
+namespace platform::prefs {
 
 // A key holds either an integer or a string; writing one kind replaces the other. Every write
 // is applied at once; a batch in which a write failed is undone whole when it ends, as the file
@@ -52,4 +52,4 @@ private:
     std::unordered_map<std::string, PrefsValue> beforeBatch_;
 };
 
-}  // namespace platform
+}  // namespace platform::prefs

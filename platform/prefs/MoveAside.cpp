@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform {
+namespace platform::prefs {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::filesystem::path MoveAside(const std::filesystem::path& file,
     return target;
 }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace platform {
+namespace platform::prefs {
 
 // Renames file to "<file>.unreadable-<N>" with the first N for which neither that name nor any of
 // its companions exists, and each existing companion "<file><suffix>" along with it to
@@ -15,4 +15,4 @@ std::filesystem::path MoveAside(const std::filesystem::path& file,
                                 std::initializer_list<std::string_view> companionSuffixes,
                                 std::error_code& error);
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -3,9 +3,9 @@
 
 #include "engine/Prefs.h"
 
-namespace platform {
+namespace platform::prefs {
 
 using PrefsValue = engine::PrefsValue;
 using PrefsEntries = engine::PrefsEntries;
 
-}  // namespace platform
+}  // namespace platform::prefs

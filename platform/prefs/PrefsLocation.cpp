@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-namespace platform {
+namespace platform::prefs {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::filesystem::path PrefsFileIn(const std::filesystem::path& dataDirectory) {
     return dataDirectory / "prefs.sqlite3";
 }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -4,7 +4,7 @@
 
 #include "platform/prefs/SqliteConnection.h"
 
-namespace platform {
+namespace platform::prefs {
 
 namespace {
 
@@ -52,4 +52,4 @@ PrefsSnapshot ReadPrefsSnapshot(const std::filesystem::path& file) {
     return snapshot;
 }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -9,7 +9,7 @@
 
 #include "platform/prefs/PrefsEntries.h"
 
-namespace platform {
+namespace platform::prefs {
 
 struct PrefsSnapshot {
     std::optional<PrefsEntries> entries;  // unset when the file cannot be read as a store
@@ -19,4 +19,4 @@ struct PrefsSnapshot {
 
 PrefsSnapshot ReadPrefsSnapshot(const std::filesystem::path& file);
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-namespace platform {
+namespace platform::prefs {
 
 namespace {
 
@@ -95,4 +95,4 @@ void SaveFolder::Choose() {
 
 std::optional<engine::ChosenSaveFile> SaveFolder::TakeChosen() { return std::exchange(chosen_, std::nullopt); }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -10,7 +10,7 @@
 
 #include "engine/SaveFiles.h"
 
-namespace platform {
+namespace platform::prefs {
 
 // Reads a save file whole, refusing a folder, a missing file and one beyond kMaxSaveFileBytes.
 engine::ChosenSaveFile ReadSaveFileText(const std::filesystem::path& file);
@@ -36,4 +36,4 @@ private:
     std::optional<engine::ChosenSaveFile> chosen_;
 };
 
-}  // namespace platform
+}  // namespace platform::prefs

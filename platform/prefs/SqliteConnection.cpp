@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace platform {
+namespace platform::prefs {
 
 namespace {
 
@@ -193,4 +193,4 @@ SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file) {
     return {std::move(connection), Problem::None, {}};
 }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace platform::prefs {
 
 struct SqliteCloser {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -50,4 +50,4 @@ bool IsSoundStoreWithoutItsLog(const std::filesystem::path& file);
 // Opens or creates the store at file (its folder must exist) and prepares the statements.
 SqliteOpenResult OpenSqliteConnection(const std::filesystem::path& file);
 
-}  // namespace platform
+}  // namespace platform::prefs

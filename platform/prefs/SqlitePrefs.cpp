@@ -5,7 +5,7 @@
 #include "platform/prefs/MoveAside.h"
 #include "platform/prefs/SqliteConnection.h"
 
-namespace platform {
+namespace platform::prefs {
 
 namespace {
 
@@ -285,4 +285,4 @@ bool SqlitePrefs::BatchDropped(std::string_view action) {
     return true;
 }
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -13,7 +13,7 @@
 
 struct sqlite3_stmt;
 
-namespace platform {
+namespace platform::prefs {
 
 struct SqliteConnection;
 
@@ -73,4 +73,4 @@ private:
     int writeFailures_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::prefs

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-namespace sdl {
+namespace platform::sdl {
 
 void Browser::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log_.Error("Cannot open \"" + url + "\" in the browser: " + SDL_GetError());
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

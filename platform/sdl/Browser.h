@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 class Browser final : public engine::IBrowser {
 public:
@@ -15,4 +15,4 @@ private:
     engine::Log& log_;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include "engine/Math.h"
 #include "platform/sdl/Fit.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 struct CanvasMapping {
     engine::Vec2 windowSize = engine::kCanvasSize;
@@ -22,4 +22,4 @@ struct CanvasMapping {
     }
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -4,7 +4,7 @@
 
 #include "platform/sdl/SoftwareBlend.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -174,4 +174,4 @@ void DrawListPainter::PaintText(const engine::DrawCommand& command, const Fit& f
     SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

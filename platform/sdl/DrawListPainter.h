@@ -13,7 +13,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureStore.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 class DrawListPainter {
 public:
@@ -41,4 +41,4 @@ private:
     TextCache& text_;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

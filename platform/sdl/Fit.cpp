@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sdl {
+namespace platform::sdl {
 
 Fit Fit::Of(engine::Vec2 canvasSize, engine::Vec2 outputSize) {
     if (canvasSize.x <= 0 || canvasSize.y <= 0) return {};
@@ -23,4 +23,4 @@ engine::Vec2 Fit::ToCanvas(engine::Vec2 p) const {
     return (p - offset) * (1 / scale);
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -4,7 +4,7 @@
 
 #include "engine/Math.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 struct Fit {
     float scale = 1;
@@ -17,4 +17,4 @@ struct Fit {
     engine::Vec2 ToCanvas(engine::Vec2 outputPoint) const;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

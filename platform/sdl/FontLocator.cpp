@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::optional<FontFace> FindTraditionalChineseFont(std::string& searched) {
     return BestMatch(config, std::move(byLanguage), CoversTraditionalChinese);
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace sdl {
+namespace platform::sdl {
 
 struct FontFace {
     std::string file;
@@ -19,4 +19,4 @@ inline constexpr const char* kTraditionalChineseFamily = "Noto Sans CJK TC";
 // Chinese. Nullopt when neither is installed; `searched` then says what was asked for.
 std::optional<FontFace> FindTraditionalChineseFont(std::string& searched);
 
-}  // namespace sdl
+}  // namespace platform::sdl

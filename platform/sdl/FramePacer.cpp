@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sdl {
+namespace platform::sdl {
 
 FramePacer::FramePacer() : frequency_(SDL_GetPerformanceFrequency()), last_(SDL_GetPerformanceCounter()) {}
 
@@ -21,4 +21,4 @@ float FramePacer::Wait(int framesPerSecond) {
     return std::min(seconds, kMaxFrameSeconds);
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-namespace sdl {
+namespace platform::sdl {
 
 class FramePacer {
 public:
@@ -20,4 +20,4 @@ private:
     Uint64 last_;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

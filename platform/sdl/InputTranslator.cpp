@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace sdl {
+namespace platform::sdl {
 
 engine::Key KeyFromSdl(SDL_Keycode key) {
     using engine::Key;
@@ -82,4 +82,4 @@ void InputTranslator::Handle(const SDL_Event& event, const CanvasMapping& mappin
     }
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -12,7 +12,7 @@
 #include "engine/input/InputQueue.h"
 #include "platform/sdl/CanvasMapping.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 engine::Key KeyFromSdl(SDL_Keycode key);
 
@@ -30,4 +30,4 @@ private:
     engine::PointerId nextFinger_ = 1;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

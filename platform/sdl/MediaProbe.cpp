@@ -8,7 +8,7 @@
 #include "engine/ResourcePaths.h"
 #include "platform/sdl/PictureHeader.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 MediaProbe::MediaProbe() {
     Mix_Init(MIX_INIT_OGG);
@@ -57,4 +57,4 @@ std::string MediaProbe::SoundFailure(const std::filesystem::path& file) const {
     return {};
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

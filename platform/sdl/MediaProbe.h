@@ -7,7 +7,7 @@
 
 #include "platform/sdl/VorbisStream.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 class MediaProbe {
 public:
@@ -26,4 +26,4 @@ private:
     DeviceFormat device_;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -200,4 +200,4 @@ bool Mixer::IsPlaying(engine::VoiceId voice) {
     return true;
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -21,7 +21,7 @@
 #include "platform/sdl/SoundDecoder.h"
 #include "platform/sdl/VorbisStream.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 class Mixer final : public engine::IAudioDevice {
 public:
@@ -78,4 +78,4 @@ private:
     bool paused_ = false;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -91,4 +91,4 @@ void PictureDecoder::Work() {
     }
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

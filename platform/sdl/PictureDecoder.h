@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-namespace sdl {
+namespace platform::sdl {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -58,4 +58,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::optional<PictureSize> ReadPictureSize(const std::filesystem::path& file) {
     return PngSize(in);
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace sdl {
+namespace platform::sdl {
 
 struct PictureSize {
     int width = 0;
@@ -14,4 +14,4 @@ struct PictureSize {
 // Nullopt when the file cannot be read or is neither a PNG nor a baseline/progressive JPEG.
 std::optional<PictureSize> ReadPictureSize(const std::filesystem::path& file);
 
-}  // namespace sdl
+}  // namespace platform::sdl

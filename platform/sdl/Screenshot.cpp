@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace sdl {
+namespace platform::sdl {
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, std::string& error) {
     int w = 0;
@@ -26,4 +26,4 @@ bool ReadPixels(SDL_Renderer* renderer, Pixels& out) {
     return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), out.width * 3) == 0;
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sdl {
+namespace platform::sdl {
 
 // Reads what has been drawn since the last present. False, with the reason, when it cannot.
 bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, std::string& error);
@@ -21,4 +21,4 @@ struct Pixels {
 };
 bool ReadPixels(SDL_Renderer* renderer, Pixels& out);
 
-}  // namespace sdl
+}  // namespace platform::sdl

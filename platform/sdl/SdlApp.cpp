@@ -8,7 +8,7 @@
 
 #include "platform/sdl/Screenshot.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -188,7 +188,7 @@ void SdlApp::Frame(float seconds) {
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
     // The back buffer is undefined after a present, so the last frame is painted again first.
     Paint(runtime_->drawList());
-    return sdl::SaveScreenshot(window_->renderer(), file, error);
+    return platform::sdl::SaveScreenshot(window_->renderer(), file, error);
 }
 
 bool SdlApp::PaintAndRead(const engine::DrawList& list, Pixels& out) {
@@ -207,4 +207,4 @@ void SdlApp::SaveScreenshotOfKey() {
         log_.Error(error);
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

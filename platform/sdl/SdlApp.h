@@ -21,7 +21,7 @@
 #include "platform/sdl/TextureStore.h"
 #include "platform/sdl/Window.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 struct SdlAppOptions {
     WindowOptions window;
@@ -101,4 +101,4 @@ private:
     bool screenSaverHeldOff_ = true;  // SDL holds it off from the start
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

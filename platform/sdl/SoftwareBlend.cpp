@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -80,4 +80,4 @@ void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep) {
     MapPixels(surface, area, {{keep, keep, keep, 255}, {0, 0, 0, 0}});
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-namespace sdl {
+namespace platform::sdl {
 
 // True for a surface these functions can write: 32 bits a pixel, alpha in the top byte.
 bool CanBlendInto(const SDL_Surface& surface);
@@ -19,4 +19,4 @@ bool FilledPixels(const SDL_FRect& rect, const SDL_Rect& clip, SDL_Rect& pixels)
 void BlendColour(SDL_Surface& surface, const SDL_Rect& area, SDL_Color colour);
 void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep);
 
-}  // namespace sdl
+}  // namespace platform::sdl

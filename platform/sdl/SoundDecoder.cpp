@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sdl {
+namespace platform::sdl {
 
 SoundDecoder::SoundDecoder() : worker_([this] { Run(); }) {}
 
@@ -63,4 +63,4 @@ void SoundDecoder::Run() {
     }
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

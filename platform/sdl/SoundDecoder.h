@@ -15,7 +15,7 @@
 
 #include "platform/sdl/VorbisStream.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 class SoundDecoder {
 public:
@@ -53,4 +53,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

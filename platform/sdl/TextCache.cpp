@@ -5,7 +5,7 @@
 
 #include "engine/Utf8.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -117,4 +117,4 @@ void TextCache::EndFrame() {
     });
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

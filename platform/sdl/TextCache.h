@@ -18,7 +18,7 @@
 #include "engine/Platform.h"
 #include "platform/sdl/FontLocator.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -69,4 +69,4 @@ private:
     int64_t frame_ = 0;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sdl {
+namespace platform::sdl {
 
 TextInputSwitch::TextInputSwitch(const CanvasMapping& mapping, engine::InputQueue& input) : mapping_(mapping), input_(input) {
     // SDL starts with text input on; the game wants it only for a focused field.
@@ -25,4 +25,4 @@ void TextInputSwitch::SetTextInputActive(bool active, engine::Rect canvasRect) {
     SDL_StartTextInput();
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -7,7 +7,7 @@
 #include "platform/sdl/CanvasMapping.h"
 #include "engine/input/InputQueue.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 class TextInputSwitch final : public engine::ITextInput {
 public:
@@ -22,4 +22,4 @@ private:
     bool active_ = false;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

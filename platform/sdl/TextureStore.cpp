@@ -5,7 +5,7 @@
 
 #include "platform/sdl/PictureHeader.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -159,4 +159,4 @@ void TextureStore::EndFrame() {
     ++frame_;
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

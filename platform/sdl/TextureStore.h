@@ -24,7 +24,7 @@
 #include "engine/Platform.h"
 #include "platform/sdl/PictureDecoder.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 struct LoadedTexture {
     SDL_Texture* texture = nullptr;
@@ -109,4 +109,4 @@ private:
     PictureDecoder decoder_;  // last: its worker stops before the entries go
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::vector<uint8_t> VorbisStream::ReadAll() {
     return sound;
 }
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace sdl {
+namespace platform::sdl {
 
 struct DeviceFormat {
     int rate = 0;
@@ -52,4 +52,4 @@ private:
     std::atomic<bool> ended_ = false;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -67,4 +67,4 @@ void Window::ToggleFullscreen() {
 
 void Window::Present() { SDL_RenderPresent(renderer_); }
 
-}  // namespace sdl
+}  // namespace platform::sdl

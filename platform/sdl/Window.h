@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 
-namespace sdl {
+namespace platform::sdl {
 
 struct WindowOptions {
     bool offscreen = false;
@@ -48,4 +48,4 @@ private:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-}  // namespace sdl
+}  // namespace platform::sdl

@@ -95,7 +95,7 @@ TEST_F(Program, ASecondGameOnTheSameDataFolderSaysSoAndExits1) {
     std::filesystem::create_directories(scratch_ / "data");
     app_test::WriteFile(scratch_ / "data" / "bunnytap.log", "the running game's log\n");
     std::string problem;
-    const auto running = platform::DataFolderLock::Take(scratch_ / "data", problem);
+    const auto running = platform::prefs::DataFolderLock::Take(scratch_ / "data", problem);
     ASSERT_TRUE(running) << problem;
     auto result = Run({"--headless", "--frames", "1"});
     EXPECT_EQ(result.status, 1);

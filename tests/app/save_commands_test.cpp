@@ -20,9 +20,9 @@ class SaveCommands : public testing::Test {
 protected:
     app_test::ProgramResult Run(std::vector<std::string> arguments) { return RunProgram(kProgram, arguments, scratch_); }
     fs::path Data(const char* name) { return scratch_ / name; }
-    std::unique_ptr<platform::SqlitePrefs> Store(const fs::path& data) {
+    std::unique_ptr<platform::prefs::SqlitePrefs> Store(const fs::path& data) {
         fs::create_directories(data);
-        auto store = platform::SqlitePrefs::Open(platform::PrefsFileIn(data), log_);
+        auto store = platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(data), log_);
         EXPECT_TRUE(store);
         return store;
     }
@@ -37,7 +37,7 @@ protected:
         store->SetString("CurrentDay", "1766640000");
         store->SetString("FromANewerVersion", "值");
     }
-    platform::PrefsEntries Entries(const fs::path& data) { return Store(data)->Entries(); }
+    platform::prefs::PrefsEntries Entries(const fs::path& data) { return Store(data)->Entries(); }
     std::string Exported(const fs::path& data) {
         const fs::path file = scratch_ / "save.json";
         auto result = Run({"export", file.string(), "--data", data.string()});
@@ -86,7 +86,7 @@ TEST_F(SaveCommands, ExportReadsTheStoreWhileTheGameHoldsIt) {
     Seed(Data("first"));
     auto running = Store(Data("first"));  // the game's connection, open and writing
     std::string problem;
-    const auto lock = platform::DataFolderLock::Take(Data("first"), problem);
+    const auto lock = platform::prefs::DataFolderLock::Take(Data("first"), problem);
     ASSERT_TRUE(lock) << problem;
     running->SetInt("Diary_Status_4", 1);
     EXPECT_NE(Exported(Data("first")).find("\"Diary_Status_4\": 1"), std::string::npos);

@@ -49,18 +49,18 @@ class OffscreenBackend : public testing::Test {
 protected:
     void SetUp() override {
         WriteSolidPng(content_ / "Image/blue.png", 0, 0, 255);
-        sdl::SdlAppOptions options;
+        platform::sdl::SdlAppOptions options;
         options.window.offscreen = true;
-        backend_ = sdl::SdlApp::Open(options, content_.path(), prefs_, log_);
+        backend_ = platform::sdl::SdlApp::Open(options, content_.path(), prefs_, log_);
         ASSERT_TRUE(backend_);
         backend_->runtime().RegisterScene("Probe", BuildProbeScene);
         backend_->runtime().LoadScene("Probe");
     }
 
     app_test::TempDirectory content_;
-    platform::MemoryPrefs prefs_;
+    platform::prefs::MemoryPrefs prefs_;
     engine::Log log_;
-    std::unique_ptr<sdl::SdlApp> backend_;
+    std::unique_ptr<platform::sdl::SdlApp> backend_;
 };
 
 bool IsBlue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }
@@ -101,9 +101,9 @@ TEST_F(OffscreenBackend, LosingTheFocusPausesTheGameAndLetsTheScreenSaverRun) {
 
 TEST_F(OffscreenBackend, MeasuresTextWithTheFaceItDraws) {
     ASSERT_TRUE(backend_->text().face());
-    sdl::TextCache& text = backend_->text();
+    platform::sdl::TextCache& text = backend_->text();
     for (const char* sample : {"你好，世界", "Bunny 兔子 42", "ABC"}) {
-        const sdl::TextTexture* line = text.Render(sample, 40);
+        const platform::sdl::TextTexture* line = text.Render(sample, 40);
         ASSERT_NE(line, nullptr);
         EXPECT_NEAR(text.MeasureWidth(sample, 40), line->width, 1.0) << sample;
     }
@@ -112,8 +112,8 @@ TEST_F(OffscreenBackend, MeasuresTextWithTheFaceItDraws) {
 
 TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {
     ASSERT_TRUE(backend_->text().face());
-    sdl::TextCache& text = backend_->text();
-    const sdl::TextTexture* first = text.Render("日記", 32);
+    platform::sdl::TextCache& text = backend_->text();
+    const platform::sdl::TextTexture* first = text.Render("日記", 32);
     text.EndFrame();
     EXPECT_EQ(text.Render("日記", 32), first);
     EXPECT_EQ(text.cachedTextures(), 1u);
@@ -123,9 +123,9 @@ TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {
 
 TEST_F(OffscreenBackend, LetterboxesAWideOutputAndDrawsTheSameCanvas) {
     backend_.reset();
-    sdl::SdlAppOptions options;
+    platform::sdl::SdlAppOptions options;
     options.window = {true, false, 1440, 1280};
-    backend_ = sdl::SdlApp::Open(options, content_.path(), prefs_, log_);
+    backend_ = platform::sdl::SdlApp::Open(options, content_.path(), prefs_, log_);
     ASSERT_TRUE(backend_);
     backend_->runtime().RegisterScene("Probe", BuildProbeScene);
     backend_->runtime().LoadScene("Probe");
@@ -210,12 +210,12 @@ TEST_F(FieldsBackend, TextBeingComposedIsDroppedWhenTheFieldLosesFocus) {
 
 TEST(FontLocator, FindsTheTraditionalChineseFaceInsideTheCollection) {
     std::string searched;
-    auto face = sdl::FindTraditionalChineseFont(searched);
+    auto face = platform::sdl::FindTraditionalChineseFont(searched);
     ASSERT_TRUE(face) << "searched " << searched;
     ASSERT_EQ(TTF_Init(), 0);
     TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), 20, face->index);
     ASSERT_NE(font, nullptr) << face->file << " face " << face->index;
-    EXPECT_STREQ(TTF_FontFaceFamilyName(font), sdl::kTraditionalChineseFamily);
+    EXPECT_STREQ(TTF_FontFaceFamilyName(font), platform::sdl::kTraditionalChineseFamily);
     TTF_CloseFont(font);
     TTF_Quit();
 }

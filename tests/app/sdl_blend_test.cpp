@@ -62,8 +62,8 @@ TEST(SoftwareBlend, ColourFillsMatchSdlsBlendForEveryAlpha) {
                 Surface blended = Copy(*expected);
                 RendererFill(*expected, rect, clip, colour);
                 SDL_Rect pixels;
-                ASSERT_TRUE(sdl::FilledPixels(rect, clip, pixels));
-                sdl::BlendColour(*blended, pixels, colour);
+                ASSERT_TRUE(platform::sdl::FilledPixels(rect, clip, pixels));
+                platform::sdl::BlendColour(*blended, pixels, colour);
                 ASSERT_TRUE(SamePixels(*expected, *blended)) << "alpha " << alpha << " opaque " << opaque << " rect x "
                                                              << rect.x;
             }
@@ -71,8 +71,8 @@ TEST(SoftwareBlend, ColourFillsMatchSdlsBlendForEveryAlpha) {
 
 TEST(SoftwareBlend, ARectangleOutsideTheClipFillsNothing) {
     SDL_Rect pixels;
-    EXPECT_FALSE(sdl::FilledPixels({50, 50, 10, 10}, {0, 0, 40, 40}, pixels));
-    ASSERT_TRUE(sdl::FilledPixels({-5.5f, 39.9f, 10, 10}, {0, 0, 40, 40}, pixels));
+    EXPECT_FALSE(platform::sdl::FilledPixels({50, 50, 10, 10}, {0, 0, 40, 40}, pixels));
+    ASSERT_TRUE(platform::sdl::FilledPixels({-5.5f, 39.9f, 10, 10}, {0, 0, 40, 40}, pixels));
     EXPECT_EQ(pixels.x, 0);
     EXPECT_EQ(pixels.w, 5);  // -5 to 5
     EXPECT_EQ(pixels.y, 39);

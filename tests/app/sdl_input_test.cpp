@@ -24,7 +24,7 @@ TEST(Fit, ScalesTheCanvasAsLargeAsFitsAndCentresIt) {
         {{1080, 1920}, 1.5f, {0, 0}}, {{1920, 1080}, 0.84375f, {656.25f, 0}},
     };
     for (const auto& c : cases) {
-        sdl::Fit fit = sdl::Fit::Of(kCanvas, c.output);
+        platform::sdl::Fit fit = platform::sdl::Fit::Of(kCanvas, c.output);
         EXPECT_FLOAT_EQ(fit.scale, c.scale) << c.output.x << "x" << c.output.y;
         EXPECT_FLOAT_EQ(fit.offset.x, c.offset.x);
         EXPECT_FLOAT_EQ(fit.offset.y, c.offset.y);
@@ -59,11 +59,11 @@ protected:
     void SetUp() override {
         mapping_.windowSize = {720, 640};
         mapping_.pixelsPerWindowUnit = {2, 2};
-        mapping_.fit = sdl::Fit::Of(kCanvas, {1440, 1280});
+        mapping_.fit = platform::sdl::Fit::Of(kCanvas, {1440, 1280});
     }
-    sdl::CanvasMapping mapping_;
+    platform::sdl::CanvasMapping mapping_;
     engine::InputQueue queue_;
-    sdl::InputTranslator input_{queue_};
+    platform::sdl::InputTranslator input_{queue_};
 };
 
 TEST_F(Translator, MapsAClickThroughTheDisplayDensityAndTheBars) {
@@ -81,7 +81,7 @@ TEST_F(Translator, MapsAClickThroughTheDisplayDensityAndTheBars) {
 TEST_F(Translator, EverySequenceOfTheTable) {
     for (const auto& sequence : input_sequences::Sequences()) {
         engine::InputQueue queue;
-        sdl::InputTranslator translator{queue};
+        platform::sdl::InputTranslator translator{queue};
         auto windowX = [](engine::Vec2 p) { return static_cast<int>(p.x / 2 + 360 / 2); };
         auto windowY = [](engine::Vec2 p) { return static_cast<int>(p.y / 2); };
         input_sequences::Expect(

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         ASSERT_EQ(SDL_Init(0), 0);
-        mixer_ = sdl::Mixer::Open(log_);
+        mixer_ = platform::sdl::Mixer::Open(log_);
         ASSERT_TRUE(mixer_);
         WriteWav(folder_ / "beep.wav", 44100, 2.0f);
         clip_ = mixer_->LoadClip(folder_ / "beep.wav");
@@ -58,7 +58,7 @@ protected:
 
     app_test::TempDirectory folder_;
     engine::Log log_;
-    std::unique_ptr<sdl::Mixer> mixer_;
+    std::unique_ptr<platform::sdl::Mixer> mixer_;
     engine::ClipInfo clip_;
 };
 
@@ -125,8 +125,8 @@ TEST_F(SilentMixer, MusicIsStreamedAndEffectsAreDecodedWhole) {
 }
 
 // The device's format as the mixer opened it, and the bytes of one second in it.
-std::pair<sdl::DeviceFormat, int> OpenedFormat() {
-    sdl::DeviceFormat device;
+std::pair<platform::sdl::DeviceFormat, int> OpenedFormat() {
+    platform::sdl::DeviceFormat device;
     Mix_QuerySpec(&device.rate, &device.format, &device.channels);
     return {device, device.rate * device.channels * SDL_AUDIO_BITSIZE(device.format) / 8};
 }
@@ -134,7 +134,7 @@ std::pair<sdl::DeviceFormat, int> OpenedFormat() {
 TEST_F(SilentMixer, StreamedSoundMatchesWhatSdlMixerDecodesWhole) {
     const auto file = kContentAudio / "SE/se_chime.ogg";
     auto [device, bytesPerSecond] = OpenedFormat();
-    auto stream = sdl::VorbisStream::Open(file, device);
+    auto stream = platform::sdl::VorbisStream::Open(file, device);
     ASSERT_TRUE(stream);
     std::vector<uint8_t> streamed = stream->ReadAll();
     Mix_Chunk* whole = Mix_LoadWAV(file.c_str());
@@ -158,12 +158,12 @@ TEST_F(SilentMixer, StreamedSoundMatchesWhatSdlMixerDecodesWhole) {
 TEST_F(SilentMixer, StreamsLoopWithoutEndAndOneShotsEnd) {
     auto [device, bytesPerSecond] = OpenedFormat();
     std::vector<uint8_t> block(static_cast<size_t>(bytesPerSecond));
-    auto looping = sdl::VorbisStream::Open(kContentAudio / "SE/se_button.ogg", device);
+    auto looping = platform::sdl::VorbisStream::Open(kContentAudio / "SE/se_button.ogg", device);
     ASSERT_TRUE(looping);
     for (int second = 0; second < 3; ++second)
         EXPECT_EQ(looping->Read(block.data(), bytesPerSecond, true), bytesPerSecond);
     EXPECT_FALSE(looping->ended());
-    auto once = sdl::VorbisStream::Open(kContentAudio / "SE/se_button.ogg", device);
+    auto once = platform::sdl::VorbisStream::Open(kContentAudio / "SE/se_button.ogg", device);
     EXPECT_LT(once->Read(block.data(), bytesPerSecond, false), bytesPerSecond);
     EXPECT_TRUE(once->ended());
     EXPECT_EQ(once->Read(block.data(), bytesPerSecond, false), 0);
@@ -193,7 +193,7 @@ TEST(MixerOpen, AnUnavailableDriverPlaysSilentlyWithOneErrorLine) {
     log.AddHandler([&](engine::LogLevel level, const std::string& line) {
         if (level == engine::LogLevel::Error) errors.push_back(line);
     });
-    auto mixer = sdl::Mixer::Open(log);
+    auto mixer = platform::sdl::Mixer::Open(log);
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(mixer);
     ASSERT_EQ(errors.size(), 1u);

@@ -35,16 +35,16 @@ TEST(PictureHeader, ReadsTheSizeOfPngAndJpegWithoutDecoding) {
     app_test::WriteFile(folder / "broken.png", "\x89PNG\r\n\x1a\nnot a header");
     app_test::WriteFile(folder / "text.jpg", "hello");
 
-    auto png = sdl::ReadPictureSize(folder / "wide.png");
+    auto png = platform::sdl::ReadPictureSize(folder / "wide.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 48);
     EXPECT_EQ(png->height, 20);
-    auto jpeg = sdl::ReadPictureSize(folder / "tall.jpg");
+    auto jpeg = platform::sdl::ReadPictureSize(folder / "tall.jpg");
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->width, 24);
     EXPECT_EQ(jpeg->height, 72);
     for (const char* name : {"broken.png", "text.jpg", "missing.png"})
-        EXPECT_FALSE(sdl::ReadPictureSize(folder / name)) << name;
+        EXPECT_FALSE(platform::sdl::ReadPictureSize(folder / name)) << name;
 }
 
 class Textures : public testing::Test {
@@ -62,8 +62,8 @@ protected:
         SDL_FreeSurface(target_);
         SDL_Quit();
     }
-    sdl::TextureStore& Store() {
-        if (!store_) store_ = std::make_unique<sdl::TextureStore>(renderer_, log_);
+    platform::sdl::TextureStore& Store() {
+        if (!store_) store_ = std::make_unique<platform::sdl::TextureStore>(renderer_, log_);
         return *store_;
     }
 
@@ -71,7 +71,7 @@ protected:
     engine::Log log_;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<sdl::TextureStore> store_;
+    std::unique_ptr<platform::sdl::TextureStore> store_;
 };
 
 TEST_F(Textures, DecodesOnFirstDrawAndKeepsOpaquePicturesWithoutAlpha) {
@@ -82,7 +82,7 @@ TEST_F(Textures, DecodesOnFirstDrawAndKeepsOpaquePicturesWithoutAlpha) {
     EXPECT_EQ(opaque.width, 16);
     EXPECT_EQ(Store().decodeCount(), 0u);
 
-    sdl::LoadedTexture drawn = Store().Get(opaque.id);
+    platform::sdl::LoadedTexture drawn = Store().Get(opaque.id);
     ASSERT_TRUE(drawn.texture);
     EXPECT_TRUE(drawn.opaque);
     Uint32 format = 0;
@@ -149,7 +149,7 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     Store().StartDecodingAhead();
     Store().DecodeAhead(ids[0]);
     EXPECT_EQ(Store().residentBytes(), kPicture);
-    sdl::LoadedTexture drawn = Store().Get(ids[0]);  // waits for the worker when it is still decoding
+    platform::sdl::LoadedTexture drawn = Store().Get(ids[0]);  // waits for the worker when it is still decoding
     ASSERT_TRUE(drawn.texture);
     EXPECT_TRUE(drawn.opaque);
     EXPECT_EQ(Store().decodedAheadCount(), 1u);
@@ -208,13 +208,13 @@ TEST(PaintedPictures, AGreyShadeOverTheWholeCanvasGivesTheModulatedColours) {
     WritePicture(content / "Image/front.png", 720, 1280, false);
     WritePicture(content / "Image/under.png", 720, 1280, true);
     for (int width : {720, 800}) {
-        platform::MemoryPrefs prefs;
+        platform::prefs::MemoryPrefs prefs;
         engine::Log log;
-        sdl::SdlAppOptions options;
+        platform::sdl::SdlAppOptions options;
         options.window.offscreen = true;
         options.window.width = width;
         options.window.height = 1280;
-        auto backend = sdl::SdlApp::Open(options, content.path(), prefs, log);
+        auto backend = platform::sdl::SdlApp::Open(options, content.path(), prefs, log);
         ASSERT_TRUE(backend);
         backend->runtime().RegisterScene("Shade", [](engine::Runtime& runtime) {
             auto& root = runtime.CreateObject("Canvas");

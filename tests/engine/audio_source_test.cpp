@@ -7,7 +7,7 @@
 #include "tests/support/TestApp.h"
 
 namespace fs = std::filesystem;
-using headless::SoundEvent;
+using platform::headless::SoundEvent;
 
 namespace {
 

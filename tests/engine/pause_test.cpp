@@ -26,7 +26,7 @@ struct PauseTest : ::testing::Test {
     testing_support::TestApp t;
     engine::Runtime& runtime = t.runtime();
     Clocks& clocks = runtime.CreateObject("clocks").AddComponent<Clocks>();
-    headless::HeadlessPlatform& platform = t.app.platform();
+    platform::headless::HeadlessPlatform& platform = t.app.platform();
 };
 
 TEST_F(PauseTest, PausedGameTimeStandsStillWhileTheClockRuns) {

@@ -6,7 +6,7 @@
 namespace {
 
 std::vector<std::string> Wrap(const std::string& text, float width) {
-    headless::HeadlessPlatform metrics;
+    platform::headless::HeadlessPlatform metrics;
     std::vector<std::string> lines;
     for (auto& line : engine::WrapText(metrics, text, 10, width)) lines.push_back(line.text);
     return lines;
@@ -44,7 +44,7 @@ TEST(TextLayout, ChineseLineBreakingPullsACharacterDownRatherThanStartALineWithA
 }
 
 TEST(TextLayout, EachLineKnowsTheBytesItShows) {
-    headless::HeadlessPlatform metrics;
+    platform::headless::HeadlessPlatform metrics;
     const std::string text = "hello big world";
     const auto lines = engine::WrapText(metrics, text, 10, 50);
     ASSERT_EQ(lines.size(), 2u);

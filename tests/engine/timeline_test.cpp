@@ -90,13 +90,13 @@ TEST(Timeline, AnAudioClipPlaysFromItsStartFadesInAndOutAndStopsAtItsEnd) {
     t.app.RunFrames(1, 0.25f);
     EXPECT_TRUE(sounds.empty()) << "nothing before the clip's start";
     EXPECT_NEAR(volumeAfter(2), 0.8f * 0.5f, 1e-4) << "half way through the fade-in";
-    ASSERT_EQ(sounds.front().kind, headless::SoundEvent::Kind::Start);
+    ASSERT_EQ(sounds.front().kind, platform::headless::SoundEvent::Kind::Start);
     EXPECT_EQ(sounds.front().clip, "bgm_01");
     EXPECT_FALSE(sounds.front().loop);
     EXPECT_NEAR(volumeAfter(1), 0.8f, 1e-4) << "full between the fades";
     EXPECT_NEAR(volumeAfter(4), 0.8f * 0.5f, 1e-4) << "half way through the fade-out";
     t.app.RunFrames(2, 0.25f);
-    EXPECT_EQ(sounds.back().kind, headless::SoundEvent::Kind::Stop) << "the clip's end stops the sound";
+    EXPECT_EQ(sounds.back().kind, platform::headless::SoundEvent::Kind::Stop) << "the clip's end stops the sound";
     EXPECT_NEAR(sounds[sounds.size() - 2].volume, 0, 1e-4) << "after fading to silence";
     EXPECT_TRUE(director->isPlaying()) << "the other clip goes on";
 

@@ -309,7 +309,7 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndAreRemembered) {
     EXPECT_EQ(t.app.platform().openedUrls, (Names{"https://social.example/bunnytap", "https://taptap.example/app/bunnytap"}));
 
     // A restart: a new game on the same store.
-    headless::HeadlessApp restarted(testing_support::ShippedContent(), t.prefs);
+    platform::headless::HeadlessApp restarted(testing_support::ShippedContent(), t.prefs);
     ASSERT_TRUE(game::StartGame(restarted.runtime(), "Main"));
     ASSERT_TRUE(restarted.RunUntilScene("Main", 30));
     restarted.RunSeconds(2);  // past the scene's fade-in

@@ -7,7 +7,7 @@
 #include "tests/game/audio_fixture.h"
 #include "tests/support/TestApp.h"
 
-using headless::SoundEvent;
+using platform::headless::SoundEvent;
 
 namespace game {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(EffectsTest, MutingSilencesSoundingEffectsAndLastsAcrossRestarts) {
     EXPECT_EQ(effects.Status, 1);
     EXPECT_EQ(t.prefs.GetInt("SE_Stuats"), 1);
 
-    headless::HeadlessApp restarted(content.root(), t.prefs);
+    platform::headless::HeadlessApp restarted(content.root(), t.prefs);
     EnsureAudio(restarted.runtime());
     restarted.Frame();
     auto& again = *restarted.runtime().FindObjectOfType<AudioControl>();

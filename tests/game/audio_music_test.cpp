@@ -10,7 +10,7 @@
 #include "tests/game/audio_fixture.h"
 #include "tests/support/TestApp.h"
 
-using headless::SoundEvent;
+using platform::headless::SoundEvent;
 
 namespace game {
 namespace {
@@ -226,7 +226,7 @@ TEST_F(MusicTest, TheAudioRootIsMadeOnceAndOutlivesTheEnding) {
     EXPECT_EQ(&EnsureAudio(t.runtime()), &root);
     EXPECT_EQ(t.runtime().FindObjectsOfType<BGMControl>().size(), 1u);
     EXPECT_EQ(t.runtime().FindObjectsOfType<BGMControl_Child>().size(), 1u);
-    EXPECT_EQ(music->_Child, child);
+    EXPECT_EQ(music->_child, child);
 
     auto& singleton = t.runtime().CreateObject("SingletonObject");
     t.runtime().DontDestroyOnLoad(singleton);

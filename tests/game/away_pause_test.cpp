@@ -7,7 +7,7 @@ using main_scene::MainSceneTest;
 using main_scene::Record;
 
 // Whether any looping voice (the music) sounds.
-bool MusicPlays(headless::HeadlessPlatform& platform) {
+bool MusicPlays(platform::headless::HeadlessPlatform& platform) {
     for (const auto& [id, voice] : platform.voices())
         if (voice.params.loop) return !platform.audioPaused;
     return false;

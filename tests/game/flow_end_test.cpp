@@ -159,8 +159,8 @@ TEST(Ending, TheTimelineShowsItsPicturesAndCaptionsAndItsEndLeavesTheEnding) {
 }
 
 // The closing theme as the timeline's own output plays it: every event of its voice, in order.
-std::vector<headless::SoundEvent> ThemeEvents(Ending& e) {
-    std::vector<headless::SoundEvent> events;
+std::vector<platform::headless::SoundEvent> ThemeEvents(Ending& e) {
+    std::vector<platform::headless::SoundEvent> events;
     for (const auto& sound : e.app().platform().sounds)
         if (sound.clip == "end_theme") events.push_back(sound);
     return events;
@@ -178,7 +178,7 @@ TEST(Ending, PlaysItsClosingThemeFromTheBlackAndFadesItOutWithTheLastCaption) {
     Ending e;
     auto events = ThemeEvents(e);
     ASSERT_FALSE(events.empty()) << "the theme starts with the ending";
-    EXPECT_EQ(events[0].kind, headless::SoundEvent::Kind::Start);
+    EXPECT_EQ(events[0].kind, platform::headless::SoundEvent::Kind::Start);
     EXPECT_EQ(events[0].source, "Timeline");
     EXPECT_FALSE(events[0].loop);
     EXPECT_FALSE(events[0].muted);
@@ -191,13 +191,13 @@ TEST(Ending, PlaysItsClosingThemeFromTheBlackAndFadesItOutWithTheLastCaption) {
     EXPECT_NEAR(events.back().volume, theme["volume"].get<float>() / 2, 0.05f) << "half way through the fade";
     e.app().RunSeconds((end - fadeFrom) / 2 + 0.1f);
     events = ThemeEvents(e);
-    ASSERT_EQ(events.back().kind, headless::SoundEvent::Kind::Stop) << "silent and stopped once the caption has gone";
+    ASSERT_EQ(events.back().kind, platform::headless::SoundEvent::Kind::Stop) << "silent and stopped once the caption has gone";
     EXPECT_NEAR(events[events.size() - 2].volume, 0, 0.01f);
     EXPECT_EQ(e.scene(), "End") << "the last picture stays a moment in the quiet";
 
     int tracksStarted = 0;
     for (const auto& sound : e.app().platform().sounds)
-        if (sound.kind == headless::SoundEvent::Kind::Start && sound.clip != "end_theme" && sound.loop) ++tracksStarted;
+        if (sound.kind == platform::headless::SoundEvent::Kind::Start && sound.clip != "end_theme" && sound.loop) ++tracksStarted;
     EXPECT_EQ(tracksStarted, 0) << "no music through the music channels";
 }
 
@@ -209,9 +209,9 @@ TEST(Ending, TheMusicSwitchSilencesTheClosingTheme) {
 }
 
 TEST(Ending, SkipUnlocksExactlyTheEntriesOfItsPictureListInOneBatchWithTheReset) {
-    platform::MemoryPrefs store;
+    platform::prefs::MemoryPrefs store;
     testing_support::RecordingPrefs prefs(store);
-    headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
+    platform::headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
     auto& rt = app.runtime();
     game::StartGame(rt, "Logo");
     app.RunFrames(40);

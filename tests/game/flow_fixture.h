@@ -20,7 +20,7 @@ struct Flow {
     }
 
     engine::Runtime& runtime() { return t.runtime(); }
-    headless::HeadlessApp& app() { return t.app; }
+    platform::headless::HeadlessApp& app() { return t.app; }
     engine::IPrefs& prefs() { return t.prefs; }
     const std::string& scene() { return runtime().activeSceneName(); }
 
@@ -41,7 +41,7 @@ struct Flow {
     int TimesPlayed(const std::string& clip) {
         int count = 0;
         for (const auto& sound : app().platform().sounds)
-            count += sound.kind == headless::SoundEvent::Kind::Start && sound.clip == clip;
+            count += sound.kind == platform::headless::SoundEvent::Kind::Start && sound.clip == clip;
         return count;
     }
     int Loads(const std::string& name) {

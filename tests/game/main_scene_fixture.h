@@ -57,7 +57,7 @@ struct MainSceneTest : ::testing::Test {
         std::vector<std::string> names;
         const auto& sounds = t.app.platform().sounds;
         for (size_t i = first; i < sounds.size(); ++i)
-            if (sounds[i].kind == headless::SoundEvent::Kind::Start) names.push_back(sounds[i].clip);
+            if (sounds[i].kind == platform::headless::SoundEvent::Kind::Start) names.push_back(sounds[i].clip);
         return names;
     }
     void Press(const std::string& name) { ASSERT_TRUE(t.app.PressButton(Object(name))) << name; }

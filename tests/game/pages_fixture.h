@@ -30,7 +30,7 @@ struct PagesTest : MainSceneTest {
         std::vector<std::string> started;
         const auto& sounds = t.app.platform().sounds;
         for (; soundsSeen < sounds.size(); ++soundsSeen)
-            if (sounds[soundsSeen].kind == headless::SoundEvent::Kind::Start && !sounds[soundsSeen].loop)
+            if (sounds[soundsSeen].kind == platform::headless::SoundEvent::Kind::Start && !sounds[soundsSeen].loop)
                 started.push_back(sounds[soundsSeen].clip);
         return started;
     }

@@ -75,7 +75,7 @@ TEST_F(MainSceneTest, TheMainSceneRequestsItsTrack) {
     t.app.RunSeconds(3);
     bool played = false;
     for (const auto& sound : t.app.platform().sounds)
-        played |= sound.kind == headless::SoundEvent::Kind::Start && sound.clip == "bgm_05";
+        played |= sound.kind == platform::headless::SoundEvent::Kind::Start && sound.clip == "bgm_05";
     EXPECT_TRUE(played);
 }
 

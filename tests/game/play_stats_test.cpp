@@ -45,7 +45,7 @@ TEST_F(MainSceneTest, TapsAndXpCountWithoutAWriteOfTheirOwnAndSurviveARestart) {
     const std::string firstDay = stats.FirstDay;
 
     // A new run on the same store goes on counting from there.
-    headless::HeadlessApp again(testing_support::ShippedContent(), t.prefs);
+    platform::headless::HeadlessApp again(testing_support::ShippedContent(), t.prefs);
     ASSERT_TRUE(game::StartGame(again.runtime(), "Main"));
     ASSERT_TRUE(again.RunUntilScene("Main", 30));
     again.RunSeconds(kFadeIn);
@@ -109,10 +109,10 @@ TEST(PlayStatsKill, AKillLosesAtMostTheLastSecondOfStatistics) {
         close(pipeEnds[0]);
         FILE* reports = fdopen(pipeEnds[1], "w");
         engine::Log log;
-        auto store = platform::SqlitePrefs::Open(file, log);
+        auto store = platform::prefs::SqlitePrefs::Open(file, log);
         if (!store) _exit(2);
         store->SetString("PlayerData", Record(0, 0, 0));
-        headless::HeadlessApp app(testing_support::ShippedContent(), *store);
+        platform::headless::HeadlessApp app(testing_support::ShippedContent(), *store);
         if (!game::StartGame(app.runtime(), "Main") || !app.RunUntilScene("Main", 30)) _exit(3);
         app.RunSeconds(MainSceneTest::kFadeIn);
         for (int tap = 0; tap < 250; ++tap) {  // below the first threshold of 300
@@ -134,7 +134,7 @@ TEST(PlayStatsKill, AKillLosesAtMostTheLastSecondOfStatistics) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
 
     engine::Log log;
-    auto store = platform::SqlitePrefs::Open(file, log);
+    auto store = platform::prefs::SqlitePrefs::Open(file, log);
     ASSERT_TRUE(store);
     const std::string record = store->GetString("PlayerData");
     const int xp = std::stoi(record.substr(record.find("\"XP\":") + 5));

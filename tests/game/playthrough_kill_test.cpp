@@ -71,10 +71,10 @@ private:
 [[noreturn]] void Play(const fs::path& file, int reportPipe) {
     FILE* reports = fdopen(reportPipe, "w");
     engine::Log log;
-    auto store = platform::SqlitePrefs::Open(file, log);
+    auto store = platform::prefs::SqlitePrefs::Open(file, log);
     if (!store) _exit(2);
     ReportingPrefs prefs(*store, reports);
-    headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
+    platform::headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
     if (!game::StartGame(app.runtime())) _exit(3);
     playthrough::Driver player(app);
     for (int step = 0; step < 400000; ++step) {
@@ -95,7 +95,7 @@ Value Stored(engine::IPrefs& store, const std::string& key, char kind) {
 
 TEST(PlaythroughKill, EveryAcknowledgedWriteAndWholeEpisodeEndsSurviveRandomKills) {
     testing_support::TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> linesBeforeKill(1, 400);
     std::map<std::string, Value> acknowledged;
@@ -147,7 +147,7 @@ TEST(PlaythroughKill, EveryAcknowledgedWriteAndWholeEpisodeEndsSurviveRandomKill
         log.AddHandler([&](engine::LogLevel level, const std::string& text) {
             if (level == engine::LogLevel::Error) errors.push_back(text);
         });
-        auto store = platform::SqlitePrefs::Open(file, log);
+        auto store = platform::prefs::SqlitePrefs::Open(file, log);
         ASSERT_NE(store, nullptr);
         EXPECT_TRUE(errors.empty()) << errors.front();
         std::map<std::string, Value> underWay;

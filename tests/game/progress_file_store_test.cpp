@@ -16,17 +16,17 @@ namespace {
 TEST(ProgressRecord, RecordStoredAsABlobOrARealInTheFileStoreIsKeptAside) {
     for (const char* value : {"x'7B7D'", "2.5"}) {
         testing_support::TempDirectory folder;
-        const auto file = platform::PrefsFileIn(folder.path());
+        const auto file = platform::prefs::PrefsFileIn(folder.path());
         engine::Log log;
-        platform::SqlitePrefs::Open(file, log)->SetInt("Idle", 1);
+        platform::prefs::SqlitePrefs::Open(file, log)->SetInt("Idle", 1);
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
         const std::string sql = std::string("INSERT INTO prefs VALUES('PlayerData', ") + value + ")";
         ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
 
-        auto store = platform::SqlitePrefs::Open(file, log);
-        headless::HeadlessApp app(testing_support::ShippedContent(), *store);
+        auto store = platform::prefs::SqlitePrefs::Open(file, log);
+        platform::headless::HeadlessApp app(testing_support::ShippedContent(), *store);
         auto& manager = app.runtime().CreateObject("data").AddComponent<LocalDataManager>();
         app.Frame();
         EXPECT_TRUE(manager.IsLoadOver);

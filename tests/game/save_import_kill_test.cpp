@@ -31,7 +31,7 @@ engine::PrefsEntries SaveOf(int generation) {
     log.AddHandler([](engine::LogLevel level, const std::string&) {
         if (level == engine::LogLevel::Error) _exit(2);
     });
-    const auto store = platform::SqlitePrefs::Open(file, log);
+    const auto store = platform::prefs::SqlitePrefs::Open(file, log);
     for (int generation = first;; ++generation) {
         if (!game::ReplaceStore(*store, SaveOf(generation))) _exit(3);
         if (::write(reportPipe, &generation, sizeof generation) != sizeof generation) _exit(4);
@@ -52,7 +52,7 @@ bool ReadReport(int reportPipe, int& generation) {
 
 TEST(SaveImportKill, AKilledImportLeavesTheOldStoreOrTheNewOneWhole) {
     testing_support::TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     std::mt19937 random(2112);
     std::uniform_int_distribution<int> reportsBeforeKill(0, 40);
     int next = 1;
@@ -78,7 +78,7 @@ TEST(SaveImportKill, AKilledImportLeavesTheOldStoreOrTheNewOneWhole) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the importer stopped by itself in round " << round;
 
         engine::Log log;
-        const auto store = platform::SqlitePrefs::Open(file, log);
+        const auto store = platform::prefs::SqlitePrefs::Open(file, log);
         ASSERT_NE(store, nullptr);
         const engine::PrefsEntries held = store->Entries();
         const bool last = lastReported == 0 ? held.empty() : held == SaveOf(lastReported);

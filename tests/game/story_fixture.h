@@ -73,7 +73,7 @@ struct StoryWorld {
     game::LocalDataManager* data = nullptr;
     game::StoryManager* story = nullptr;
 
-    headless::HeadlessApp& app() { return t->app; }
+    platform::headless::HeadlessApp& app() { return t->app; }
     engine::Runtime& runtime() { return t->runtime(); }
     engine::IPrefs& prefs() { return t->prefs; }
 

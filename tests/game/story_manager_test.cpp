@@ -16,10 +16,10 @@ namespace {
 
 using story_fixture::StoryWorld;
 
-bool Played(StoryWorld& w, headless::SoundEvent::Kind kind, const std::string& clip) {
+bool Played(StoryWorld& w, platform::headless::SoundEvent::Kind kind, const std::string& clip) {
     const auto& sounds = w.app().platform().sounds;
     return std::any_of(sounds.begin(), sounds.end(),
-                       [&](const headless::SoundEvent& e) { return e.kind == kind && e.clip == clip; });
+                       [&](const platform::headless::SoundEvent& e) { return e.kind == kind && e.clip == clip; });
 }
 
 struct StoryManagerTest : ::testing::Test {
@@ -54,7 +54,7 @@ TEST_F(StoryManagerTest, CatalogueKeepsListingOrderAndAnUnreadableFileKeepsItsPl
     EXPECT_EQ(FirstText(list[3]), "episode 3");
     EXPECT_EQ(list[2].Status, 5);
     EXPECT_EQ(list[3].Status, 0);
-    EXPECT_TRUE(std::any_of(w.app().logLines().begin(), w.app().logLines().end(), [](const headless::LogLine& l) {
+    EXPECT_TRUE(std::any_of(w.app().logLines().begin(), w.app().logLines().end(), [](const platform::headless::LogLine& l) {
         return l.level == engine::LogLevel::Error && l.text.find("TextAsset/Story/Main/Story_01") == 0;
     }));
     EXPECT_EQ(w.story->Current_Story, &list[0]);
@@ -108,7 +108,7 @@ TEST_F(StoryManagerTest, RequestsPlayAnEpisodeOrGoToTheEnding) {
     w.app().Frame();
     EXPECT_EQ(w.app().sceneLoads().back(), "End");
     w.app().RunSeconds(2);
-    EXPECT_TRUE(Played(w, headless::SoundEvent::Kind::Stop, "theme")) << "the music fades out";
+    EXPECT_TRUE(Played(w, platform::headless::SoundEvent::Kind::Stop, "theme")) << "the music fades out";
 }
 
 TEST_F(StoryManagerTest, EpisodeBeyondAShortCatalogueIsReportedAndPlaysWithoutLines) {
@@ -182,7 +182,7 @@ TEST_F(StoryManagerTest, BackgroundsAreCachedAndMissingOnesReportedEachTime) {
         EXPECT_EQ(w.story->GetStoryBackground(name), nullptr) << name;
         const auto& lines = w.app().logLines();
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [&](const headless::LogLine& l) { return l.text == "找不到圖片：" + name; }),
+                                [&](const platform::headless::LogLine& l) { return l.text == "找不到圖片：" + name; }),
                   2) << name;
     }
     EXPECT_EQ(StoryManagerTestAccess::CachedBackgrounds(*w.story), 1u) << "nothing is kept for a missing picture";

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-using headless::SoundEvent;
+using platform::headless::SoundEvent;
 using story_fixture::StoryWorld;
 
 constexpr float kStep = 0.05f;  // one typed unit per frame

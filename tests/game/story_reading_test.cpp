@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-using headless::SoundEvent;
+using platform::headless::SoundEvent;
 using story_fixture::StoryWorld;
 
 struct Reading : ::testing::Test {
@@ -38,7 +38,7 @@ struct Reading : ::testing::Test {
         float waited = 0;
         while (Player().LineIndex() != line && waited < seconds) {
             w.app().Frame();
-            waited += headless::HeadlessApp::kFrameTime;
+            waited += platform::headless::HeadlessApp::kFrameTime;
         }
         return waited;
     }
@@ -127,7 +127,7 @@ TEST_F(Reading, AutoForwardWaitsLongerForLongerLinesAndLessAtFasterSpeeds) {
         float waited = 0;
         while (player.LineIndex() == 0 && waited < 20) {
             world.app().Frame();
-            waited += headless::HeadlessApp::kFrameTime;
+            waited += platform::headless::HeadlessApp::kFrameTime;
         }
         EXPECT_NEAR(waited, AutoForwardDelay(c.speed, c.characters), 0.1f);
     }

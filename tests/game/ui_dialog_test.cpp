@@ -13,7 +13,7 @@
 #include "tests/game/audio_fixture.h"
 #include "tests/support/TestApp.h"
 
-using headless::SoundEvent;
+using platform::headless::SoundEvent;
 
 namespace game {
 namespace {

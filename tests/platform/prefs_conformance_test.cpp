@@ -22,10 +22,10 @@ struct StoreKind {
 };
 
 const StoreKind kStoreKinds[] = {
-    {"Memory", [](const auto&, auto&) { return std::make_unique<platform::MemoryPrefs>(); }, false},
+    {"Memory", [](const auto&, auto&) { return std::make_unique<platform::prefs::MemoryPrefs>(); }, false},
     {"Sqlite",
      [](const std::filesystem::path& folder, engine::Log& log) -> std::unique_ptr<engine::IPrefs> {
-         return platform::SqlitePrefs::Open(platform::PrefsFileIn(folder), log);
+         return platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(folder), log);
      },
      true},
 };

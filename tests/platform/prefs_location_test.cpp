@@ -36,9 +36,9 @@ TEST(PrefsLocation, FollowsTheDataHomeOrFallsBackToTheHomeFolder) {
     };
     for (const auto& [dataHome, expected] : cases) {
         ScopedEnvironment xdg("XDG_DATA_HOME", dataHome);
-        EXPECT_EQ(platform::DefaultPrefsDirectory(), expected) << (dataHome ? dataHome : "unset");
+        EXPECT_EQ(platform::prefs::DefaultPrefsDirectory(), expected) << (dataHome ? dataHome : "unset");
     }
-    EXPECT_EQ(platform::PrefsFileIn("/d"), "/d/prefs.sqlite3");
+    EXPECT_EQ(platform::prefs::PrefsFileIn("/d"), "/d/prefs.sqlite3");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string TextOf(int64_t write) { return "第" + std::to_string(write) + "次"
     log.AddHandler([](engine::LogLevel level, const std::string&) {
         if (level == engine::LogLevel::Error) _exit(2);
     });
-    const auto store = platform::SqlitePrefs::Open(file, log);
+    const auto store = platform::prefs::SqlitePrefs::Open(file, log);
     for (int64_t write = first;; ++write) {
         if (IsTextWrite(write)) store->SetString(KeyOf(write), TextOf(write));
         else store->SetInt(KeyOf(write), static_cast<int32_t>(write));
@@ -57,7 +57,7 @@ bool Holds(engine::IPrefs& store, int64_t write) {
 
 TEST(SqlitePrefsCrash, KeepsEveryReturnedWriteWhenKilled) {
     prefs_test::TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     std::mt19937 random(1234);
     std::uniform_int_distribution<int64_t> reportsBeforeKill(1, 1500);
     int64_t next = 1;
@@ -87,7 +87,7 @@ TEST(SqlitePrefsCrash, KeepsEveryReturnedWriteWhenKilled) {
             << "the writer stopped by itself in round " << round;
 
         prefs_test::RecordingLog log;
-        const auto store = platform::SqlitePrefs::Open(file, log.log);
+        const auto store = platform::prefs::SqlitePrefs::Open(file, log.log);
         ASSERT_NE(store, nullptr);
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
         // Each key holds its last reported write, or the next write to it if that one was under

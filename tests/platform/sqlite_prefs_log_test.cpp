@@ -31,8 +31,8 @@ int ReadWithoutLog(const fs::path& file, const std::string& key) {
 TEST(SqlitePrefsLog, StaysSmallOverThousandsOfWritesAndACheckpointFoldsItIntoTheFile) {
     prefs_test::TempDirectory folder;
     prefs_test::RecordingLog log;
-    const fs::path file = platform::PrefsFileIn(folder.path());
-    auto store = platform::SqlitePrefs::Open(file, log.log);
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
+    auto store = platform::prefs::SqlitePrefs::Open(file, log.log);
     ASSERT_TRUE(store);
     const fs::path wal = file.string() + "-wal";
     uintmax_t largest = 0;

@@ -43,7 +43,7 @@ struct BadFileCase {
 
 // A store of ours whose prefs table is replaced by what sql makes.
 void MakeOurStoreWithTable(const fs::path& file, const std::string& sql) {
-    { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
+    { RecordingLog log; platform::prefs::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
     RunSql(file, ("DROP TABLE prefs;" + sql).c_str());
 }
 
@@ -93,7 +93,7 @@ const BadFileCase kBadFiles[] = {
      "the store holds more than the prefs table"},
     {"OurStoreWithoutItsTable",
      [](const fs::path& file) {
-         { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
+         { RecordingLog log; platform::prefs::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 1); }
          RunSql(file, "DROP TABLE prefs; CREATE TABLE other(x);");
      },
      "the prefs table is missing"},
@@ -104,12 +104,12 @@ class UnreadableStore : public testing::TestWithParam<BadFileCase> {};
 TEST_P(UnreadableStore, IsMovedAsideAndAFreshStoreStarted) {
     const BadFileCase& c = GetParam();
     TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     c.make(file);
     const std::map<fs::path, std::string> before = FilesIn(folder.path());
     RecordingLog log;
     {
-        const auto store = platform::SqlitePrefs::Open(file, log.log);
+        const auto store = platform::prefs::SqlitePrefs::Open(file, log.log);
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->GetInt("Idle"), 0);
         store->SetInt("Run", 1);
@@ -138,7 +138,7 @@ TEST_P(UnreadableStore, IsMovedAsideAndAFreshStoreStarted) {
     for (const auto& [name, bytes] : after) ADD_FAILURE() << name << " appeared";
 
     log.errors.clear();
-    EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log)->GetInt("Run"), 1);
+    EXPECT_EQ(platform::prefs::SqlitePrefs::Open(file, log.log)->GetInt("Run"), 1);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
@@ -147,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(SqlitePrefs, UnreadableStore, testing::ValuesIn(kBadFil
 
 TEST(SqlitePrefsRecovery, KeepsEarlierUnreadableFilesAndTakesTheFirstFreeName) {
     TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     WriteFile(fs::path(file) += ".unreadable-1", "first");
     WriteFile(fs::path(file) += ".unreadable-2-wal", "companion of the second");
     WriteFile(file, "third");
 
     RecordingLog log;
-    ASSERT_NE(platform::SqlitePrefs::Open(file, log.log), nullptr);
+    ASSERT_NE(platform::prefs::SqlitePrefs::Open(file, log.log), nullptr);
     EXPECT_EQ(ReadFile(fs::path(file) += ".unreadable-1"), "first");
     EXPECT_EQ(ReadFile(fs::path(file) += ".unreadable-2-wal"), "companion of the second");
     EXPECT_FALSE(fs::exists(fs::path(file) += ".unreadable-2"));
@@ -169,8 +169,8 @@ TEST(SqlitePrefsRecovery, EmptyFileBecomesAStoreWithoutComplaint) {
     WriteFile(file, "");
 
     RecordingLog log;
-    platform::SqlitePrefs::Open(file, log.log)->SetString("PlayerData", "{}");
-    EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log)->GetString("PlayerData"), "{}");
+    platform::prefs::SqlitePrefs::Open(file, log.log)->SetString("PlayerData", "{}");
+    EXPECT_EQ(platform::prefs::SqlitePrefs::Open(file, log.log)->GetString("PlayerData"), "{}");
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_EQ(FilesIn(file.parent_path()).size(), 1u);
 }
@@ -179,9 +179,9 @@ TEST(SqlitePrefsRecovery, EmptyFileBecomesAStoreWithoutComplaint) {
 // the store goes on with what it held.
 TEST(SqlitePrefsRecovery, AForeignWriteAheadLogIsKeptAsideAndTheStoreKept) {
     TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     const fs::path wal = fs::path(file) += "-wal";
-    { RecordingLog log; platform::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 7); }
+    { RecordingLog log; platform::prefs::SqlitePrefs::Open(file, log.log)->SetInt("Idle", 7); }
     const fs::path other = folder.path() / "other.db";
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(other.c_str(), &database), SQLITE_OK);
@@ -193,7 +193,7 @@ TEST(SqlitePrefsRecovery, AForeignWriteAheadLogIsKeptAsideAndTheStoreKept) {
     const std::string foreign = ReadFile(wal);
 
     RecordingLog log;
-    const auto store = platform::SqlitePrefs::Open(file, log.log);
+    const auto store = platform::prefs::SqlitePrefs::Open(file, log.log);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("Idle"), 7);
     EXPECT_EQ(ReadFile(fs::path(wal) += ".unreadable-1"), foreign);
@@ -216,7 +216,7 @@ TEST(SqlitePrefsRecovery, UnusablePlaceIsReportedAndLeftAlone) {
 
     for (const fs::path& file : {storeIsAFolder, folderIsAFile}) {
         RecordingLog log;
-        EXPECT_EQ(platform::SqlitePrefs::Open(file, log.log), nullptr);
+        EXPECT_EQ(platform::prefs::SqlitePrefs::Open(file, log.log), nullptr);
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_NE(log.errors[0].find('"' + file.string() + '"'), std::string::npos)
             << log.errors[0];

@@ -22,8 +22,8 @@ using prefs_test::RunSql;
 using prefs_test::TempDirectory;
 using prefs_test::WriteFile;
 
-std::unique_ptr<platform::SqlitePrefs> OpenIn(const TempDirectory& folder, RecordingLog& log) {
-    return platform::SqlitePrefs::Open(platform::PrefsFileIn(folder.path()), log.log);
+std::unique_ptr<platform::prefs::SqlitePrefs> OpenIn(const TempDirectory& folder, RecordingLog& log) {
+    return platform::prefs::SqlitePrefs::Open(platform::prefs::PrefsFileIn(folder.path()), log.log);
 }
 
 // Runs body in a child process and gives its exit status; the child dies without cleaning up.
@@ -123,7 +123,7 @@ TEST(SqlitePrefsBatch, AWriteThatFailsDropsTheWholeBatch) {
 TEST(SqlitePrefsKinds, ValuesOfOtherKindsAreToldApartAndMovedUntouched) {
     TempDirectory folder;
     RecordingLog log;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     OpenIn(folder, log)->SetInt("Idle", 1);
     RunSql(file, "INSERT INTO prefs VALUES('blob', x'00FF'), ('real', 2.5), ('text', 'a'), ('int', 3)");
 
@@ -156,7 +156,7 @@ TEST(SqlitePrefsKinds, ValuesOfOtherKindsAreToldApartAndMovedUntouched) {
 TEST(SqlitePrefsKinds, AnIntegerBeyond32BitsIsABadValueReadAsTheDefault) {
     TempDirectory folder;
     RecordingLog log;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     OpenIn(folder, log)->SetInt("Idle", 1);
     RunSql(file, "INSERT INTO prefs VALUES('IsAllEnd', 4294967297), ('Picture_7_Status', -4294967295),"
                  " ('Interstitial_Num', 9223372036854775807), ('Low', -2147483648), ('High', 2147483647)");
@@ -173,16 +173,16 @@ TEST(SqlitePrefsKinds, AnIntegerBeyond32BitsIsABadValueReadAsTheDefault) {
     log.errors.clear();
     EXPECT_EQ(store->GetInt("Low"), INT32_MIN);
     EXPECT_EQ(store->GetInt("High"), INT32_MAX);
-    const platform::PrefsEntries entries = store->Entries();
-    EXPECT_EQ(entries.at("IsAllEnd"), platform::PrefsValue(0));
-    EXPECT_EQ(entries.at("High"), platform::PrefsValue(INT32_MAX));
+    const platform::prefs::PrefsEntries entries = store->Entries();
+    EXPECT_EQ(entries.at("IsAllEnd"), platform::prefs::PrefsValue(0));
+    EXPECT_EQ(entries.at("High"), platform::prefs::PrefsValue(INT32_MAX));
     EXPECT_EQ(log.errors.size(), 3u) << "each value is reported again when listed";
 }
 
 TEST(SqlitePrefsOpen, ReadOnlyFileIsFoundAtOnceAndLeftAlone) {
     TempDirectory folder;
     RecordingLog log;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     OpenIn(folder, log)->SetInt("Idle", 1);
     const std::string bytes = ReadFile(file);
     chmod(file.c_str(), 0444);
@@ -207,7 +207,7 @@ TEST(SqlitePrefsOpen, ReadOnlyFileIsFoundAtOnceAndLeftAlone) {
 
 TEST(SqlitePrefsOpen, AWritableStoreInAFolderThatCannotBeWrittenSaysWhatToDo) {
     TempDirectory folder;
-    const fs::path file = platform::PrefsFileIn(folder.path());
+    const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     { RecordingLog log; OpenIn(folder, log)->SetInt("Idle", 1); }
     chmod(file.c_str(), 0666);
     chmod(folder.path().c_str(), 0555);
@@ -233,7 +233,7 @@ TEST(SqlitePrefsOpen, LogLeftBesideAMissingOrEmptyFileIsKeptAside) {
     for (const bool emptyFile : {false, true}) {
         TempDirectory folder;
         RecordingLog log;
-        const fs::path file = platform::PrefsFileIn(folder.path());
+        const fs::path file = platform::prefs::PrefsFileIn(folder.path());
         const fs::path wal = fs::path(file) += "-wal";
         WriteFile(wal, "frames of a store whose file went missing");
         if (emptyFile) WriteFile(file, "");

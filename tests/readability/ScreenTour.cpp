@@ -52,9 +52,9 @@ void SavePicture(const Stop& stop) {
 class Visit {
 public:
     Visit(std::vector<Stop>& stops, std::string& error) : stops_(stops), error_(error) {
-        sdl::SdlAppOptions options;
+        platform::sdl::SdlAppOptions options;
         options.window.offscreen = true;
-        app_ = sdl::SdlApp::Open(options, testing_support::ShippedContent(), prefs_, log_);
+        app_ = platform::sdl::SdlApp::Open(options, testing_support::ShippedContent(), prefs_, log_);
         if (!app_) error_ = "the desktop backend did not start offscreen";
         else if (!app_->text().face()) error_ = "no Traditional Chinese font (install fonts-noto-cjk)";
     }
@@ -129,9 +129,9 @@ private:
 
     std::vector<Stop>& stops_;
     std::string& error_;
-    platform::MemoryPrefs prefs_;
+    platform::prefs::MemoryPrefs prefs_;
     engine::Log log_;
-    std::unique_ptr<sdl::SdlApp> app_;
+    std::unique_ptr<platform::sdl::SdlApp> app_;
 };
 
 // A new player: the title, naming, and the prologue's date card and first line.

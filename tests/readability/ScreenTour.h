@@ -21,8 +21,8 @@ struct Pressable {
 struct Stop {
     std::string name;
     engine::DrawList drawList;
-    sdl::Pixels frame;
-    sdl::Pixels withoutText;
+    platform::sdl::Pixels frame;
+    platform::sdl::Pixels withoutText;
     std::vector<Pressable> pressables;  // interactable buttons that are topmost where they are shown
 };
 

@@ -34,7 +34,7 @@ struct Glyph {
     int difference;  // how far the frame moved away from what is behind the text
 };
 
-double LuminanceAt(const sdl::Pixels& pixels, size_t at) {
+double LuminanceAt(const platform::sdl::Pixels& pixels, size_t at) {
     return Luminance(pixels.rgb[at] / 255.0, pixels.rgb[at + 1] / 255.0, pixels.rgb[at + 2] / 255.0);
 }
 

@@ -13,9 +13,9 @@ inline std::filesystem::path ShippedContent() { return std::filesystem::path(BUN
 
 struct TestApp {
     explicit TestApp(const std::filesystem::path& content = ShippedContent()) : app(content, recorded) {}
-    platform::MemoryPrefs prefs;
+    platform::prefs::MemoryPrefs prefs;
     RecordingPrefs recorded{prefs};  // what the game writes, in order
-    headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     engine::Runtime& runtime() { return app.runtime(); }
 };
 

@@ -58,7 +58,7 @@ Problems ContentCheck(const std::filesystem::path& dir, engine::ITextMetrics& me
 }
 
 Problems ContentCheck(const std::filesystem::path& dir) {
-    headless::HeadlessPlatform fixedAdvances;
+    platform::headless::HeadlessPlatform fixedAdvances;
     return ContentCheck(dir, fixedAdvances);
 }
 

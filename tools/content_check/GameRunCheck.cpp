@@ -44,7 +44,7 @@ constexpr PageTour kPageTours[] = {
 };
 
 // A store in which every page has something to show: the story played, everything unlocked.
-void UnlockEverything(platform::MemoryPrefs& prefs) {
+void UnlockEverything(platform::prefs::MemoryPrefs& prefs) {
     prefs.SetString(game::store_keys::kPlayerData,
                     R"({"PlayerName":"A","PetName":"B","Level":0,"FirstStatus":2,"Chapter":0,"StoryIndex":0,"XP":0,)"
                     R"("Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})");
@@ -85,10 +85,10 @@ std::vector<std::string> Receive(int pipe) {
 
 // The child: plays the scene (and the main scene's pages), sends its error lines and ends.
 [[noreturn]] void PlayScene(const std::filesystem::path& dir, const char* scene, int pipe) {
-    platform::MemoryPrefs prefs;
+    platform::prefs::MemoryPrefs prefs;
     const bool touring = std::string(scene) == game::kMainScene;
     if (touring) UnlockEverything(prefs);
-    headless::HeadlessApp app(dir, prefs);
+    platform::headless::HeadlessApp app(dir, prefs);
     size_t sentLines = 0;
     const auto sendErrors = [&] {
         for (; sentLines < app.logLines().size(); ++sentLines)

@@ -5,7 +5,7 @@ namespace content_check {
 
 std::unique_ptr<engine::ITextMetrics> OpenGameTextMetrics(std::string& note) {
     note = "built without the desktop backend";
-    return std::make_unique<headless::HeadlessPlatform>();
+    return std::make_unique<platform::headless::HeadlessPlatform>();
 }
 
 }  // namespace content_check

@@ -21,7 +21,7 @@ public:
 
     bool Open(std::string& note) {
         std::string searched;
-        const auto face = sdl::FindTraditionalChineseFont(searched);
+        const auto face = platform::sdl::FindTraditionalChineseFont(searched);
         if (!face) {
             note = "no Traditional Chinese font found (asked for " + searched + ")";
             return false;
@@ -33,7 +33,7 @@ public:
     float LineHeight(float fontSize) override { return cache_->LineHeight(fontSize); }
 
 private:
-    std::unique_ptr<sdl::TextCache> cache_ = std::make_unique<sdl::TextCache>(nullptr);
+    std::unique_ptr<platform::sdl::TextCache> cache_ = std::make_unique<platform::sdl::TextCache>(nullptr);
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ private:
 std::unique_ptr<engine::ITextMetrics> OpenGameTextMetrics(std::string& note) {
     auto metrics = std::make_unique<SdlTextMetrics>();
     if (metrics->Open(note)) return metrics;
-    return std::make_unique<headless::HeadlessPlatform>();
+    return std::make_unique<platform::headless::HeadlessPlatform>();
 }
 
 }  // namespace content_check

@@ -10,7 +10,7 @@ public:
     std::string SoundFailure(const std::filesystem::path& file) override { return probe_.SoundFailure(file); }
 
 private:
-    sdl::MediaProbe probe_;
+    platform::sdl::MediaProbe probe_;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ void Fill(engine::IPrefs& prefs) {
 const char* kExpected = R"({"PlayerData":"{\"Name\":\"小兔\"}","SE_Stuats":1,"Turned":-7})";
 
 TEST(StoreDump, ListsEveryKeyOfTheMemoryStore) {
-    platform::MemoryPrefs prefs;
+    platform::prefs::MemoryPrefs prefs;
     Fill(prefs);
     EXPECT_EQ(script::StoreJson(prefs.Entries()).dump(), kExpected);
 }
@@ -27,11 +27,11 @@ TEST(StoreDump, ListsEveryKeyOfTheSqliteStoreAfterReopening) {
     app_test::TempDirectory folder;
     engine::Log log;
     {
-        auto prefs = platform::SqlitePrefs::Open(folder / "prefs.sqlite3", log);
+        auto prefs = platform::prefs::SqlitePrefs::Open(folder / "prefs.sqlite3", log);
         ASSERT_TRUE(prefs);
         Fill(*prefs);
     }
-    auto prefs = platform::SqlitePrefs::Open(folder / "prefs.sqlite3", log);
+    auto prefs = platform::prefs::SqlitePrefs::Open(folder / "prefs.sqlite3", log);
     ASSERT_TRUE(prefs);
     EXPECT_EQ(script::StoreJson(prefs->Entries()).dump(), kExpected);
     prefs->DeleteAll();
@@ -39,7 +39,7 @@ TEST(StoreDump, ListsEveryKeyOfTheSqliteStoreAfterReopening) {
 }
 
 TEST(StoreDump, ReplacesInvalidUtf8AndNamesTheKeys) {
-    platform::PrefsEntries entries{{"PlayerData", std::string("{\"Name\":\"\xE5\xB0\"}")},
+    platform::prefs::PrefsEntries entries{{"PlayerData", std::string("{\"Name\":\"\xE5\xB0\"}")},
                                    {std::string("bad\xFFkey"), 3},
                                    {"Fine", std::string("\xEF\xBF\xBD stays")}};
     std::vector<std::string> invalid;

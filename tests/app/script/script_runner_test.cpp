@@ -73,8 +73,8 @@ protected:
     }
 
     app_test::TempDirectory content_;
-    platform::MemoryPrefs prefs_;
-    headless::HeadlessApp app_;
+    platform::prefs::MemoryPrefs prefs_;
+    platform::headless::HeadlessApp app_;
     script::HeadlessTarget target_;
     std::ostringstream out_;
     std::ostringstream notes_;
