@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/tools/ContentPackFixture.h"
+#include "tests/tools/content_pack_fixture.h"
 
 namespace content_check {
 namespace {

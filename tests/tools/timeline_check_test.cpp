@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/content_check/ContentCheck.h"
-#include "tests/tools/ContentPackFixture.h"
+#include "tests/tools/content_pack_fixture.h"
 
 namespace content_check {
 namespace {

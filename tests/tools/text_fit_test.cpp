@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/tools/ContentPackFixture.h"
+#include "tests/tools/content_pack_fixture.h"
 #include "tools/content_check/ContentCheck.h"
 
 namespace content_check {

@@ -1,4 +1,4 @@
-#include "tests/tools/ContentPackFixture.h"
+#include "tests/tools/content_pack_fixture.h"
 
 #include <array>
 #include <cstdio>
