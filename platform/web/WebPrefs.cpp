@@ -83,7 +83,7 @@ void WebPrefs::MoveValue(const std::string& from, const std::string& to) {
             return;
         }
         others_.erase(to);
-        PrefsValue value = std::move(values_[from]);
+        engine::PrefsValue value = std::move(values_[from]);
         values_.erase(from);
         if (const int32_t* number = std::get_if<int32_t>(&value))
             writer_.PutInt(to, *number);

@@ -10,7 +10,6 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "platform/prefs/PrefsEntries.h"
 
 namespace platform::web {
 
@@ -52,7 +51,7 @@ public:
     std::string FirstWriteFailure() const override { return writer_.FirstFailure(); }
     // The browser reports a failed transaction later and only its first one: 0 or 1.
     int WriteFailureCount() const override { return writer_.FirstFailure().empty() ? 0 : 1; }
-    PrefsEntries Entries() override { return values_; }
+    engine::PrefsEntries Entries() override { return values_; }
     engine::PrefsPlace place() const override { return engine::PrefsPlace::Browser; }
 
 private:
@@ -61,7 +60,7 @@ private:
     void Write(Change change);
 
     PrefsWriter& writer_;
-    PrefsEntries values_;
+    engine::PrefsEntries values_;
     std::set<std::string> others_;  // keys of values of kind Other, which stay in the writer only
     int batchDepth_ = 0;
 };

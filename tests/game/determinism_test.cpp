@@ -23,8 +23,9 @@ struct Hash {
             value *= 1099511628211ull;
         }
     }
+    // Sizes and ids as 64-bit numbers, so a 32-bit build (the browser's) hashes the same.
     void Text(std::string_view text) {
-        Number(text.size());
+        Number(static_cast<uint64_t>(text.size()));
         Bytes(text.data(), text.size());
     }
     template <class T>
@@ -33,12 +34,12 @@ struct Hash {
     }
     void Frame(const engine::DrawList& list) {
         for (const auto& c : list.commands) {
-            Number(static_cast<int>(c.kind));
+            Number(static_cast<int32_t>(c.kind));
             for (float f : {c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.color.r, c.color.g, c.color.b, c.color.a,
                             c.uv.x, c.uv.y, c.uv.w, c.uv.h, c.rotation, c.fontSize})
                 Number(f);
-            Number(c.texture);
-            Number(c.flipX);
+            Number(static_cast<uint64_t>(c.texture));
+            Number(static_cast<uint8_t>(c.flipX));
             Text(c.text);
             Text(c.objectName);
         }
@@ -85,7 +86,7 @@ TEST(Determinism, TheWholeGamePlayedTwiceDrawsTheSameFramesAndStoresTheSame) {
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.store, second.store);
     // Update these on purpose when the game changes, and say why in the commit.
-    EXPECT_EQ(first.frames, 0xa824be67d6634950u) << std::hex << "frames hash: 0x" << first.frames;
+    EXPECT_EQ(first.frames, 0x814802a9db6b4a80u) << std::hex << "frames hash: 0x" << first.frames;
     EXPECT_EQ(first.store, 0x332ec2e78352b311u) << std::hex << "store hash: 0x" << first.store;
 }
 
