@@ -13,25 +13,29 @@ constexpr Vec2 kRowPosition{0, 250};
 constexpr Vec2 kRowSize{720, 200};
 constexpr Vec2 kBoostSize{150, 150};
 constexpr float kBoostX = 250;
+constexpr float kBoostY = 12;
+constexpr float kCaptionY = -96;  // the caption under its button
 constexpr int kPipCount = 5;
 constexpr float kPipSpacing = 56;
 constexpr Vec2 kPipSize{44, 44};
 
-// A round boost button with its caption below it, pressed through `press`.
-engine::Button& BoostButton(engine::Runtime& runtime, const char* name, engine::GameObject& row, float x,
+struct BoostButton {
+    engine::Button* button;
+    engine::Text* caption;
+};
+
+// A round boost button pressed through `press`, with its caption below it. The caption is the
+// button's sibling, so it stays fully legible while the button is greyed out: "自動中" is read
+// on a button that no longer takes presses.
+BoostButton MakeBoostButton(engine::Runtime& runtime, const char* name, engine::GameObject& row, float x,
                             const char* sprite, const char* caption, engine::Action press) {
-    auto& object = ui::CreateUiObject(runtime, name, row, {x, 12}, kBoostSize);
+    auto& object = ui::CreateUiObject(runtime, name, row, {x, kBoostY}, kBoostSize);
     ui::AddSkinnedImage(object, sprite, ui::kRose);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddSceneListener(std::move(press));
-    ui::CreateText(runtime, std::string(name) + "_Label", object, {0, -96}, {180, 44}, {30, ui::kInk}, caption);
-    return button;
-}
-
-engine::Text* CaptionOf(engine::Button& button) {
-    for (auto* child : button.gameObject().transform().children())
-        if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text;
-    return nullptr;
+    auto& label = ui::CreateText(runtime, std::string(name) + "_Label", row, {x, kBoostY + kCaptionY}, {180, 44},
+                                 {30, ui::kInk}, caption);
+    return {&button, &label};
 }
 
 // Empty slots with the lit pips (the Turbo_Level entries) over them.
@@ -56,11 +60,13 @@ std::vector<engine::GameObject*> TurboPips(engine::Runtime& runtime, engine::Gam
 BoostButtons BuildBoostButtons(engine::Runtime& runtime, engine::GameObject& canvas, GamePlay& play) {
     auto& row = ui::CreateUiObject(runtime, "AD_BtnGroup", canvas, kRowPosition, kRowSize);
     auto& display = row.AddComponent<AdsBtnGroup>();
-    display.Auto_btn = &BoostButton(runtime, "Auto_btn", row, -kBoostX, "Image/UI/btn_auto", "自動",
-                                    [&play] { play.AutoBtnClick(); });
-    display.Auto_Label = CaptionOf(*display.Auto_btn);
-    display.Turbo_btn = &BoostButton(runtime, "Turbo_btn", row, kBoostX, "Image/UI/btn_turbo", "加速",
-                                     [&play] { play.TurboBtnClick(); });
+    const BoostButton autoButton = MakeBoostButton(runtime, "Auto_btn", row, -kBoostX, "Image/UI/btn_auto", "自動",
+                                                   [&play] { play.AutoBtnClick(); });
+    display.Auto_btn = autoButton.button;
+    display.Auto_Label = autoButton.caption;
+    display.Turbo_btn = MakeBoostButton(runtime, "Turbo_btn", row, kBoostX, "Image/UI/btn_turbo", "加速",
+                                        [&play] { play.TurboBtnClick(); })
+                            .button;
     display.Turbo_Level = TurboPips(runtime, row);
     return {row, display};
 }

@@ -185,11 +185,17 @@ void MainAndPages(Visit& visit) {
     visit.Press("Thanks_Btn");
     visit.Capture("thanks");
     visit.Press("Thanks_Close");
+    visit.Press("Stats_Btn");
+    visit.Capture("statistics");
+    visit.Press("Stats_Close");
     visit.Press("SettingPage_Close");
     visit.Press("Auto_btn");
     visit.Capture("boost question");
     visit.Press("Btn_Action", 0.5f);
     visit.Capture("ad overlay");
+    visit.Seconds(6);
+    visit.Press("AdClose");
+    visit.Capture("main, auto on");
 }
 
 // Late in the game: four actions, the pet among them, and a chapter's end.

@@ -1,8 +1,9 @@
 // Every screen a player meets, drawn by the desktop backend offscreen with the shipped content
 // and the real font: the title, naming, the story with a date card and with a line, the main
-// scene, every page and detail view, the dialogs, the ad overlay and the ending. Each stop keeps
-// its draw list, the frame as drawn, the same frame drawn without its texts (what lies behind
-// them) and the controls a player can press there.
+// scene, every page and detail view (the statistics among them), the dialogs, the ad overlay, the
+// main scene with auto mode on and the ending. Each stop keeps its draw list, the frame as drawn,
+// the same frame drawn without its texts (what lies behind them) and the controls a player can
+// press there.
 #pragma once
 
 #include <string>
