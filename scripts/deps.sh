@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libfontconfig-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-noto-color-emoji fonts-noto-core
   clang libclang-rt-14-dev
 )
 # The browser build and its tests (scripts/web.sh): `bash scripts/deps.sh web`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Utf8.h"
 
@@ -20,6 +21,23 @@ float FallbackWidth(std::string_view utf8, float fontSize) {
     return width;
 }
 
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+int Scaled(int pixels, float scale) { return scale == 1 ? pixels : static_cast<int>(std::lround(pixels * scale)); }
+
+// A bitmap face's drawing brought to the size asked for, smoothly.
+SurfaceHandle ScaledCopy(SDL_Surface& piece, float scale) {
+    const int w = Scaled(piece.w, scale);
+    const int h = Scaled(piece.h, scale);
+    if (w <= 0 || h <= 0) return nullptr;
+    SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, piece.format->format));
+    if (scaled && SDL_SoftStretchLinear(&piece, nullptr, scaled.get(), nullptr) != 0) scaled.reset();
+    return scaled;
+}
+
 }  // namespace
 
 TextCache::~TextCache() {
@@ -27,19 +45,10 @@ TextCache::~TextCache() {
 }
 
 bool TextCache::SetFace(const FontFace& face, std::string& error) {
-    constexpr int kOpeningSize = 32;
-    FontHandle opened(TTF_OpenFontIndex(face.file.c_str(), kOpeningSize, face.index));
-    if (!opened) {
-        error = "cannot open font \"" + face.file + "\" face " + std::to_string(face.index) + ": " + TTF_GetError();
-        return false;
-    }
+    if (!fonts_.SetMain(face, error)) return false;
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     widths_.clear();
-    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
-    font_ = std::move(opened);
-    fontSize_ = kOpeningSize;
-    face_ = face;
     return true;
 }
 
@@ -54,37 +63,66 @@ std::string TextCache::KeyOf(std::string_view text, int pixelSize, SDL_Color col
     return key;
 }
 
-TTF_Font* TextCache::FontAt(int pixelSize) {
-    if (!font_) return nullptr;
-    if (pixelSize != fontSize_) {
-        if (TTF_SetFontSize(font_.get(), pixelSize) != 0) return nullptr;
-        fontSize_ = pixelSize;
+int TextCache::RunsWidth(const std::vector<FontChain::Run>& runs, int pixelSize) {
+    int width = 0;
+    for (const FontChain::Run& run : runs) {
+        float scale = 1;
+        TTF_Font* font = fonts_.FaceAt(run.face, pixelSize, scale);
+        int w = 0;
+        int h = 0;
+        if (!font || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) continue;
+        width += Scaled(w, scale);
     }
-    return font_.get();
+    return width;
 }
 
 float TextCache::MeasureWidth(std::string_view utf8, float fontSize) {
     int pixelSize = PixelSize(fontSize);
-    TTF_Font* font = FontAt(pixelSize);
-    if (!font || fontSize <= 0) return FallbackWidth(utf8, fontSize);
+    float scale = 1;
+    if (!fonts_.FaceAt(0, pixelSize, scale) || fontSize <= 0) return FallbackWidth(utf8, fontSize);
     std::string key = KeyOf(utf8, pixelSize);
     auto found = widths_.find(key);
     if (found == widths_.end()) {
         if (widths_.size() >= kMaxMeasuredWidths) widths_.clear();
-        int w = 0;
-        int h = 0;
-        std::string text(utf8);
-        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
-        found = widths_.emplace(std::move(key), w).first;
+        found = widths_.emplace(std::move(key), RunsWidth(fonts_.Runs(utf8), pixelSize)).first;
     }
     return static_cast<float>(found->second) * fontSize / static_cast<float>(pixelSize);
 }
 
 float TextCache::LineHeight(float fontSize) {
     int pixelSize = PixelSize(fontSize);
-    TTF_Font* font = FontAt(pixelSize);
+    float scale = 1;
+    TTF_Font* font = fonts_.FaceAt(0, pixelSize, scale);
     if (!font || fontSize <= 0) return fontSize * 1.25f;
     return static_cast<float>(TTF_FontLineSkip(font)) * fontSize / static_cast<float>(pixelSize);
+}
+
+SDL_Surface* TextCache::RenderRuns(const std::vector<FontChain::Run>& runs, int pixelSize, SDL_Color color) {
+    float unscaled = 1;
+    TTF_Font* main = fonts_.FaceAt(0, pixelSize, unscaled);
+    if (!main) return nullptr;
+    if (runs.size() == 1 && runs[0].face == 0) return TTF_RenderUTF8_Blended(main, runs[0].text.c_str(), color);
+    const int width = RunsWidth(runs, pixelSize);
+    const int height = TTF_FontHeight(main);
+    const int baseline = TTF_FontAscent(main);
+    SurfaceHandle line(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line) return nullptr;
+    int x = 0;
+    for (const FontChain::Run& run : runs) {
+        float scale = 1;
+        TTF_Font* font = fonts_.FaceAt(run.face, pixelSize, scale);
+        if (!font) continue;
+        SurfaceHandle piece(TTF_RenderUTF8_Blended(font, run.text.c_str(), color));
+        if (!piece) continue;
+        if (scale != 1) piece = ScaledCopy(*piece, scale);
+        if (!piece) continue;
+        // Runs sit side by side, so each is copied as it is, its clear pixels included.
+        SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, baseline - Scaled(TTF_FontAscent(font), scale), piece->w, piece->h};
+        SDL_BlitSurface(piece.get(), nullptr, line.get(), &at);
+        x += piece->w;
+    }
+    return line.release();
 }
 
 const TextTexture* TextCache::Render(const std::string& text, int pixelSize, SDL_Color color) {
@@ -94,12 +132,9 @@ const TextTexture* TextCache::Render(const std::string& text, int pixelSize, SDL
     std::string key = KeyOf(text, pixelSize, color);
     auto found = textures_.find(key);
     if (found == textures_.end()) {
-        TTF_Font* font = FontAt(pixelSize);
-        if (!font) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+        SurfaceHandle surface(RenderRuns(fonts_.Runs(text), pixelSize, color));
         if (!surface) return nullptr;
-        TextTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
-        SDL_FreeSurface(surface);
+        TextTexture entry{SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, frame_};
         if (!entry.texture) return nullptr;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         found = textures_.emplace(std::move(key), entry).first;

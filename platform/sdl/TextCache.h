@@ -1,8 +1,8 @@
-// Text drawn and measured with one font face, opened once and set to each pixel size as it is
-// needed: lines are rendered to textures once per text, pixel size and colour, and kept while
+// Text drawn and measured with one font face, and the faces of its font chain for what that face
+// lacks: lines are rendered to textures once per text, pixel size and colour, and kept while
 // they are drawn; widths are measured once per text and size. Lines
 // are rendered in their own colour, so drawing only blends them (tinting in software is slow). Layout
-// measures with the same face, so wrapping matches what is drawn. Without a face, text measures
+// measures with the same faces, so wrapping matches what is drawn. Without a face, text measures
 // with fixed advances (as the headless backend does) and draws nothing.
 #pragma once
 
@@ -16,7 +16,7 @@
 #include <unordered_map>
 
 #include "engine/Platform.h"
-#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FontChain.h"
 
 namespace platform::sdl {
 
@@ -36,7 +36,7 @@ public:
 
     // Uses the face from now on; false, keeping the previous one, when it cannot be opened.
     bool SetFace(const FontFace& face, std::string& error);
-    const std::optional<FontFace>& face() const { return face_; }
+    const std::optional<FontFace>& face() const { return fonts_.main(); }
 
     float MeasureWidth(std::string_view utf8, float fontSize) override;
     float LineHeight(float fontSize) override;
@@ -49,21 +49,14 @@ public:
     size_t cachedTextures() const { return textures_.size(); }
 
 private:
-    struct FontCloser {
-        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-    };
-    using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
-
-    // The face at a pixel size (switching sizes empties SDL_ttf's glyph cache, so the size stays
-    // until another is asked for).
-    TTF_Font* FontAt(int pixelSize);
+    // A line in pixels at a pixel size: each run in its face, set on the text face's baseline.
+    int RunsWidth(const std::vector<FontChain::Run>& runs, int pixelSize);
+    SDL_Surface* RenderRuns(const std::vector<FontChain::Run>& runs, int pixelSize, SDL_Color color);
     static int PixelSize(float fontSize);
     static std::string KeyOf(std::string_view text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
 
     SDL_Renderer* renderer_;
-    std::optional<FontFace> face_;
-    FontHandle font_;
-    int fontSize_ = 0;
+    FontChain fonts_;
     std::unordered_map<std::string, int> widths_;
     std::unordered_map<std::string, TextTexture> textures_;
     int64_t frame_ = 0;

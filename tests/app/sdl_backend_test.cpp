@@ -102,12 +102,33 @@ TEST_F(OffscreenBackend, LosingTheFocusPausesTheGameAndLetsTheScreenSaverRun) {
 TEST_F(OffscreenBackend, MeasuresTextWithTheFaceItDraws) {
     ASSERT_TRUE(backend_->text().face());
     platform::sdl::TextCache& text = backend_->text();
-    for (const char* sample : {"你好，世界", "Bunny 兔子 42", "ABC"}) {
+    for (const char* sample : {"你好，世界", "Bunny 兔子 42", "ABC", "兔🐰 Bunny", "❤️👨‍👩‍👧 ok", "소녀 กขค ابت"}) {
         const platform::sdl::TextTexture* line = text.Render(sample, 40);
         ASSERT_NE(line, nullptr);
         EXPECT_NEAR(text.MeasureWidth(sample, 40), line->width, 1.0) << sample;
     }
     EXPECT_NEAR(text.MeasureWidth("兔", 40), 40, 1.0) << "ideographs advance one em";
+}
+
+// Names are typed with emoji and in every script: what the CJK face lacks comes from another face.
+TEST_F(OffscreenBackend, DrawsEmojiInColourAndOtherScriptsWithoutBoxes) {
+    ASSERT_TRUE(backend_->text().face());
+    backend_->Frame(engine::kFixedFrameTime);
+    backend_->runtime().Find("Line")->GetComponent<engine::Text>()->text = "兔😀";
+    backend_->Frame(engine::kFixedFrameTime);
+    std::string error;
+    ASSERT_TRUE(backend_->SaveScreenshot(content_ / "emoji.png", error)) << error;
+    PngPixels shot(content_ / "emoji.png");
+    auto isYellow = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 100; };
+    EXPECT_GT(shot.Count(60, 1020, 600, 120, isYellow), 200) << "the smiling face is drawn in its colours";
+
+    platform::sdl::TextCache& text = backend_->text();
+    const float box = text.MeasureWidth("\u0378", 40);  // no face has it: the missing-glyph box
+    ASSERT_GT(box, 0);
+    for (const char* sample : {"กขค", "अआइ", "אבג", "ابت", "ΩЖ😀"})
+        EXPECT_NE(text.MeasureWidth(sample, 40), 3 * box) << sample << " is drawn as boxes";
+    EXPECT_EQ(text.MeasureWidth("兔\u200B\uFEFF\u200D", 40), text.MeasureWidth("兔", 40))
+        << "marks that draw nothing take no room";
 }
 
 TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {

@@ -51,6 +51,15 @@ TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReporte
     EXPECT_THAT(FitProblems(copy.path(), *metrics),
                 ElementsAre(Problem{story, "line 3",
                                     "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
+
+    // Emoji are measured with the face the game draws them with, a quarter wider than an ideograph.
+    std::string emoji;
+    for (int i = 0; i < 48; ++i) emoji += "😀";
+    lines[3]["text"] = emoji;
+    std::ofstream(copy / story) << lines.dump();
+    EXPECT_THAT(FitProblems(copy.path(), *metrics),
+                ElementsAre(Problem{story, "line 3",
+                                    "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
 }
 
 }  // namespace
