@@ -4,8 +4,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/ExitStatus.h"
 #include "app/SaveCommands.h"
+#include "app/script/ExitStatus.h"
 #include "app/script/HeadlessTarget.h"
 #include "app/script/ScriptRunner.h"
 #include "game/GameApp.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <ostream>
 
-#include "app/ExitStatus.h"
+#include "app/script/ExitStatus.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/ExitStatus.h"
+#include "app/script/ExitStatus.h"
 #include "game/saves/SaveFile.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefsLocation.h"

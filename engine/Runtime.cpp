@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "engine/EngineLogItems.h"
-#include "engine/render/DrawListBuilder.h"
+#include "engine/internal/DrawListBuilder.h"
+#include "engine/internal/EventSystem.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
 Runtime::Runtime(PlatformServices services, const std::filesystem::path& contentRoot)
-    : services_(services), resources_(contentRoot, services.textures, services.audio, log_) {}
+    : services_(services), resources_(contentRoot, services.textures, services.audio, log_),
+      eventSystem_(std::make_unique<EventSystem>()) {}
 
 Runtime::~Runtime() {
     for (auto& object : objects_) object->destroyed_ = true;
@@ -112,7 +114,7 @@ void Runtime::DestroyNow(GameObject& root) {
         for (auto* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
     for (auto* object : subtree) object->destroyed_ = true;
     for (auto* object : subtree) {
-        eventSystem_.Forget(*object);
+        eventSystem_->Forget(*object);
         for (auto& component : object->components_) {
             component->LeaveEnabled();
             component->StopAllCoroutines();
@@ -194,7 +196,7 @@ void Runtime::Frame(float deltaSeconds, const InputState& input) {
     clock_ = {time_.time(), time_.frameCount()};
     Canvas::SyncAll(*this);
     RunStarts();
-    eventSystem_.Process(*this);
+    eventSystem_->Process(*this);
     RunUpdates();
     RunCoroutines();
     gui_.BeginFrame(input_, services_.text, {static_cast<float>(screen_.width), static_cast<float>(screen_.height)});

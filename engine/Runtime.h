@@ -26,9 +26,10 @@
 #include "engine/WallClock.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+class EventSystem;
 
 class Runtime {
 public:
@@ -146,7 +147,8 @@ public:
     IBrowser& browser() { return services_.browser; }
     ITextMetrics& textMetrics() { return services_.text; }
     ITextInput& textInput() { return services_.textInput; }
-    EventSystem& eventSystem() { return eventSystem_; }
+    // The UI events (engine/internal); code outside the engine asks engine/ui/PointerQueries.h.
+    EventSystem& eventSystem() { return *eventSystem_; }
     // Where save files are exported to and imported from; nullptr where there is no such place.
     ISaveFiles* saveFiles() { return saveFiles_; }
     void SetSaveFiles(ISaveFiles* saveFiles) { saveFiles_ = saveFiles; }
@@ -180,7 +182,7 @@ private:
     const void* inputOwner_ = nullptr;
     Screen screen_;
     Resources resources_;
-    EventSystem eventSystem_;
+    std::unique_ptr<EventSystem> eventSystem_;
     Random random_;
     WallClock wallClock_;
     Gui gui_;

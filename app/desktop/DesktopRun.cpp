@@ -1,6 +1,6 @@
-#include "app/ExitStatus.h"
 #include "app/GameRun.h"
 #include "app/desktop/SdlTarget.h"
+#include "app/script/ExitStatus.h"
 #include "platform/sdl/FramePacer.h"
 
 namespace app {

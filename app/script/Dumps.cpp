@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/Utf8.h"
-#include "engine/render/DrawListBuilder.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -2,10 +2,11 @@
 
 #include <fstream>
 
-#include "app/ExitStatus.h"
 #include "app/script/Dumps.h"
+#include "app/script/ExitStatus.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerQueries.h"
 #include "engine/ui/ScrollView.h"
 
 namespace script {
@@ -29,12 +30,12 @@ std::string ScriptRunner::RunStep(const Step& step) {
         case Step::Kind::Fingers: return Fingers(step.frames, step.point);
         case Step::Kind::PressObject: return PressObject(step.text);
         case Step::Kind::Type:
-            if (!target_.runtime().eventSystem().focused()) return "no input field has focus to type \"" + step.text + "\" into";
+            if (!engine::FocusedField(target_.runtime())) return "no input field has focus to type \"" + step.text + "\" into";
             target_.Type(step.text);
             target_.Frame(engine::kFixedFrameTime);
             return {};
         case Step::Kind::Compose:
-            if (!target_.runtime().eventSystem().focused()) return "no input field has focus to compose \"" + step.text + "\" in";
+            if (!engine::FocusedField(target_.runtime())) return "no input field has focus to compose \"" + step.text + "\" in";
             target_.Compose(step.text);
             target_.Frame(engine::kFixedFrameTime);
             return {};

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ExitStatus.h"
+#include "app/script/ExitStatus.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptTarget.h"
 #include "platform/prefs/PrefsEntries.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ExitStatus.h"
 #include "app/script/Dumps.h"
+#include "app/script/ExitStatus.h"
 #include "game/GameApp.h"
 #include "game/SceneNames.h"
 #include "game/story/StoryManager.h"

@@ -1,4 +1,5 @@
-#include "engine/render/DrawListBuilder.h"
+#include "engine/internal/DrawListBuilder.h"
+#include "engine/render/DrawOrder.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "engine/ui/EventSystem.h"
+#include "engine/internal/EventSystem.h"
 
 #include <algorithm>
 
 #include "engine/Runtime.h"
-#include "engine/render/DrawListBuilder.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -32,6 +32,10 @@ GameObject* EventSystem::RaycastTopmost(Runtime& runtime, Vec2 point) {
         return &graphic->gameObject();
     }
     return nullptr;
+}
+
+InputField* EventSystem::FieldAt(Runtime& runtime, Vec2 canvasPoint) {
+    return FindUpwards<InputField>(RaycastTopmost(runtime, canvasPoint));
 }
 
 void EventSystem::Focus(InputField* field) {

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Utf8.h"
+#include "engine/internal/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

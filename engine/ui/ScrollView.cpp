@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "engine/internal/EventSystem.h"
 #include "engine/render/Camera.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerQueries.h"
 #include "engine/ui/Text.h"
-#include "game/audio/SoundNames.h"
 #include "game/audio/SoundNames.h"
 #include "game/play/TapOptions.h"
 #include "game/ads/AdManager.h"
@@ -78,7 +78,7 @@ void GamePlay::Update() {
 }
 
 bool GamePlay::IsTapSpot(engine::Vec2 canvasPoint) {
-    return runtime().eventSystem().RaycastTopmost(runtime(), canvasPoint) == nullptr;
+    return engine::ObjectUnder(runtime(), canvasPoint) == nullptr;
 }
 
 void GamePlay::TapFingers(const engine::InputState& input) {

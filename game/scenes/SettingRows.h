@@ -17,6 +17,7 @@
 
 #include "engine/Event.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/DrawListBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"

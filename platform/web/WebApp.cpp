@@ -2,9 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "engine/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/PointerQueries.h"
 #include "platform/web/CanvasPainter.h"
 #include "platform/web/JsBridge.h"
 
@@ -39,12 +37,7 @@ void WebApp::UpdateWakeLock() {
     bt_js_keep_awake(awake ? 1 : 0);
 }
 
-bool WebApp::OverInputField(engine::Vec2 canvasPoint) {
-    for (engine::GameObject* object = runtime_->eventSystem().RaycastTopmost(*runtime_, canvasPoint); object;
-         object = object->parent())
-        if (auto* field = object->GetComponent<engine::InputField>(); field && field->enabled()) return true;
-    return false;
-}
+bool WebApp::OverInputField(engine::Vec2 canvasPoint) { return engine::FieldUnder(*runtime_, canvasPoint) != nullptr; }
 
 }  // namespace platform::web
 

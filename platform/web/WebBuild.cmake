@@ -21,7 +21,7 @@ add_subdirectory(game)
 
 # The stores that need no SQLite.
 add_library(bt_prefs STATIC platform/prefs/MemoryPrefs.cpp)
-target_include_directories(bt_prefs PUBLIC ${CMAKE_SOURCE_DIR})
+bunnytap_headers(bt_prefs ${CMAKE_SOURCE_DIR}/platform/prefs)
 target_link_libraries(bt_prefs PUBLIC bt_engine)
 bunnytap_warnings(bt_prefs)
 bunnytap_library(bt_script ${CMAKE_SOURCE_DIR}/app/script)
@@ -76,7 +76,7 @@ file(GLOB_RECURSE game_text_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.c
 # The program alone: the page downloads the content, the wasm and the font itself, with one
 # progress bar, and writes the content into the program's file system.
 add_executable(bunnytap ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp)
-target_include_directories(bunnytap PRIVATE ${CMAKE_SOURCE_DIR})
+bunnytap_headers(bunnytap ${CMAKE_SOURCE_DIR}/app EXCEPT script)
 target_link_libraries(bunnytap PRIVATE bt_script bt_game bt_web bt_prefs bt_headless bt_engine)
 target_link_options(bunnytap PRIVATE -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free)

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerQueries.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "game/GameApp.h"
@@ -112,7 +113,7 @@ private:
             engine::Rect shown = rect;
             if (auto clip = engine::MaskRectOf(*object, view)) shown = Intersect(rect, *clip);
             if (shown.w <= 0 || shown.h <= 0) continue;
-            if (OwnerButton(runtime().eventSystem().RaycastTopmost(runtime(), shown.Center())) != button) continue;
+            if (OwnerButton(engine::ObjectUnder(runtime(), shown.Center())) != button) continue;
             found.push_back({object->name, rect});
         }
         return found;

@@ -17,6 +17,9 @@ public:
     void Process(Runtime& runtime);
     // The object under a canvas point that would take a press, or nullptr.
     GameObject* RaycastTopmost(Runtime& runtime, Vec2 canvasPoint);
+    // The enabled field on the object under a canvas point or on one of its ancestors: the field a
+    // press there focuses.
+    InputField* FieldAt(Runtime& runtime, Vec2 canvasPoint);
     InputField* focused() const { return focused_; }
     void Focus(InputField* field);
     void Forget(const GameObject& object);

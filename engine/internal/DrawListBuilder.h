@@ -5,10 +5,8 @@
 namespace engine {
 
 class Runtime;
-class Renderer;
 
-// Renderers that would draw this frame, in draw order (last = topmost).
-std::vector<Renderer*> CollectRenderers(Runtime& runtime);
+// Fills the frame's draw list from the renderers in draw order (engine/render/DrawOrder.h).
 void BuildDrawList(Runtime& runtime, DrawList& out);
 
 }  // namespace engine

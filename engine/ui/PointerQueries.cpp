@@ -1,0 +1,16 @@
+#include "engine/ui/PointerQueries.h"
+
+#include "engine/Runtime.h"
+#include "engine/internal/EventSystem.h"
+
+namespace engine {
+
+GameObject* ObjectUnder(Runtime& runtime, Vec2 canvasPoint) {
+    return runtime.eventSystem().RaycastTopmost(runtime, canvasPoint);
+}
+
+InputField* FieldUnder(Runtime& runtime, Vec2 canvasPoint) { return runtime.eventSystem().FieldAt(runtime, canvasPoint); }
+
+InputField* FocusedField(Runtime& runtime) { return runtime.eventSystem().focused(); }
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// What a press at a canvas point reaches, as the UI events decide it, for code outside the engine
+// (a tap loop telling taps from button presses, a backend raising the on-screen keyboard, scripts).
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class InputField;
+class Runtime;
+
+// The topmost raycast target under the point, or nullptr when a press there is on the ground.
+GameObject* ObjectUnder(Runtime& runtime, Vec2 canvasPoint);
+// The field a press at the point would focus, or nullptr.
+InputField* FieldUnder(Runtime& runtime, Vec2 canvasPoint);
+// The field that has the typing focus, or nullptr.
+InputField* FocusedField(Runtime& runtime);
+
+}  // namespace engine
