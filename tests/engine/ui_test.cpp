@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerQueries.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -308,6 +309,24 @@ struct OneLineField {
     }
     void Focus() { t.app.Tap(engine::View::Of(rt).WorldToCanvas(object.transform().position())); }
 };
+
+// The query a backend raises the on-screen keyboard by names the field a press there focuses.
+TEST(FieldUnder, NamesTheFieldAPressWouldFocus) {
+    OneLineField f;
+    const Vec2 onText = engine::View::Of(f.rt).WorldToCanvas(f.shown.transform().position());
+    EXPECT_EQ(engine::FieldUnder(f.rt, onText), &f.field) << "the text child is hit; its parent owns the field";
+    EXPECT_EQ(engine::FieldUnder(f.rt, onText + Vec2{300, 0}), nullptr);
+
+    f.Focus();
+    EXPECT_EQ(engine::FocusedField(f.rt), &f.field);
+    f.t.app.Tap(onText + Vec2{300, 0});
+    EXPECT_EQ(engine::FocusedField(f.rt), nullptr);
+
+    f.field.SetEnabled(false);
+    EXPECT_EQ(engine::FieldUnder(f.rt, onText), nullptr);
+    f.Focus();
+    EXPECT_EQ(engine::FocusedField(f.rt), nullptr);
+}
 
 TEST(InputFieldComposition, UnderlinesTheTextBeingComposedAfterTheTypedText) {
     OneLineField f;
