@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "game/story/Backlog.h"
 #include "game/story/DateMovie.h"
+#include "game/story/ReadingSession.h"
 #include "game/story/ReadingSettings.h"
 #include "game/story/StoryPlayer.h"
 #include "game/ui/UiKit.h"
@@ -22,11 +23,13 @@ constexpr engine::Color kDimmedLabel{0.82f, 0.82f, 0.82f, 1};
 
 void ReadingControls::Start() {
     autoSpeed_ = ReadStep(runtime().prefs(), runtime().log(), kAutoSpeedOption);
+    if (const auto* session = runtime().FindInstance<ReadingSession>()) autoRead_ = session->AutoRead;
     ShowState();
 }
 
 void ReadingControls::ToggleAutoRead() {
     autoRead_ = !autoRead_;
+    EnsureReadingSession(runtime()).AutoRead = autoRead_;
     waited_ = 0;
     waitingFor_ = kNothing;
     ShowState();

@@ -2,8 +2,9 @@
 // once a line has stood long enough to be read (and lets a date card go after 2 s), and skipping,
 // which runs through lines already read at ten a second, applying each one as reading would, and
 // stops at the first unread line, at a date card, at the episode's last line or on a tap.
-// Both pause while the backlog is open; neither passes an episode's end by any other way than
-// the story player's own.
+// Auto-forward, once turned on, stays on for every episode until the reader turns it off or the
+// game closes (story/ReadingSession.h). Both pause while the backlog is open; neither passes an
+// episode's end by any other way than the story player's own.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,18 +49,25 @@ TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReporte
     lines[3]["text"] = overlong;
     std::ofstream(copy / story) << lines.dump();
 
-    EXPECT_THAT(FitProblems(copy.path(), *metrics),
-                ElementsAre(Problem{story, "line 3",
-                                    "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
+    const auto found = [&] {
+        std::vector<std::string> lines;
+        for (const Problem& problem : FitProblems(copy.path(), *metrics)) lines.push_back(FormatProblem(problem));
+        return lines;
+    };
+    EXPECT_THAT(found(), ElementsAre(story + ": line 3: text does not fit at 標準 (34 px): 6 characters too long "
+                                             "(4 lines, the box holds 3)",
+                                     story + ": line 3: text does not fit at 特大 (46 px): 8 characters too long "
+                                             "(5 lines, the box holds 4)"));
 
     // Emoji are measured with the face the game draws them with, a quarter wider than an ideograph.
     std::string emoji;
     for (int i = 0; i < 48; ++i) emoji += "😀";
     lines[3]["text"] = emoji;
     std::ofstream(copy / story) << lines.dump();
-    EXPECT_THAT(FitProblems(copy.path(), *metrics),
-                ElementsAre(Problem{story, "line 3",
-                                    "text does not fit: 6 characters too long (4 lines, the box holds 3)"}));
+    EXPECT_THAT(found(), ElementsAre(story + ": line 3: text does not fit at 標準 (34 px): 6 characters too long "
+                                             "(4 lines, the box holds 3)",
+                                     story + ": line 3: text does not fit at 特大 (46 px): 8 characters too long "
+                                             "(5 lines, the box holds 4)"));
 }
 
 }  // namespace

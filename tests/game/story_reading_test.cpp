@@ -158,13 +158,23 @@ TEST_F(Reading, AutoForwardLetsADateCardGoAfterTwoSecondsAndATapStillWorks) {
     EXPECT_EQ(Player().LineIndex(), 3) << "off again: the story waits for a tap";
 }
 
-TEST_F(Reading, AutoForwardPassesTheEpisodeEndWithEveryUnlock) {
+TEST_F(Reading, AutoForwardPassesTheEpisodeEndWithEveryUnlockAndStaysOnForTheNextEpisode) {
     Play(Lines(2));
     Press("AutoRead_Btn");
     w.app().RunSeconds(20);
     EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
     EXPECT_EQ(w.prefs().GetInt("Diary_Status_4"), 1);
     EXPECT_EQ(w.runtime().activeSceneName(), "Main");
+
+    w.LoadStory();
+    w.app().Frame();
+    EXPECT_EQ(w.Shown("AutoRead_Btn_Label"), "自動中") << "the next episode opens with it on";
+    EXPECT_TRUE(w.Active("AutoRead_Lamp"));
+    EXPECT_LT(SecondsUntilLine(1, 10), 10) << "and reads on by itself";
+    Press("AutoRead_Btn");
+    w.LoadStory();
+    w.app().Frame();
+    EXPECT_EQ(w.Shown("AutoRead_Btn_Label"), "自動") << "turned off, it stays off";
 }
 
 constexpr const char* kUnread = "四是新的一句，比前面的都長得多，打字要花上好幾秒才打得完。";

@@ -53,13 +53,17 @@ TEST_P(TextFitTest, ReportsTheFileTheEntryAndHowMuchTooLong) {
 std::string At(const char* file, const char* entry) { return std::string(file) + ": " + entry + ": "; }
 
 const FitCase kFitCases[] = {
-    // The dialogue text holds three lines of 18 characters.
-    {"three full lines fit", kStory, "/0/text", Repeat("好", 54), {}},
-    {"one character over", kStory, "/0/text", Repeat("好", 55),
-     {At(kStory, "line 0") + "text does not fit: 1 character too long (4 lines, the box holds 3)"}},
+    // The dialogue text holds three lines of 18 characters at 標準, four of 15 at 大 and four of 13
+    // at 特大, the tightest: each size that overflows is reported.
+    {"fits at every text size", kStory, "/0/text", Repeat("好", 52), {}},
+    {"one character over at the largest size", kStory, "/0/text", Repeat("好", 53),
+     {At(kStory, "line 0") + "text does not fit at 特大 (46 px): 1 character too long (5 lines, the box holds 4)"}},
+    {"over at the standard size too", kStory, "/0/text", Repeat("好", 55),
+     {At(kStory, "line 0") + "text does not fit at 標準 (34 px): 1 character too long (4 lines, the box holds 3)",
+      At(kStory, "line 0") + "text does not fit at 特大 (46 px): 3 characters too long (5 lines, the box holds 4)"}},
     // Names are measured as ten characters each, the most the naming screen takes.
-    {"names as long as the naming screen takes", kStory, "/0/text", "@#@#" + Repeat("好", 15),
-     {At(kStory, "line 0") + "text does not fit: 1 character too long (4 lines, the box holds 3)"}},
+    {"names as long as the naming screen takes", kStory, "/0/text", "@#@#" + Repeat("好", 13),
+     {At(kStory, "line 0") + "text does not fit at 特大 (46 px): 1 character too long (5 lines, the box holds 4)"}},
     {"a text that leaves the box alone", kStory, "/0/text", "n", {}},
     // The plate draws a long speaker smaller, down to 13 characters a line with its brackets.
     {"speaker drawn smaller fits", kStory, "/0/name", Repeat("好", 11), {}},
@@ -75,9 +79,15 @@ const FitCase kFitCases[] = {
     // The diary page: a date line of 17 characters; 14 lines of 18 for the text and its indent.
     {"diary date", kDiary, "/5/Date", Repeat("日", 18),
      {At(kDiary, "entry 5") + "date does not fit: 1 character too long (2 lines, the box holds 1)"}},
-    {"diary text fills the page with its indent", kDiary, "/27/Info", Repeat("好", 250), {}},
-    {"diary text over the page", kDiary, "/27/Info", Repeat("好", 251),
-     {At(kDiary, "entry 27") + "text does not fit: 1 character too long (15 lines, the box holds 14)"}},
+    // The entry's text with its indent: 14 lines of 18 at 標準, 12 of 15 at 大, 10 of 12 at 特大.
+    {"diary text fills the page at every text size", kDiary, "/27/Info", Repeat("好", 118), {}},
+    {"diary text over the page at the largest size", kDiary, "/27/Info", Repeat("好", 119),
+     {At(kDiary, "entry 27") + "text does not fit at 特大 (42 px): 1 character too long (11 lines, the box holds 10)"}},
+    {"diary text over the page at every size", kDiary, "/27/Info", Repeat("好", 251),
+     {At(kDiary, "entry 27") + "text does not fit at 標準 (30 px): 1 character too long (15 lines, the box holds 14)",
+      At(kDiary, "entry 27") + "text does not fit at 大 (36 px): 73 characters too long (17 lines, the box holds 12)",
+      At(kDiary, "entry 27") +
+          "text does not fit at 特大 (42 px): 133 characters too long (22 lines, the box holds 10)"}},
     // The animation detail view: a title line of 13 characters, 7 lines of 18 for the description.
     {"animation title", kAnimations, "/7/title", Repeat("好", 14),
      {At(kAnimations, "entry 7") + "title does not fit: 1 character too long (2 lines, the box holds 1)"}},
@@ -97,7 +107,9 @@ const FitCase kFitCases[] = {
      {At(kTimeline, "clip 1") +
       "caption does not fit: 100000 characters, more than any text box shows (at most 1000)"}},
     {"story text beyond any box", kStory, "/0/text", Repeat("好", 1001),
-     {At(kStory, "line 0") + "text does not fit: 1001 characters, more than any text box shows (at most 1000)"}},
+     {At(kStory, "line 0") + "text does not fit at 標準 (34 px): 1001 characters, more than any text box shows (at most 1000)",
+      At(kStory, "line 0") + "text does not fit at 大 (40 px): 1001 characters, more than any text box shows (at most 1000)",
+      At(kStory, "line 0") + "text does not fit at 特大 (46 px): 1001 characters, more than any text box shows (at most 1000)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest, ::testing::ValuesIn(kFitCases));

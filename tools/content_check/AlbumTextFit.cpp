@@ -1,5 +1,6 @@
 #include "tools/content_check/AlbumTextFit.h"
 
+#include <iterator>
 #include <limits>
 #include <span>
 #include <string>
@@ -7,6 +8,7 @@
 #include "game/album/AlbumLayout.h"
 #include "game/album/DiaryPage.h"
 #include "game/pet/AnimationNames.h"
+#include "game/story/StoryLayout.h"
 #include "tools/content_check/JsonFile.h"
 #include "tools/content_check/TextFit.h"
 
@@ -20,7 +22,11 @@ struct EntryField {
     const char* what;
     const game::ui::TextBox& box;
     std::string (*shown)(const std::string& value);
+    bool atTextSizes = false;  // drawn at the reader's text size, so measured at each of them
 };
+
+static_assert(std::size(layout::kDiaryTextSizes) == game::story_layout::kTextSizes.size(),
+              "one diary size for each of the reader's text sizes");
 
 std::string AsWritten(const std::string& value) { return value; }
 
@@ -29,7 +35,7 @@ std::string DiaryTextShown(const std::string& value) { return game::DiaryPage::k
 
 const EntryField kDiaryFields[] = {
     {"Date", "date", layout::kDiaryDate, AsWritten},
-    {"Info", "text", layout::kDiaryText, DiaryTextShown},
+    {"Info", "text", layout::kDiaryText, DiaryTextShown, true},
 };
 
 const EntryField kAnimationFields[] = {
@@ -49,9 +55,21 @@ void CheckEntries(const ResourceRoot& root, const std::string& file, std::span<c
         for (const EntryField& field : fields) {
             const auto found = entry.find(field.key);
             if (found == entry.end() || !found->is_string()) continue;
-            if (const auto overflow = Overflow(metrics, field.shown(found->get<std::string>()), field.box)) {
-                problems.push_back(
-                    {file, "entry " + std::to_string(i), std::string(field.what) + " does not fit: " + *overflow});
+            const std::string entryName = "entry " + std::to_string(i);
+            const std::string shown = field.shown(found->get<std::string>());
+            const auto report = [&](const game::ui::TextBox& box, const std::string& where) {
+                if (const auto overflow = Overflow(metrics, shown, box))
+                    problems.push_back(
+                        {file, entryName, std::string(field.what) + " does not fit" + where + ": " + *overflow});
+            };
+            if (!field.atTextSizes) {
+                report(field.box, "");
+                continue;
+            }
+            for (std::size_t size = 0; size < std::size(layout::kDiaryTextSizes); ++size) {
+                game::ui::TextBox sized = field.box;
+                sized.fontSize = layout::kDiaryTextSizes[size];
+                report(sized, " " + AtSize(game::story_layout::kTextSizes[size].label, sized));
             }
         }
     }

@@ -31,13 +31,14 @@ struct FieldBox {
     Shown (*shown)(const nlohmann::json& line);
 };
 
+Shown TextShown(const nlohmann::json& line) {
+    if (const Shown text = Field(line, "text")) return WithLongestNames(*text);
+    return std::nullopt;
+}
+
+// The typed line is measured at every text size the reader can choose; the others have one size.
 const FieldBox kFieldBoxes[] = {
     {"speaker name", layout::kSpeakerName, SpeakerShown},
-    {"text", layout::kDialogText,
-     [](const nlohmann::json& line) -> Shown {
-         if (const Shown text = Field(line, "text")) return WithLongestNames(*text);
-         return std::nullopt;
-     }},
     {"date caption", layout::kDateCaption, [](const nlohmann::json& line) { return Field(line, "time"); }},
     {"date card year", layout::kDateCardYear, [](const nlohmann::json& line) { return Field(line, "year"); }},
     {"date card month", layout::kDateCardMonth, [](const nlohmann::json& line) { return Field(line, "month"); }},
@@ -55,12 +56,18 @@ void CheckStoryTextFit(const ResourceRoot& root, const std::string& folder, engi
         for (std::size_t i = 0; i < lines->size(); ++i) {
             const auto& line = (*lines)[i];
             if (!line.is_object()) continue;
+            const std::string entry = "line " + std::to_string(i);
             for (const FieldBox& field : kFieldBoxes) {
                 const Shown shown = field.shown(line);
                 if (!shown) continue;
-                if (const auto overflow = Overflow(metrics, *shown, field.box)) {
-                    problems.push_back(
-                        {file, "line " + std::to_string(i), std::string(field.what) + " does not fit: " + *overflow});
+                if (const auto overflow = Overflow(metrics, *shown, field.box))
+                    problems.push_back({file, entry, std::string(field.what) + " does not fit: " + *overflow});
+            }
+            if (const Shown text = TextShown(line)) {
+                for (const auto& size : layout::kTextSizes) {
+                    if (const auto overflow = Overflow(metrics, *text, size.dialogText))
+                        problems.push_back({file, entry, "text does not fit " + AtSize(size.label, size.dialogText) +
+                                                             ": " + *overflow});
                 }
             }
         }

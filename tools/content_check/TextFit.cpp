@@ -77,6 +77,10 @@ std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_v
     return Characters(extra) + " too long (" + counts + ")";
 }
 
+std::string AtSize(const char* label, const game::ui::TextBox& box) {
+    return std::string("at ") + label + " (" + std::to_string(static_cast<int>(box.fontSize)) + " px)";
+}
+
 std::optional<std::string> OverflowUnwrapped(engine::ITextMetrics& metrics, std::string_view text,
                                              const game::ui::TextBox& box) {
     if (auto tooLong = BeyondAnyBox(text)) return tooLong;

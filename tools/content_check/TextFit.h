@@ -22,6 +22,9 @@ int LinesHeld(engine::ITextMetrics& metrics, const game::ui::TextBox& box);
 std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_view text,
                                     const game::ui::TextBox& box);
 
+// Where a text is measured at one of the reader's text sizes: "at 大 (40 px)".
+std::string AtSize(const char* label, const game::ui::TextBox& box);
+
 // As Overflow, for text that breaks only at "\n" (a text mesh): each line must keep to the box's
 // width ("line 2 is 3 characters too long") and the lines to its height.
 std::optional<std::string> OverflowUnwrapped(engine::ITextMetrics& metrics, std::string_view text,
