@@ -216,14 +216,15 @@ void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {
         if (!reading.StopSkipping()) player.Skip();
     });
 
-    auto& backlog = BuildBacklog(runtime, canvas);
-    BuildReadingButtons(runtime, row, reading, backlog);
     auto& card = BuildDateCard(runtime, canvas);
-    // Over everything, a date card included: a replay can be left at any moment.
+    // Over the story and a date card: a replay can be left at any moment but while reading back.
     auto& exit = ui::CreateButton(runtime, "Replay_Exit", canvas, kReplayExitPosition, {220, 88},
                                   {"Image/UI/segment", ui::kRoseDeep, {30, ui::kOnRose}}, "結束回顧");
     exit.onClick.AddSceneListener([&player] { player.ExitReplay(); });
     exit.gameObject().SetActive(false);
+    // Over everything while it is open, so no press reaches the story.
+    auto& backlog = BuildBacklog(runtime, canvas);
+    BuildReadingButtons(runtime, row, reading, backlog);
     card.Story_Player = &player;
     reading.Story_Player = &player;
     reading.Date_Movie = &card;
