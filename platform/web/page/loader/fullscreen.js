@@ -24,7 +24,8 @@ var FullscreenButton = (function () {
 
   // What the game draws that the button must leave alone, in canvas units.
   function drawn() {
-    if (!window.Module || !Module._bt_web_dump_ui) return [];
+    // Only once the program runs: its exports exist as stubs before the module is instantiated.
+    if (!window.bt || !bt.firstFrameAt) return [];
     var objects = JSON.parse(UTF8ToString(Module._bt_web_dump_ui())).objects || [];
     return objects.map(function (o) { return o.rect; }).filter(function (r) { return r[2] * r[3] < 0.5 * 720 * 1280; });
   }
