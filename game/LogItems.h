@@ -39,5 +39,34 @@ inline constexpr LogItem kReadingStepOutOfRange{
 inline constexpr LogItem kReplayNotInCatalogue{"ReplayNotInCatalogue",
                                                "Story episode {} is not in the catalogue; nothing to replay"};
 inline constexpr LogItem kProgressNotSaved{"ProgressNotSaved", "Progress could not be saved ({}); told the player"};
+inline constexpr LogItem kRecordKeptAside{
+    "RecordKeptAside", "Stored \"{}\" cannot be read ({}); kept it under \"{}\" and started a new game"};
+inline constexpr LogItem kRecordLeftInPlace{
+    "RecordLeftInPlace", "Stored \"{}\" cannot be read ({}) and cannot be kept under \"{}\" (the store cannot be "
+                         "written): it is left as it is, and this game is not saved over it"};
+inline constexpr LogItem kStatsKeptAside{
+    "StatsKeptAside", "The stored \"{}\" cannot be read ({}); it is kept as \"{}\" and the statistics start again"};
+inline constexpr LogItem kDiaryUnreadable{"DiaryUnreadable", "{}: cannot read the diary: {}"};
+inline constexpr LogItem kDiaryEmpty{"DiaryEmpty", "{}: the diary has no entries"};
+
+// The story folder: each line begins with the file's path.
+inline constexpr LogItem kNoStoryFiles{"NoStoryFiles", "{}: no story files found"};
+inline constexpr LogItem kStoryUnreadable{"StoryUnreadable", "{}: cannot read the story, episode {} has no lines: {}"};
+inline constexpr LogItem kStoryFileBeyondCatalogue{
+    "StoryFileBeyondCatalogue",
+    "{}: not an episode: it is file {} of the folder (from 0) and the catalogue plays only {} episodes"};
+inline constexpr LogItem kStoryFileOfAnotherKind{
+    "StoryFileOfAnotherKind", "{}: not an episode (story files are {}), yet it is loaded as episode {} and every file "
+                              "after it moves one episode later"};
+inline constexpr LogItem kStoryFileNotNamedForAnEpisode{
+    "StoryFileNotNamedForAnEpisode", "{}: not named for an episode (as {} is), yet it is loaded as episode {} and "
+                                     "every file after it moves one episode later"};
+inline constexpr LogItem kStoryFilePlaysEarly{
+    "StoryFilePlaysEarly", "{}: named for episode {} but loaded as episode {}: an earlier episode's file is missing, "
+                           "so it and every file after it play one episode early"};
+inline constexpr LogItem kStoryFilePlaysLate{
+    "StoryFilePlaysLate", "{}: named for episode {} but loaded as episode {}: another file takes an earlier place, so "
+                          "it and every file after it play one episode late"};
+inline constexpr LogItem kStoryFileMissing{"StoryFileMissing", "{}: missing: no story file for episode {}"};
 
 }  // namespace game::log_items

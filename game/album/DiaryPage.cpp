@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
+#include "game/LogItems.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/SoundNames.h"
 #include "game/progress/LocalDataManager.h"
@@ -27,9 +28,9 @@ std::vector<DiaryData> DiaryPage::ReadEntries() {
     if (!DiaryDataJson) return entries;  // the scene logged the missing file
     std::string error;
     if (!engine::ReadJsonArray(DiaryDataJson->text, entries, error))
-        log.Error(DiaryDataJson->name + ": cannot read the diary: " + error);
+        log.Error(log_items::kDiaryUnreadable, DiaryDataJson->name, error);
     else if (entries.empty())
-        log.Error(DiaryDataJson->name + ": the diary has no entries");
+        log.Error(log_items::kDiaryEmpty, DiaryDataJson->name);
     return entries;
 }
 

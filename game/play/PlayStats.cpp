@@ -4,6 +4,7 @@
 
 #include "engine/Json.h"
 #include "engine/WallClock.h"
+#include "game/LogItems.h"
 #include "game/progress/StoreKeys.h"
 
 namespace game {
@@ -74,8 +75,7 @@ void PlayStats::Load() {
         for (int n = 1; aside.empty() || prefs.KindOf(aside) != engine::PrefsKind::Absent; ++n)
             aside = store_keys::kStatsUnreadablePrefix + std::to_string(n);
         prefs.MoveValue(store_keys::kStats, aside);
-        runtime().log().Error(std::string("The stored \"") + store_keys::kStats + "\" cannot be read (" + error +
-                              "); it is kept as \"" + aside + "\" and the statistics start again");
+        runtime().log().Error(log_items::kStatsKeptAside, store_keys::kStats, error, aside);
     }
     data_ = PlayStatsData{};
     data_.FirstDay = Today(runtime().wallClock());

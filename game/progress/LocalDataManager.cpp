@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Runtime.h"
+#include "game/LogItems.h"
 #include "game/progress/ProgressTables.h"
 #include "game/play/PlayStats.h"
 
@@ -195,16 +196,13 @@ void LocalDataManager::KeepUnreadableRecord(const std::string& error) {
     }
     const int failuresBefore = prefs.WriteFailureCount();
     prefs.MoveValue(kRecordKey, backup);
-    const std::string cannotRead = std::string("Stored \"") + kRecordKey + "\" cannot be read (" + error + ")";
     if (prefs.WriteFailureCount() != failuresBefore || prefs.KindOf(backup) == engine::PrefsKind::Absent) {
         // As with a store that cannot be written at all: the old record is the one thing to keep.
         keepsUnmovableRecord_ = true;
-        runtime().log().Error(cannotRead + " and cannot be kept under \"" + backup +
-                              "\" (the store cannot be written): it is left as it is, and this game is not saved "
-                              "over it");
+        runtime().log().Error(log_items::kRecordLeftInPlace, kRecordKey, error, backup);
         return;
     }
-    runtime().log().Error(cannotRead + "; kept it under \"" + backup + "\" and started a new game");
+    runtime().log().Error(log_items::kRecordKeptAside, kRecordKey, error, backup);
 }
 
 void LocalDataManager::GameOver() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "game/LogItems.h"
 #include "game/story/StoryManager.h"
 
 namespace game {
@@ -54,35 +55,37 @@ std::vector<StoryFileProblem> StoryFolderProblems(const std::vector<std::string>
         const auto named = EpisodeOfName(name);
         if (isStoryFile && named) present.insert(named->number);
         if (position >= static_cast<std::size_t>(kEpisodes)) {
-            problems.push_back({name, "not an episode: it is file " + number +
-                                          " of the folder (from 0) and the catalogue plays only " +
-                                          std::to_string(kEpisodes) + " episodes"});
+            problems.push_back({name, &log_items::kStoryFileBeyondCatalogue, {number, std::to_string(kEpisodes)}});
         } else if (!isStoryFile) {
-            problems.push_back({name, std::string("not an episode (story files are ") + kStoryFileExtension +
-                                          "), yet it is loaded as episode " + number +
-                                          " and every file after it moves one episode later"});
+            problems.push_back({name, &log_items::kStoryFileOfAnotherKind, {kStoryFileExtension, number}});
             shifted = true;
         } else if (!named) {
-            problems.push_back({name, "not named for an episode (as " + FileNameFor(static_cast<int>(position), names) +
-                                          " is), yet it is loaded as episode " + number +
-                                          " and every file after it moves one episode later"});
+            problems.push_back({name, &log_items::kStoryFileNotNamedForAnEpisode,
+                                {FileNameFor(static_cast<int>(position), names), number}});
             shifted = true;
         } else if (named->number != static_cast<int>(position) && !shifted) {
             const bool early = named->number > static_cast<int>(position);
-            problems.push_back({name, "named for episode " + std::to_string(named->number) + " but loaded as episode " +
-                                          number + (early ? ": an earlier episode's file is missing, so it and every "
-                                                            "file after it play one episode early"
-                                                          : ": another file takes an earlier place, so it and every "
-                                                            "file after it play one episode late")});
+            problems.push_back({name, early ? &log_items::kStoryFilePlaysEarly : &log_items::kStoryFilePlaysLate,
+                                {std::to_string(named->number), number}});
             shifted = true;
         }
     }
     // A folder without a single episode's file is missing all of them: its count says so.
     for (int episode = 0; episode < kEpisodes && !present.empty(); ++episode)
         if (!present.count(episode))
-            problems.push_back({FileNameFor(episode, names),
-                                "missing: no story file for episode " + std::to_string(episode)});
+            problems.push_back({FileNameFor(episode, names), &log_items::kStoryFileMissing, {std::to_string(episode)}});
     return problems;
+}
+
+std::vector<std::string> StoryFileProblem::LogArguments(const std::string& folder) const {
+    std::vector<std::string> all{folder + "/" + file};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
+
+std::string StoryFileProblem::What() const {
+    constexpr std::string_view kPath = "{}: ";
+    return engine::FormatLogItem({item->id, item->format.substr(kPath.size())}, arguments);
 }
 
 }  // namespace game

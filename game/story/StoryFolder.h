@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogItem.h"
+
 namespace game {
 
 inline constexpr const char* kStoryFileExtension = ".json";
@@ -15,8 +17,14 @@ inline constexpr const char* kStoryFileExtension = ".json";
 // A listed file that is not the episode its place makes it, or the file an episode lacks (named
 // as the folder's other files are).
 struct StoryFileProblem {
-    std::string file;  // the name inside the folder
-    std::string what;
+    std::string file;                    // the name inside the folder
+    const engine::LogItem* item;         // one of log_items::kStoryFile...; its text begins "{}: " for the path
+    std::vector<std::string> arguments;  // those after the path
+
+    // The item's arguments for the file in that folder, as the catalogue logs them.
+    std::vector<std::string> LogArguments(const std::string& folder) const;
+    // What is wrong, without the path.
+    std::string What() const;
 };
 
 // The problems of a folder whose text files are listed, in name order, as names.

@@ -26,11 +26,11 @@ void StoryManager::Start() {
 void StoryManager::SetData(const std::string& _str) {
     const std::string folder = kStoryRoot + _str;
     StoryJsonData_Arr = runtime().resources().LoadAllText(folder);
-    if (StoryJsonData_Arr.empty()) runtime().log().Error(folder + ": no story files found");
+    if (StoryJsonData_Arr.empty()) runtime().log().Error(log_items::kNoStoryFiles, folder);
     std::vector<std::string> names;
     for (const auto& file : runtime().resources().ListText(folder)) names.push_back(file.filename().string());
     for (const StoryFileProblem& problem : StoryFolderProblems(names))
-        runtime().log().Error(folder + "/" + problem.file + ": " + problem.what);
+        runtime().log().Write(engine::LogLevel::Error, *problem.item, problem.LogArguments(folder));
     for (size_t i = 0; i < StoryJsonData_Arr.size(); ++i) {
         ChapterStory_List.emplace_back();
         runtime().log().Debug(log_items::kStoryFileLoaded, StoryJsonData_Arr[i].name);
@@ -45,8 +45,7 @@ void StoryManager::FillEpisode(size_t index, const engine::TextAsset& file, cons
     std::string error;
     if (!ReadStoryFile(file.text, episode.StoryData_List, error)) {
         // Keeps the episode's place, so the episodes after it keep their indices.
-        runtime().log().Error(folder + "/" + file.name + ": cannot read the story, episode " +
-                              std::to_string(index) + " has no lines: " + error);
+        runtime().log().Error(log_items::kStoryUnreadable, folder + "/" + file.name, index, error);
         episode.StoryData_List.clear();
     }
     episode.StoryIndex = static_cast<int32_t>(index);

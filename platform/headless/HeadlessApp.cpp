@@ -77,8 +77,11 @@ void HeadlessApp::PressKey(engine::Key key) {
 void HeadlessApp::Type(const std::string& text) { input_.Text(text); }
 void HeadlessApp::Compose(const std::string& composition) { input_.Composition(composition); }
 
-bool HeadlessApp::HasLogLine(const std::string& text) const {
-    return std::any_of(logLines_.begin(), logLines_.end(), [&](const LogLine& line) { return line.text == text; });
+std::vector<const LogLine*> HeadlessApp::LogItemLines(const engine::LogItem& item) const {
+    std::vector<const LogLine*> lines;
+    for (const LogLine& line : logLines_)
+        if (line.item == item.id) lines.push_back(&line);
+    return lines;
 }
 
 bool HeadlessApp::HasLogItemWith(const engine::LogItem& item, bool matchArguments,

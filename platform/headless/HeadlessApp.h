@@ -60,12 +60,13 @@ public:
     void Compose(const std::string& composition);
 
     const std::vector<LogLine>& logLines() const { return logLines_; }
-    bool HasLogLine(const std::string& text) const;
     // Whether the item was logged; with arguments, with exactly these (as text).
     template <class... Args>
     bool HasLogItem(const engine::LogItem& item, const Args&... arguments) const {
         return HasLogItemWith(item, sizeof...(Args) > 0, {engine::LogArgument(arguments)...});
     }
+    // The lines of that item, in order, for a test that looks at some of their arguments.
+    std::vector<const LogLine*> LogItemLines(const engine::LogItem& item) const;
     const std::vector<std::string>& sceneLoads() const { return sceneLoads_; }
     const engine::DrawList& drawList() const { return runtime_->drawList(); }
 

@@ -36,11 +36,12 @@ struct LocalAdTest : ::testing::Test {
     }
     bool OverlayShown() { return network->views().overlay->activeInHierarchy(); }
     std::string Countdown() { return network->views().countdown->text; }
-    // Index of the first log line with this text, or -1.
-    int LineAt(const std::string& text) {
+    // Index of the first log line of this ad event, or -1.
+    int LineAt(const std::string& event) {
         const auto& lines = t.app.logLines();
         for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].text == text) return static_cast<int>(i);
+            if (lines[i].item == game::log_items::kAdEvent.id && lines[i].arguments.at(0) == event)
+                return static_cast<int>(i);
         return -1;
     }
     const engine::DrawCommand* Drawn(const std::string& object) {
@@ -72,8 +73,8 @@ TEST_F(LocalAdTest, WatchingTheWholeVideoGrantsTheRewardOnce) {
     ASSERT_TRUE(t.app.PressButton(*network->views().close));
     EXPECT_FALSE(OverlayShown());
     std::vector<int> order;
-    for (const char* line : {"RewardedVideoAdShowedEvent: ", "RewardedVideoAdStartedEvent: ", "RewardedVideoAdEndedEvent: ",
-                             "RewardedVideoAdRewardedEvent: ", "RewardedVideoAdClosedEvent: "})
+    for (const char* line : {"RewardedVideoAdShowedEvent", "RewardedVideoAdStartedEvent", "RewardedVideoAdEndedEvent",
+                             "RewardedVideoAdRewardedEvent", "RewardedVideoAdClosedEvent"})
         order.push_back(LineAt(line));
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.front() >= 0) << "events in order";
 
@@ -94,8 +95,8 @@ TEST_F(LocalAdTest, ClosingBeforeTheEndGrantsNothing) {
     t.app.RunSeconds(3);
     EXPECT_EQ(rewards, 0);
     EXPECT_FALSE(OverlayShown());
-    EXPECT_EQ(LineAt("RewardedVideoAdEndedEvent: "), -1);
-    EXPECT_NE(LineAt("RewardedVideoAdClosedEvent: "), -1);
+    EXPECT_EQ(LineAt("RewardedVideoAdEndedEvent"), -1);
+    EXPECT_NE(LineAt("RewardedVideoAdClosedEvent"), -1);
 }
 
 TEST_F(LocalAdTest, AVideoAskedForBeforeOneIsReadyIsRefused) {
@@ -158,10 +159,10 @@ TEST_F(LocalAdTest, EveryTenthChanceShowsAnInterstitialThatClosesCleanly) {
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(network->views().title->text, "插頁廣告");
     t.app.PressButton(*network->views().body);
-    EXPECT_NE(LineAt("InterstitialAdClickedEvent: "), -1);
+    EXPECT_NE(LineAt("InterstitialAdClickedEvent"), -1);
     t.app.PressButton(*network->views().close);
     EXPECT_FALSE(OverlayShown());
-    EXPECT_NE(LineAt("InterstitialAdClosedEvent: "), -1);
+    EXPECT_NE(LineAt("InterstitialAdClosedEvent"), -1);
 }
 
 TEST_F(LocalAdTest, TheManagerIsMadeOnceAndSurvivesSceneLoads) {

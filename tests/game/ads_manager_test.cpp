@@ -163,7 +163,7 @@ TEST_F(AdManagerTest, EveryTenthInterstitialChanceAsksForOneAndTheCountIsKept) {
         for (int i = 0; i < c.calls; ++i) manager.AddInterstitialNum();
         int shown = static_cast<int>(std::count(local.calls.begin(), local.calls.end(), "ShowInterstitial 2222"));
         EXPECT_EQ(shown, c.asked) << c.stored << " + " << c.calls;
-        EXPECT_EQ(app.app.HasLogLine("Show Interstitial"), c.asked > 0 || (c.calls >= 10 && !c.ready));
+        EXPECT_EQ(app.app.HasLogItem(game::log_items::kShowInterstitial), c.asked > 0 || (c.calls >= 10 && !c.ready));
         EXPECT_EQ(app.prefs.GetInt("Interstitial_Num"), c.storedAfter);
     }
 }

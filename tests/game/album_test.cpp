@@ -107,13 +107,14 @@ TEST_F(AlbumTest, DiaryFillsInTheNamesAndSurvivesBadFiles) {
 
     struct Case {
         std::optional<engine::TextAsset> file;
-        std::string logged;
+        const engine::LogItem* logged;  // with the file's name first
+        std::string errorStart;         // of the reader's error, when there is one
     };
     const Case cases[] = {
-        {std::nullopt, ""},
-        {engine::TextAsset{"Diary", ""}, "Diary: cannot read the diary: "},
-        {engine::TextAsset{"Diary", "[]"}, "Diary: the diary has no entries"},
-        {engine::TextAsset{"Diary", "[{\"ID\": \"one\"}]"}, "Diary: cannot read the diary: entry 0: "},
+        {std::nullopt, nullptr, ""},
+        {engine::TextAsset{"Diary", ""}, &game::log_items::kDiaryUnreadable, ""},
+        {engine::TextAsset{"Diary", "[]"}, &game::log_items::kDiaryEmpty, ""},
+        {engine::TextAsset{"Diary", "[{\"ID\": \"one\"}]"}, &game::log_items::kDiaryUnreadable, "entry 0: "},
     };
     for (const Case& c : cases) {
         Reload();
@@ -125,10 +126,13 @@ TEST_F(AlbumTest, DiaryFillsInTheNamesAndSurvivesBadFiles) {
         Press("Diary_Previous");
         EXPECT_EQ(TextOf("Info_txt"), "");
         EXPECT_EQ(TextOf("Date_txt"), "");
-        bool found = c.logged.empty();
-        for (size_t i = before; i < t.app.logLines().size(); ++i)
-            found = found || t.app.logLines()[i].text.rfind(c.logged, 0) == 0;
-        EXPECT_TRUE(found) << c.logged;
+        bool found = !c.logged;
+        for (size_t i = before; i < t.app.logLines().size(); ++i) {
+            const platform::headless::LogLine& line = t.app.logLines()[i];
+            found = found || (line.item == c.logged->id && line.arguments.at(0) == "Diary" &&
+                              (c.errorStart.empty() || line.arguments.at(1).rfind(c.errorStart, 0) == 0));
+        }
+        EXPECT_TRUE(found) << (c.logged ? c.logged->id : "");
     }
 }
 

@@ -66,7 +66,11 @@ TEST(LogItems, IdsAreUniqueAcrossTheTables) {
           &items::kPetAnimation, &items::kAlbumPageIndex, &items::kPictureShownSize, &items::kAdEvent,
           &items::kAdInitSucceeded, &items::kAdInitFailed, &items::kShowInterstitial, &items::kUnknownScene,
           &items::kEpisodeNotInCatalogue, &items::kAnimationListShort, &items::kAdSettingMissing,
-          &items::kAdSettingOutOfRange, &items::kProgressNotSaved})
+          &items::kAdSettingOutOfRange, &items::kReadingStepOutOfRange, &items::kReplayNotInCatalogue,
+          &items::kProgressNotSaved, &items::kRecordKeptAside, &items::kRecordLeftInPlace, &items::kStatsKeptAside,
+          &items::kDiaryUnreadable, &items::kDiaryEmpty, &items::kNoStoryFiles, &items::kStoryUnreadable,
+          &items::kStoryFileBeyondCatalogue, &items::kStoryFileOfAnotherKind, &items::kStoryFileNotNamedForAnEpisode,
+          &items::kStoryFilePlaysEarly, &items::kStoryFilePlaysLate, &items::kStoryFileMissing})
         EXPECT_TRUE(ids.insert(item->id).second) << item->id;
 }
 

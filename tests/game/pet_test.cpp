@@ -36,10 +36,10 @@ struct PetTest : PagesTest {
             const double now = t.runtime().time().time();
             bool acted = false;
             for (; logSeen < t.app.logLines().size(); ++logSeen) {
-                const std::string& line = t.app.logLines()[logSeen].text;
-                if (line.rfind("currentAnim:", 0) != 0) continue;
+                const platform::headless::LogLine& line = t.app.logLines()[logSeen];
+                if (line.item != game::log_items::kPetAnimation.id) continue;
                 acted = true;
-                life.actions.insert(line.substr(12));
+                life.actions.insert(line.arguments.at(0));
                 EXPECT_GE(sinceAction, 3) << "at " << now;
                 EXPECT_LE(sinceAction, 5) << "at " << now;
                 sinceAction = 0;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "game/LogItems.h"
 #include "game/play/PlayStats.h"
 #include "game/play/StatsPage.h"
 #include "platform/prefs/SqlitePrefs.h"
@@ -60,6 +61,9 @@ TEST_F(MainSceneTest, AStoredValueThatCannotBeReadIsKeptAsideAndCountingStartsAg
     t.prefs.SetString("Stats", R"({"Taps":"many"})");
     Open(Record(0, 0, 0));
     EXPECT_EQ(t.prefs.GetString("Stats_Unreadable_1"), R"({"Taps":"many"})");
+    const auto kept = t.app.LogItemLines(game::log_items::kStatsKeptAside);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->arguments.at(2), "Stats_Unreadable_1");
     t.app.Tap({360, 900});
     t.app.RunSeconds(1.1f);
     EXPECT_EQ(StoredStats(t.prefs).Taps, 1);

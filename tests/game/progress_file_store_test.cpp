@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "game/LogItems.h"
 #include "game/progress/LocalDataManager.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/prefs/PrefsLocation.h"
@@ -31,8 +32,8 @@ TEST(ProgressRecord, RecordStoredAsABlobOrARealInTheFileStoreIsKeptAside) {
         app.Frame();
         EXPECT_TRUE(manager.IsLoadOver);
         EXPECT_EQ(store->KindOf("PlayerData_Unreadable_1"), engine::PrefsKind::Other) << value;
-        EXPECT_TRUE(app.HasLogLine("Stored \"PlayerData\" cannot be read (it holds a value that is not text); kept "
-                                   "it under \"PlayerData_Unreadable_1\" and started a new game"));
+        EXPECT_TRUE(app.HasLogItem(game::log_items::kRecordKeptAside, "PlayerData", "it holds a value that is not text",
+                                   "PlayerData_Unreadable_1"));
         manager.SaveData();
         EXPECT_EQ(store->KindOf("PlayerData_Unreadable_1"), engine::PrefsKind::Other) << "the first save keeps it";
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/LogItems.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/ProgressTables.h"
 #include "game/progress/SingletonObject.h"
@@ -140,8 +141,9 @@ TEST_F(ProgressTest, UnreadableRecordIsKeptAndANewGameStarts) {
         EXPECT_EQ(m.Player_Data.XP, 0) << c.stored.substr(0, 60);
         EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_1"), "an older unreadable record");
         EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_2"), c.stored);
-        ASSERT_FALSE(local.app.logLines().empty());
-        EXPECT_NE(local.app.logLines().back().text.find("PlayerData_Unreadable_2"), std::string::npos);
+        const auto kept = local.app.LogItemLines(game::log_items::kRecordKeptAside);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0]->arguments.at(2), "PlayerData_Unreadable_2");
         m.AddXP(1);
         EXPECT_EQ(local.prefs.GetString("PlayerData_Unreadable_2"), c.stored) << "saving never touches the kept text";
     }
@@ -152,9 +154,8 @@ TEST_F(ProgressTest, RecordStoredAsAnIntegerIsKeptAsideNotOverwritten) {
     auto& m = StartManager();
     EXPECT_EQ(m.Player_Data.FirstStatus, 0);
     EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
-    EXPECT_TRUE(t.app.HasLogLine(
-        "Stored \"PlayerData\" cannot be read (it holds an integer, not text); kept it under \"PlayerData_Unreadable_1\" "
-        "and started a new game"));
+    EXPECT_TRUE(t.app.HasLogItem(game::log_items::kRecordKeptAside, "PlayerData", "it holds an integer, not text",
+                                 "PlayerData_Unreadable_1"));
     m.AddXP(1);
     EXPECT_EQ(t.prefs.GetInt("PlayerData_Unreadable_1"), 7);
 }
@@ -166,13 +167,10 @@ TEST_F(ProgressTest, AnUnreadableRecordThatCannotBeMovedAsideIsNeverOverwritten)
     EXPECT_TRUE(m.IsLoadOver);
     EXPECT_EQ(t.prefs.GetString("PlayerData"), "{not json");
     EXPECT_EQ(t.prefs.KindOf("PlayerData_Unreadable_1"), engine::PrefsKind::Absent);
-    ASSERT_FALSE(t.app.logLines().empty());
-    const std::string& line = t.app.logLines().back().text;
-    EXPECT_EQ(line.rfind("Stored \"PlayerData\" cannot be read (", 0), 0u) << line;
-    EXPECT_NE(line.find(") and cannot be kept under \"PlayerData_Unreadable_1\" (the store cannot be written): it is "
-                        "left as it is, and this game is not saved over it"),
-              std::string::npos)
-        << line;
+    const auto left = t.app.LogItemLines(game::log_items::kRecordLeftInPlace);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->arguments.at(0), "PlayerData");
+    EXPECT_EQ(left[0]->arguments.at(2), "PlayerData_Unreadable_1");
     m.SetName("a", "b");
     m.AddXP(1);
     EXPECT_EQ(t.prefs.GetString("PlayerData"), "{not json") << "the old record is never overwritten";

@@ -54,9 +54,11 @@ TEST_F(StoryManagerTest, CatalogueKeepsListingOrderAndAnUnreadableFileKeepsItsPl
     EXPECT_EQ(FirstText(list[3]), "episode 3");
     EXPECT_EQ(list[2].Status, 5);
     EXPECT_EQ(list[3].Status, 0);
-    EXPECT_TRUE(std::any_of(w.app().logLines().begin(), w.app().logLines().end(), [](const platform::headless::LogLine& l) {
-        return l.level == engine::LogLevel::Error && l.text.find("TextAsset/Story/Main/Story_01") == 0;
-    }));
+    const auto unreadable = w.app().LogItemLines(game::log_items::kStoryUnreadable);
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0]->level, engine::LogLevel::Error);
+    EXPECT_EQ(unreadable[0]->arguments.at(0), "TextAsset/Story/Main/Story_01");
+    EXPECT_EQ(unreadable[0]->arguments.at(1), "1");
     EXPECT_EQ(w.story->Current_Story, &list[0]);
     EXPECT_TRUE(w.story->IsLoadOver);
 }
@@ -67,10 +69,10 @@ TEST_F(StoryManagerTest, StrayFilesInTheStoryFolderAreLoadedAndLogged) {
     w.Start();
     ASSERT_EQ(w.story->ChapterStory_List.size(), 25u);
     EXPECT_EQ(FirstText(w.story->ChapterStory_List[6]), "a backup");
-    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main/Story_05.txt: not an episode (story files are .json), yet it "
-                                   "is loaded as episode 6 and every file after it moves one episode later"));
-    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main/Story_23.json: not an episode: it is file 24 of the folder "
-                                   "(from 0) and the catalogue plays only 24 episodes"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryFileOfAnotherKind, "TextAsset/Story/Main/Story_05.txt",
+                                   ".json", 6));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryFileBeyondCatalogue, "TextAsset/Story/Main/Story_23.json",
+                                   24, 24));
 }
 
 TEST_F(StoryManagerTest, StoredCurrentStorySelectsAnEntryWhenInRange) {
@@ -87,7 +89,7 @@ TEST_F(StoryManagerTest, MissingFolderIsReportedAndLeavesAnEmptyEpisode) {
     w.Start();
     EXPECT_TRUE(w.story->ChapterStory_List.empty());
     EXPECT_TRUE(w.story->Current_Story->StoryData_List.empty());
-    EXPECT_TRUE(w.app().HasLogLine("TextAsset/Story/Main: no story files found"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kNoStoryFiles, "TextAsset/Story/Main"));
 }
 
 TEST_F(StoryManagerTest, RequestsPlayAnEpisodeOrGoToTheEnding) {
@@ -180,10 +182,9 @@ TEST_F(StoryManagerTest, BackgroundsAreCachedAndMissingOnesReportedEachTime) {
     for (const std::string& name : {std::string("attic"), escaping}) {
         EXPECT_EQ(w.story->GetStoryBackground(name), nullptr) << name;
         EXPECT_EQ(w.story->GetStoryBackground(name), nullptr) << name;
-        const auto& lines = w.app().logLines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [&](const platform::headless::LogLine& l) { return l.text == "找不到圖片：" + name; }),
-                  2) << name;
+        const auto lines = w.app().LogItemLines(game::log_items::kPictureNotFound);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const auto* l) { return l->arguments.at(0) == name; }), 2)
+            << name;
     }
     EXPECT_EQ(StoryManagerTestAccess::CachedBackgrounds(*w.story), 1u) << "nothing is kept for a missing picture";
     std::filesystem::remove(outside);

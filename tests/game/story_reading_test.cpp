@@ -162,7 +162,7 @@ TEST_F(Reading, AutoForwardPassesTheEpisodeEndWithEveryUnlockAndStaysOnForTheNex
     Play(Lines(2));
     Press("AutoRead_Btn");
     w.app().RunSeconds(20);
-    EXPECT_TRUE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_TRUE(w.app().HasLogItem(game::log_items::kStoryEnded));
     EXPECT_EQ(w.prefs().GetInt("Diary_Status_4"), 1);
     EXPECT_EQ(w.runtime().activeSceneName(), "Main");
 
@@ -228,7 +228,7 @@ TEST_F(Reading, SkippingStopsAtADateCardAtTheLastLineAndOnATap) {
     Press("SkipRead_Btn");
     w.app().RunSeconds(2);
     EXPECT_EQ(Player().LineIndex(), 8) << "the episode's last line waits for its tap";
-    EXPECT_FALSE(w.app().HasLogLine("劇情結束 進行跳轉"));
+    EXPECT_FALSE(w.app().HasLogItem(game::log_items::kStoryEnded));
 }
 
 TEST_F(Reading, ReadMarksGrowWithEachLinePassedAndAreNeverLowered) {

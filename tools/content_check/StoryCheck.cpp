@@ -106,7 +106,7 @@ std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& 
     std::vector<std::string> names;
     for (const std::string& file : files) names.push_back(std::filesystem::path(file).filename().string());
     for (const game::StoryFileProblem& problem : game::StoryFolderProblems(names))
-        problems.push_back({folder + "/" + problem.file, "", problem.what});
+        problems.push_back({folder + "/" + problem.file, "", problem.What()});
     for (std::size_t position = 0; position < files.size(); ++position) {
         const std::string& file = files[position];
         const auto lines = ReadJsonArray(root, file, problems);
