@@ -149,6 +149,10 @@ T SqlitePrefs::Select(const std::string& key, sqlite3_stmt* statement, ReadColum
 template <class BindValue>
 void SqlitePrefs::Upsert(const std::string& key, BindValue bindValue) {
     if (BatchDropped("cannot write \"" + key + '"')) return;
+    if (writesUntilFailure_ > 0 && --writesUntilFailure_ == 0) {
+        ReportWriteFailure("cannot write \"" + key + '"', askedFailure_);
+        return;
+    }
     sqlite3_stmt* statement = connection_->upsert.get();
     BindText(statement, 1, key);
     bindValue(statement, 2);
@@ -217,6 +221,11 @@ void SqlitePrefs::MoveValue(const std::string& from, const std::string& to) {
         error = RunOnce(erase);
     }
     if (!error.empty()) ReportWriteFailure("cannot move \"" + from + "\" to \"" + to + '"', error);
+}
+
+void SqlitePrefs::FailWrite(int nth, std::string reason) {
+    writesUntilFailure_ = nth;
+    askedFailure_ = std::move(reason);
 }
 
 void SqlitePrefs::BeginBatch() {

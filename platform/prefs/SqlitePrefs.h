@@ -47,6 +47,9 @@ public:
     int WriteFailureCount() const override { return writeFailures_; }
     // Every key with its value, in one read; an error is logged and what was read so far returned.
     PrefsEntries Entries() override;
+    // For tests: the nth key written from now (1: the next one) fails for this reason, once, as
+    // SQLite's own failure would (a disk full for a moment).
+    void FailWrite(int nth, std::string reason);
 
 private:
     SqlitePrefs(std::filesystem::path file, engine::Log& log,
@@ -71,6 +74,8 @@ private:
     bool batchDropped_ = false;
     std::string firstWriteFailure_;
     int writeFailures_ = 0;
+    int writesUntilFailure_ = 0;  // 0: no failure asked for
+    std::string askedFailure_;
 };
 
 }  // namespace platform::prefs

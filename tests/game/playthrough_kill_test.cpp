@@ -1,6 +1,7 @@
-// The game killed at random moments while it plays through, again and again on one data folder:
-// each start opens the store, reads the record, and finds every write the game was told had
-// been saved, with no episode end written in part.
+// The game killed while it plays through, again and again: each start opens the store, reads the
+// record, and finds every write the game was told had been saved, with no episode end written in
+// part. Kills come at random moments of a whole playthrough, and at every write and commit that
+// follows a write failing at an episode end.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,63 +23,96 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a child does besides playing, in the operations it asks of the store from its start (each
+// write of a key and each commit of a batch, counted from 1).
+struct Plan {
+    int failWrite = 0;   // this operation, a write, fails once, as on a disk full for a moment
+    int killBefore = 0;  // the child kills itself as this operation is about to reach the store
+    int stopAfter = 0;   // the child exits once this many operations are done (0: at the game's end)
+};
+
 // Passes every call on to the file store and tells the parent, one line each, what it is about to
-// write ("W key value") and when what it has written so far has been saved ("C"): after a write
-// outside a batch, after the outermost batch.
+// do: "W key value" before a write, "B" when a batch begins, "K" before it commits; then whether
+// what it has written so far has been saved ("C") or dropped ("F"): after a write outside a batch,
+// after the outermost batch.
 class ReportingPrefs final : public engine::IPrefs {
 public:
-    ReportingPrefs(engine::IPrefs& store, FILE* reports) : store_(store), reports_(reports) {}
+    ReportingPrefs(platform::prefs::SqlitePrefs& store, FILE* reports, Plan plan)
+        : store_(store), reports_(reports), plan_(plan) {}
 
     int32_t GetInt(const std::string& key) override { return store_.GetInt(key); }
     std::string GetString(const std::string& key) override { return store_.GetString(key); }
     void SetInt(const std::string& key, int32_t value) override {
-        Report("W\t" + key + "\ti" + std::to_string(value));
-        store_.SetInt(key, value);
-        if (depth_ == 0) Report("C");
+        Write("W\t" + key + "\ti" + std::to_string(value), [&] { store_.SetInt(key, value); });
     }
     void SetString(const std::string& key, const std::string& value) override {
-        Report("W\t" + key + "\ts" + value);
-        store_.SetString(key, value);
-        if (depth_ == 0) Report("C");
+        Write("W\t" + key + "\ts" + value, [&] { store_.SetString(key, value); });
     }
     void DeleteAll() override { std::abort(); }  // the playthrough never erases the store
     engine::PrefsKind KindOf(const std::string& key) override { return store_.KindOf(key); }
     engine::PrefsEntries Entries() override { return store_.Entries(); }
     void MoveValue(const std::string&, const std::string&) override { std::abort(); }
     void BeginBatch() override {
-        ++depth_;
+        if (depth_++ == 0) {
+            Report("B");
+            failuresBefore_ = store_.WriteFailureCount();
+        }
         store_.BeginBatch();
     }
     void EndBatch() override {
+        if (depth_ == 1) {
+            Report("K");
+            Operation();
+        }
         store_.EndBatch();
-        if (--depth_ == 0) Report("C");
+        if (--depth_ == 0) ReportOutcome();
     }
     std::string FirstWriteFailure() const override { return store_.FirstWriteFailure(); }
     int WriteFailureCount() const override { return store_.WriteFailureCount(); }
+
     void Report(const std::string& line) {
         std::fputs((line + "\n").c_str(), reports_);
         std::fflush(reports_);
     }
+    bool PlanDone() const { return plan_.stopAfter > 0 && operations_ >= plan_.stopAfter && depth_ == 0; }
 
 private:
-    engine::IPrefs& store_;
+    template <class Apply>
+    void Write(const std::string& line, Apply apply) {
+        Report(line);
+        if (depth_ == 0) failuresBefore_ = store_.WriteFailureCount();
+        Operation();
+        if (operations_ == plan_.failWrite) store_.FailWrite(1, "database or disk is full");
+        apply();
+        if (depth_ == 0) ReportOutcome();
+    }
+    void Operation() {
+        if (++operations_ == plan_.killBefore) kill(getpid(), SIGKILL);
+    }
+    void ReportOutcome() { Report(store_.WriteFailureCount() == failuresBefore_ ? "C" : "F"); }
+
+    platform::prefs::SqlitePrefs& store_;
     FILE* reports_;
+    Plan plan_;
     int depth_ = 0;
+    int operations_ = 0;
+    int failuresBefore_ = 0;
 };
 
-// The child: starts the game on the data folder and plays until the next round's main scene
-// has shown its completion notice ("D"), or until it is killed.
-[[noreturn]] void Play(const fs::path& file, int reportPipe) {
+// The child: starts the game on the data folder and plays until its plan is done, or until the
+// next round's main scene has shown its completion notice ("D"), or until it is killed.
+[[noreturn]] void Play(const fs::path& file, int reportPipe, Plan plan) {
     FILE* reports = fdopen(reportPipe, "w");
     engine::Log log;
     auto store = platform::prefs::SqlitePrefs::Open(file, log);
     if (!store) _exit(2);
-    ReportingPrefs prefs(*store, reports);
+    ReportingPrefs prefs(*store, reports, plan);
     platform::headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
     if (!game::StartGame(app.runtime())) _exit(3);
     playthrough::Driver player(app);
     for (int step = 0; step < 400000; ++step) {
         player.Step();
+        if (prefs.PlanDone()) _exit(0);
         if (player.completionNotices > 0 && store->GetInt("IsAllEnd") == 1) {
             prefs.Report("D");
             _exit(0);
@@ -88,9 +122,118 @@ private:
 }
 
 using Value = std::string;  // "i5" or "s{...}"
+using Values = std::map<std::string, Value>;
+
+// One child's run as the parent saw it.
+struct ChildRun {
+    std::vector<std::string> lines;
+    Values underWay;  // written when the run ended, neither saved nor dropped yet
+    bool killed = false;
+    bool completed = false;
+};
+
+// Plays one child on the store at `file`, killing it after `killAfterLines` report lines when
+// given; what it reported saved is added to `acknowledged`.
+ChildRun PlayChild(const fs::path& file, Plan plan, Values& acknowledged, int killAfterLines = -1) {
+    ChildRun run;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return run;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        Play(file, pipeEnds[1], plan);
+    }
+    close(pipeEnds[1]);
+    FILE* reports = fdopen(pipeEnds[0], "r");
+    std::vector<std::pair<std::string, Value>> pending;  // written, not yet reported saved
+    char buffer[1 << 16];
+    bool killedByParent = false;
+    for (int count = 0; std::fgets(buffer, sizeof buffer, reports); ++count) {
+        std::string line(buffer);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        run.lines.push_back(line);
+        if (line == "C") {
+            for (auto& [key, value] : pending) acknowledged[key] = value;
+            pending.clear();
+        } else if (line == "F") {
+            pending.clear();
+        } else if (line == "D") {
+            run.completed = true;
+        } else if (line.rfind("W\t", 0) == 0) {
+            const size_t tab = line.find('\t', 2);
+            pending.emplace_back(line.substr(2, tab - 2), line.substr(tab + 1));
+        }
+        if (!killedByParent && !run.completed && count == killAfterLines) {
+            kill(child, SIGKILL);
+            killedByParent = true;
+        }
+    }
+    std::fclose(reports);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!run.killed) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    }
+    for (auto& [key, value] : pending) run.underWay[key] = value;
+    return run;
+}
 
 Value Stored(engine::IPrefs& store, const std::string& key, char kind) {
     return kind == 'i' ? "i" + std::to_string(store.GetInt(key)) : "s" + store.GetString(key);
+}
+
+struct Damage {
+    int lostWrites = 0;
+    bool halfWrittenEnd = false;
+};
+
+// The next start: the store opens cleanly and holds every acknowledged write, or the write that
+// was under way when the run ended, if it made it (then that one counts as acknowledged); the
+// record's episodes each have their diary pages.
+Damage CheckStore(const fs::path& file, Values& acknowledged, const Values& underWay, const std::string& where) {
+    Damage damage;
+    engine::Log log;
+    std::vector<std::string> errors;
+    log.AddHandler([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Error) errors.push_back(text);
+    });
+    auto store = platform::prefs::SqlitePrefs::Open(file, log);
+    if (!store) {
+        ADD_FAILURE() << where << ": the store does not open";
+        return damage;
+    }
+    EXPECT_TRUE(errors.empty()) << where << ": " << errors.front();
+    for (const auto& [key, value] : acknowledged) {
+        const Value now = Stored(*store, key, value[0]);
+        const auto late = underWay.find(key);
+        if (now != value && (late == underWay.end() || now != late->second)) {
+            ++damage.lostWrites;
+            ADD_FAILURE() << where << ": " << key << " holds " << now << ", acknowledged " << value;
+        } else if (now != value) {
+            acknowledged[key] = now;
+        }
+    }
+    const std::string text = store->GetString("PlayerData");
+    game::PlayerData record;
+    std::string error;
+    if (!text.empty() && !engine::ReadJson(text, record, error)) {
+        ADD_FAILURE() << where << ": " << error;
+        return damage;
+    }
+    bool whole = true;
+    for (int entry = 0; entry <= 4 && record.FirstStatus >= 2; ++entry)
+        whole = whole && store->GetInt("Diary_Status_" + std::to_string(entry)) == 1;
+    for (int episode = 1; episode <= record.StoryIndex; ++episode)
+        whole = whole && store->GetInt("Diary_Status_" + std::to_string(episode + 4)) == 1;
+    if (!whole) {
+        damage.halfWrittenEnd = true;
+        ADD_FAILURE() << where << ": an episode end is half written: " << text;
+    }
+    return damage;
 }
 
 TEST(PlaythroughKill, EveryAcknowledgedWriteAndWholeEpisodeEndsSurviveRandomKills) {
@@ -98,88 +241,109 @@ TEST(PlaythroughKill, EveryAcknowledgedWriteAndWholeEpisodeEndsSurviveRandomKill
     const fs::path file = platform::prefs::PrefsFileIn(folder.path());
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> linesBeforeKill(1, 400);
-    std::map<std::string, Value> acknowledged;
+    Values acknowledged;
     int starts = 0, kills = 0, lostWrites = 0, halfWrittenEnds = 0;
     bool completed = false;
     for (int round = 0; round < 200 && !completed; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            Play(file, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
         ++starts;
-        FILE* lines = fdopen(pipeEnds[0], "r");
-        std::vector<std::pair<std::string, Value>> pending;  // written, not yet reported saved
-        const int killAfter = linesBeforeKill(random);
-        bool killed = false;
-        char buffer[1 << 16];
-        for (int count = 0; std::fgets(buffer, sizeof buffer, lines); ++count) {
-            std::string line(buffer);
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            if (line == "C") {
-                for (auto& [key, value] : pending) acknowledged[key] = value;
-                pending.clear();
-            } else if (line == "D") {
-                completed = true;
-            } else if (line.rfind("W\t", 0) == 0) {
-                const size_t tab = line.find('\t', 2);
-                pending.emplace_back(line.substr(2, tab - 2), line.substr(tab + 1));
-            }
-            if (!killed && !completed && count == killAfter) {
-                kill(child, SIGKILL);
-                killed = true;
-            }
-        }
-        std::fclose(lines);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (killed && WIFSIGNALED(status)) ++kills;
-        else ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << " status " << status;
-
-        // The next start: the store opens cleanly and holds every acknowledged write, or the
-        // write that was under way when the kill came, if it made it.
-        engine::Log log;
-        std::vector<std::string> errors;
-        log.AddHandler([&](engine::LogLevel level, const std::string& text) {
-            if (level == engine::LogLevel::Error) errors.push_back(text);
-        });
-        auto store = platform::prefs::SqlitePrefs::Open(file, log);
-        ASSERT_NE(store, nullptr);
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        std::map<std::string, Value> underWay;
-        for (auto& [key, value] : pending) underWay[key] = value;
-        for (const auto& [key, value] : acknowledged) {
-            const Value now = Stored(*store, key, value[0]);
-            const auto late = underWay.find(key);
-            if (now != value && (late == underWay.end() || now != late->second)) {
-                ++lostWrites;
-                ADD_FAILURE() << "round " << round << ": " << key << " holds " << now << ", acknowledged " << value;
-            } else if (now != value) {
-                acknowledged[key] = now;  // the write under way had committed
-            }
-        }
-        const std::string text = store->GetString("PlayerData");
-        game::PlayerData record;
-        std::string error;
-        if (!text.empty()) {
-            ASSERT_TRUE(engine::ReadJson(text, record, error)) << error;
-        }
-        bool whole = record.FirstStatus < 2 || store->GetInt("Diary_Status_4") == 1;
-        for (int episode = 1; episode <= record.StoryIndex; ++episode)
-            whole = whole && store->GetInt("Diary_Status_" + std::to_string(episode + 4)) == 1;
-        if (!whole) {
-            ++halfWrittenEnds;
-            ADD_FAILURE() << "round " << round << ": an episode end is half written: " << text;
-        }
+        const ChildRun run = PlayChild(file, {}, acknowledged, linesBeforeKill(random));
+        completed = run.completed;
+        kills += run.killed;
+        const Damage damage = CheckStore(file, acknowledged, run.underWay, "round " + std::to_string(round));
+        lostWrites += damage.lostWrites;
+        halfWrittenEnds += damage.halfWrittenEnd;
+        if (HasFatalFailure()) return;
     }
     EXPECT_TRUE(completed) << "the playthrough did not finish in " << starts << " starts";
     EXPECT_GE(kills, 10);
     std::printf("[ figures  ] %d starts, %d kills, %d lost writes, %d half-written episode ends, %zu keys checked\n",
                 starts, kills, lostWrites, halfWrittenEnds, acknowledged.size());
+}
+
+// A batch in a run's report lines: its operations (writes, then the commit) and whether it was kept.
+struct Batch {
+    int firstOperation = 0;
+    int commit = 0;
+    std::vector<std::string> keys;
+    bool saved = false;
+};
+
+std::vector<Batch> BatchesOf(const ChildRun& run) {
+    std::vector<Batch> batches;
+    int operation = 0;
+    bool open = false;
+    for (const std::string& line : run.lines) {
+        if (line == "B") {
+            batches.push_back({operation + 1, 0, {}, false});
+            open = true;
+        } else if (line.rfind("W\t", 0) == 0) {
+            ++operation;
+            if (open) batches.back().keys.push_back(line.substr(2, line.find('\t', 2) - 2));
+        } else if (line == "K") {
+            batches.back().commit = ++operation;
+        } else if ((line == "C" || line == "F") && open) {
+            batches.back().saved = line == "C";
+            open = false;
+        }
+    }
+    return batches;
+}
+
+bool EndsEpisode(const Batch& batch, const std::string& diaryKey) {
+    return std::find(batch.keys.begin(), batch.keys.end(), diaryKey) != batch.keys.end();
+}
+
+// A write failing at an episode end (the prologue's at its first write and at its last, the first
+// episode's at its first), then room on the disk again: the end is written whole with the next save, and a kill
+// just after the failure or at any write or commit of that save leaves no episode end in part and
+// loses no acknowledged write.
+TEST(PlaythroughKill, AKillAtEveryWriteOfAnEpisodeEndWrittenAgainLeavesItWholeOrNotWritten) {
+    int runs = 0, kills = 0, lostWrites = 0, halfWrittenEnds = 0;
+    for (const char* diaryKey : {"Diary_Status_4", "Diary_Status_5"}) {
+        // The plain run, as far as that episode's end.
+        testing_support::TempDirectory plainFolder;
+        Values ignored;
+        const ChildRun plain = PlayChild(platform::prefs::PrefsFileIn(plainFolder.path()), {0, 0, 1000}, ignored);
+        std::optional<Batch> episodeEnd;
+        for (const Batch& batch : BatchesOf(plain))
+            if (!episodeEnd && EndsEpisode(batch, diaryKey)) episodeEnd = batch;
+        ASSERT_TRUE(episodeEnd) << "no batch writes " << diaryKey;
+
+        std::vector<int> failingWrites{episodeEnd->firstOperation};
+        if (diaryKey == std::string("Diary_Status_4")) failingWrites.push_back(episodeEnd->commit - 1);
+        for (int failing : failingWrites) {
+            const std::string failure = std::string(diaryKey) + ", write " + std::to_string(failing) + " failing";
+            testing_support::TempDirectory folder;
+            const fs::path file = platform::prefs::PrefsFileIn(folder.path());
+            Values acknowledged;
+            const ChildRun failed = PlayChild(file, {failing, 0, episodeEnd->commit + 100}, acknowledged);
+            ++runs;
+            std::optional<Batch> again;
+            for (const Batch& batch : BatchesOf(failed))
+                if (!again && batch.firstOperation > failing && batch.saved && EndsEpisode(batch, diaryKey)) again = batch;
+            ASSERT_TRUE(again) << failure << ": the episode end is never written again";
+            CheckStore(file, acknowledged, failed.underWay, failure);
+
+            std::vector<int> killPoints{failing + 1};
+            for (int operation = again->firstOperation; operation <= again->commit + 1; ++operation)
+                killPoints.push_back(operation);
+            for (int killAt : killPoints) {
+                const std::string where = failure + ", killed at operation " + std::to_string(killAt);
+                fs::remove_all(folder.path());
+                Values killedAcknowledged;
+                const ChildRun killed = PlayChild(file, {failing, killAt, killAt}, killedAcknowledged);
+                ++runs;
+                EXPECT_TRUE(killed.killed) << where;
+                kills += killed.killed;
+                const Damage damage = CheckStore(file, killedAcknowledged, killed.underWay, where);
+                lostWrites += damage.lostWrites;
+                halfWrittenEnds += damage.halfWrittenEnd;
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+    std::printf("[ figures  ] %d runs, %d kills, %d lost writes, %d half-written episode ends\n", runs, kills,
+                lostWrites, halfWrittenEnds);
 }
 
 }  // namespace
