@@ -26,7 +26,7 @@ struct SurfaceFree {
 };
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-int Scaled(int pixels, float scale) { return scale == 1 ? pixels : static_cast<int>(std::lround(pixels * scale)); }
+int Scaled(int pixels, float scale) { return scale == 1 ? pixels : static_cast<int>(std::lround(static_cast<float>(pixels) * scale)); }
 
 // A bitmap face's drawing brought to the size asked for, smoothly.
 SurfaceHandle ScaledCopy(SDL_Surface& piece, float scale) {

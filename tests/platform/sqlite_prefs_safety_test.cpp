@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -227,6 +230,48 @@ TEST(SqlitePrefsOpen, AWritableStoreInAFolderThatCannotBeWrittenSaysWhatToDo) {
     chmod(folder.path().c_str(), 0755);
     if (status == 14) GTEST_SKIP() << "user nobody cannot reach " << folder.path() << " here";
     EXPECT_EQ(status, 0) << "10: cannot become nobody, 11: opened, 12: not one error line, 13: no advice";
+}
+
+// Writes to the file until its file system has no room left.
+void FillTheDisk(const fs::path& file) {
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'x');
+    while (write(out, block.data(), block.size()) > 0) {
+    }
+    close(out);
+}
+
+// The disk is a small file system of its own, mounted over the folder in a child's own mount
+// namespace (nothing outside sees it) and filled to its last block.
+TEST(SqlitePrefsOpen, AFullDiskAtStartSaysToFreeSomeSpaceAndLosesNothing) {
+    for (const bool storeExists : {false, true}) {
+        TempDirectory folder;
+        const int status = InChild([&] {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") != 0)
+                return 20;
+            if (storeExists) {
+                RecordingLog log;
+                OpenIn(folder, log)->SetInt("Idle", 1);
+            }
+            FillTheDisk(folder.path() / "filler");
+            RecordingLog full;
+            if (OpenIn(folder, full) != nullptr) return 11;
+            if (full.errors.size() != 1) return 12;
+            if (full.errors[0].find("(the disk is full: free some space on it and start the game again)") ==
+                std::string::npos)
+                return 13;
+            fs::remove(folder.path() / "filler");
+            RecordingLog freed;
+            const auto store = OpenIn(folder, freed);
+            if (!store || !freed.errors.empty()) return 14;
+            return store->GetInt("Idle") == (storeExists ? 1 : 0) ? 0 : 15;
+        });
+        if (status == 20) GTEST_SKIP() << "no file system of its own can be mounted here";
+        EXPECT_EQ(status, 0) << (storeExists ? "a store from before: " : "no store yet: ")
+                             << "11: opened, 12: not one error line, 13: no advice, 14: not opened once there is room, "
+                                "15: a write lost";
+    }
 }
 
 TEST(SqlitePrefsOpen, LogLeftBesideAMissingOrEmptyFileIsKeptAside) {

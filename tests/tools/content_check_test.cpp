@@ -326,6 +326,25 @@ TEST(ContentCheckTest, PlayingThePackReportsWhatTheGameLogs) {
     EXPECT_THAT(lines, Each(::testing::StartsWith("game: scene ")));
 }
 
+TEST(ContentCheckTest, AGameThatCrashesIsReportedWithItsSceneAndPage) {
+    const ContentPackFixture pack;
+    struct Case {
+        std::string_view scene, page;
+        const char* reported;
+    };
+    for (const Case& crash : {Case{"Story", "", "game: scene Story: the game crashed (Aborted)"},
+                              Case{"Main", "story album", "game: scene Main, page story album: the game crashed (Aborted)"}}) {
+        Problems problems;
+        CheckGameRun(pack.Dir(), problems, [&](std::string_view scene, std::string_view page) {
+            if (scene == crash.scene && page == crash.page) std::abort();
+        });
+        std::vector<std::string> crashes;
+        for (const std::string& line : Lines(problems))
+            if (line.find("crashed") != std::string::npos) crashes.push_back(line);
+        EXPECT_THAT(crashes, ElementsAre(crash.reported));
+    }
+}
+
 TEST(ContentCheckTest, MissingSettingsFallsBackToTheDefaultLayout) {
     const ContentPackFixture pack;
     pack.Remove("settings.json");

@@ -84,7 +84,7 @@ std::vector<std::string> Receive(int pipe) {
 }
 
 // The child: plays the scene (and the main scene's pages), sends its error lines and ends.
-[[noreturn]] void PlayScene(const std::filesystem::path& dir, const char* scene, int pipe) {
+[[noreturn]] void PlayScene(const std::filesystem::path& dir, const char* scene, int pipe, const ChildProbe& probe) {
     platform::prefs::MemoryPrefs prefs;
     const bool touring = std::string(scene) == game::kMainScene;
     if (touring) UnlockEverything(prefs);
@@ -95,6 +95,7 @@ std::vector<std::string> Receive(int pipe) {
             if (app.logLines()[sentLines].level == engine::LogLevel::Error)
                 Send(pipe, "error", app.logLines()[sentLines].text);
     };
+    if (probe) probe(scene, "");
     game::StartGame(app.runtime(), scene);
     app.RunFrames(kFramesPerScene);
     sendErrors();
@@ -103,6 +104,7 @@ std::vector<std::string> Receive(int pipe) {
         std::ostringstream ignored;
         for (const PageTour& tour : kPageTours) {
             Send(pipe, "page", tour.page);
+            if (probe) probe(scene, tour.page);
             script::ScriptRunner runner(target, [&prefs] { return prefs.Entries(); }, ignored, ignored);
             const script::RunOutcome outcome = runner.Run(script::ParseScript(tour.steps).steps);
             sendErrors();
@@ -123,7 +125,7 @@ std::string CrashDescription(int status) {
 
 }  // namespace
 
-void CheckGameRun(const std::filesystem::path& dir, Problems& problems) {
+void CheckGameRun(const std::filesystem::path& dir, Problems& problems, const ChildProbe& probe) {
     std::set<std::string> reported;  // a settings line comes back with every scene: once is enough
     for (const char* scene : game::kAllScenes) {
         const std::string where = std::string("scene ") + scene;
@@ -135,7 +137,7 @@ void CheckGameRun(const std::filesystem::path& dir, Problems& problems) {
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
-            PlayScene(dir, scene, ends[1]);
+            PlayScene(dir, scene, ends[1], probe);
         }
         close(ends[1]);
         const std::vector<std::string> messages = child > 0 ? Receive(ends[0]) : std::vector<std::string>{};

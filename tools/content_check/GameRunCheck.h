@@ -8,11 +8,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "tools/content_check/Problem.h"
 
 namespace content_check {
 
-void CheckGameRun(const std::filesystem::path& dir, Problems& problems);
+// Called inside each scene's child as the scene starts (page empty) and before each page is
+// opened; tests use it to stand for a game that crashes there.
+using ChildProbe = std::function<void(std::string_view scene, std::string_view page)>;
+
+void CheckGameRun(const std::filesystem::path& dir, Problems& problems, const ChildProbe& probe = {});
 
 }  // namespace content_check
