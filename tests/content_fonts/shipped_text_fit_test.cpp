@@ -50,9 +50,9 @@ TEST(ShippedTextFitTest, ShippedTextsFitAndAnOverlongLinePlantedInACopyIsReporte
     std::ofstream(copy / story) << lines.dump();
 
     const auto found = [&] {
-        std::vector<std::string> lines;
-        for (const Problem& problem : FitProblems(copy.path(), *metrics)) lines.push_back(FormatProblem(problem));
-        return lines;
+        std::vector<std::string> reported;
+        for (const Problem& problem : FitProblems(copy.path(), *metrics)) reported.push_back(FormatProblem(problem));
+        return reported;
     };
     EXPECT_THAT(found(), ElementsAre(story + ": line 3: text does not fit at 標準 (34 px): 6 characters too long "
                                              "(4 lines, the box holds 3)",
