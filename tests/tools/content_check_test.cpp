@@ -1,6 +1,8 @@
 #include "tools/content_check/ContentCheck.h"
 #include "tools/content_check/GameRunCheck.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,9 +148,27 @@ const BrokenCase kBrokenCases[] = {
          pack.Remove("TextAsset/Story/Main/Story_05.json");
      },
      {"TextAsset/Story/Main: holds 23 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_05.JSON: not read as a story file: its extension must be \".json\"",
       "TextAsset/Story/Main/Story_06.json: named for episode 6 but loaded as episode 5: an earlier episode's file is "
       "missing, so it and every file after it play one episode early",
       "TextAsset/Story/Main/Story_05.json: missing: no story file for episode 5"}},
+    {"story files that are a folder, a pipe and a link out of the pack",
+     [](const auto& pack) {
+         const std::filesystem::path folder = pack.Dir() / "TextAsset/Story/Main";
+         for (const char* name : {"Story_05.json", "Story_06.json", "Story_07.json"}) std::filesystem::remove(folder / name);
+         std::filesystem::create_directory(folder / "Story_05.json");
+         mkfifo((folder / "Story_06.json").c_str(), 0644);
+         std::filesystem::create_symlink("/dev/zero", folder / "Story_07.json");
+     },
+     {"TextAsset/Story/Main: holds 21 story files; the catalogue needs 24",
+      "TextAsset/Story/Main/Story_05.json: not read as a story file: it is a folder",
+      "TextAsset/Story/Main/Story_06.json: not read as a story file: it is not a regular file",
+      "TextAsset/Story/Main/Story_07.json: not read as a story file: it is a link leaving the content root",
+      "TextAsset/Story/Main/Story_08.json: named for episode 8 but loaded as episode 5: an earlier episode's file is "
+      "missing, so it and every file after it play one episode early",
+      "TextAsset/Story/Main/Story_05.json: missing: no story file for episode 5",
+      "TextAsset/Story/Main/Story_06.json: missing: no story file for episode 6",
+      "TextAsset/Story/Main/Story_07.json: missing: no story file for episode 7"}},
     {"picture list entry no story shows",
      [](const auto& pack) {
          pack.WriteJson(kPictures, {{{"title", "room"}, {"info", ""}}, {{"title", "spare"}, {"info", ""}}});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <span>
 #include <system_error>
 
@@ -68,6 +69,33 @@ std::vector<std::string> ResourceRoot::ListText(std::string_view folder) const {
     for (const auto& file : engine::ListResourceFiles(root, folder, engine::kTextExtensions))
         files.push_back((std::filesystem::path(folder) / file.filename()).generic_string());
     return files;
+}
+
+std::vector<ResourceRoot::LeftOut> ResourceRoot::TextLeftOut(std::string_view folder) const {
+    namespace fs = std::filesystem;
+    std::vector<LeftOut> leftOut;
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(dir_, error);
+    const auto dir = engine::FindResourceFolder(root, folder);
+    if (!dir) return leftOut;
+    for (const auto& entry : fs::directory_iterator(*dir, error)) {
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto& known = engine::kTextExtensions;
+        if (std::find(std::begin(known), std::end(known), extension) == std::end(known)) continue;
+        std::string why;
+        const fs::path real = fs::weakly_canonical(entry.path(), error);
+        const auto [outside, inside] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+        if (error || outside != root.end()) why = "it is a link leaving the content root";
+        else if (entry.is_directory(error)) why = "it is a folder";
+        else if (!entry.is_regular_file(error)) why = "it is not a regular file";
+        else if (extension != entry.path().extension().string()) why = "its extension must be \"" + extension + "\"";
+        if (!why.empty())
+            leftOut.push_back({(fs::path(folder) / entry.path().filename()).generic_string(), std::move(why)});
+    }
+    std::sort(leftOut.begin(), leftOut.end(), [](const LeftOut& a, const LeftOut& b) { return a.file < b.file; });
+    return leftOut;
 }
 
 }  // namespace content_check

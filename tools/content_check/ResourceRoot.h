@@ -35,6 +35,15 @@ public:
     // game lists them (every text extension, name order, no link leaving the root).
     std::vector<std::string> ListText(std::string_view folder) const;
 
+    // Entries directly inside `folder` named as text files (in any case) that the game's listing
+    // leaves out, with why: a folder, a pipe or device, a link leaving the root, an extension in
+    // capitals. Relative paths, in name order.
+    struct LeftOut {
+        std::string file;
+        std::string why;
+    };
+    std::vector<LeftOut> TextLeftOut(std::string_view folder) const;
+
 private:
     std::filesystem::path dir_;
 };

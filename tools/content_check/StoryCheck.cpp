@@ -105,6 +105,8 @@ std::set<std::string> CheckStories(const ResourceRoot& root, const std::string& 
     }
     std::vector<std::string> names;
     for (const std::string& file : files) names.push_back(std::filesystem::path(file).filename().string());
+    for (const ResourceRoot::LeftOut& entry : root.TextLeftOut(folder))
+        problems.push_back({entry.file, "", "not read as a story file: " + entry.why});
     for (const game::StoryFileProblem& problem : game::StoryFolderProblems(names))
         problems.push_back({folder + "/" + problem.file, "", problem.What()});
     for (std::size_t position = 0; position < files.size(); ++position) {
