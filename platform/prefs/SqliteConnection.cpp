@@ -1,6 +1,7 @@
 #include "platform/prefs/SqliteConnection.h"
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace platform::prefs {
@@ -21,8 +22,13 @@ SqliteOpenResult Failure(Problem problem, std::string reason) {
 SqliteOpenResult FailureFromSqlite(sqlite3* database, int code) {
     const int primaryCode = code & 0xFF;
     const bool unreadable = primaryCode == SQLITE_NOTADB || primaryCode == SQLITE_CORRUPT;
-    return Failure(unreadable ? Problem::Unreadable : Problem::Unavailable,
-                   sqlite3_errmsg(database));
+    std::string reason = sqlite3_errmsg(database);
+    // SQLite's "disk I/O error" does not say which: the system's reason does (no space, a file
+    // size limit, a failing disk).
+    const int systemError = sqlite3_system_errno(database);
+    const bool fromTheSystem = primaryCode == SQLITE_IOERR || primaryCode == SQLITE_FULL || primaryCode == SQLITE_CANTOPEN;
+    if (fromTheSystem && systemError != 0) reason += std::string(": ") + std::strerror(systemError);
+    return Failure(unreadable ? Problem::Unreadable : Problem::Unavailable, std::move(reason));
 }
 
 // Runs a one-off statement and hands its first row, if any, to onRow.

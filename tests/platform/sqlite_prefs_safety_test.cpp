@@ -97,6 +97,20 @@ TEST(SqlitePrefsWrite, AFailedWriteIsLoggedAndRemembered) {
     EXPECT_EQ(status, 0) << "10: no file size limit, 11: not remembered, 12: not logged, 13: replaced";
 }
 
+TEST(SqlitePrefsOpen, AStoreThatCannotBeOpenedUnderAFileSizeLimitSaysSo) {
+    TempDirectory folder;
+    const int status = InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        RecordingLog log;
+        if (OpenIn(folder, log) != nullptr) return 11;
+        return log.errors.size() == 1 && log.errors[0].find("disk I/O error: File too large") != std::string::npos ? 0
+                                                                                                              : 12;
+    });
+    EXPECT_EQ(status, 0) << "10: no file size limit, 11: opened, 12: SQLite's message alone";
+}
+
 TEST(SqlitePrefsBatch, AWriteThatFailsDropsTheWholeBatch) {
     TempDirectory folder;
     RecordingLog log;
