@@ -214,6 +214,23 @@ void Ending(Visit& visit) {
     visit.Capture("ending");
 }
 
+// A reader who has finished the game once: the title's replay list, a replay at the largest text
+// size with every reading control, and the backlog over it.
+void Reader(Visit& visit) {
+    visit.prefs().SetString(keys::kPlayerData, Record(2, 0, 1, 0));
+    visit.prefs().SetInt(keys::kAllEnd, 1);
+    visit.prefs().SetInt(keys::kTextSize, 2);
+    visit.prefs().SetInt(keys::StoryReadLinesKey(0), 5);
+    visit.Start(game::kTitleScene);
+    visit.Press("Rabbit_Btn", 0.5f);
+    visit.Capture("replay list");
+    visit.Press("Replay_0", 1);
+    visit.Press("DateCard", 2.5f);
+    visit.Capture("replay, largest text");
+    visit.Press("Backlog_Btn", 0.5f);
+    visit.Capture("backlog");
+}
+
 }  // namespace
 
 const std::vector<Stop>& Tour(std::string& error) {
@@ -222,7 +239,7 @@ const std::vector<Stop>& Tour(std::string& error) {
     static bool made = false;
     if (!made) {
         made = true;
-        for (auto visitOf : {NewPlayer, MainAndPages, LateGame, Ending}) {
+        for (auto visitOf : {NewPlayer, MainAndPages, LateGame, Ending, Reader}) {
             Visit visit(stops, failure);
             if (!visit.ok()) break;
             visitOf(visit);
