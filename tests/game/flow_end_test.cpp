@@ -101,6 +101,7 @@ struct Ending : Flow {
         if (musicMuted) prefs().SetInt("BGM_Stuats", 1);
         prefs().SetInt("Diary_Status_3", 1);
         prefs().SetInt("ch2", 1);
+        prefs().SetInt("Story_7_ReadLines", 12);
         app().RunUntilScene("End", 120);
         auto& data = Get<game::LocalDataManager>();
         data.SetName("小明", "湯圓");
@@ -134,6 +135,7 @@ TEST(Ending, SkipResetsAsACompletedGameUnlocksEveryPictureAndOpensAFreshTitle) {
     EXPECT_EQ(e.prefs().GetInt("Diary_Status_3"), 1);
     EXPECT_EQ(e.prefs().GetInt("Diary_Status_4"), 0);
     EXPECT_EQ(e.prefs().GetInt("ch2"), 1);
+    EXPECT_EQ(e.prefs().GetInt("Story_7_ReadLines"), 12) << "what was read stays read in the new round";
 
     e.WaitForTitle();
     EXPECT_TRUE(oldRootDestroyed);
