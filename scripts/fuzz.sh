@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour sanitizers) in
-# build-fuzz and runs each one for a short time, seeded from the content pack and fuzz/seeds/.
-# Usage: bash scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
+# Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour sanitizers) and
+# runs each one for a short time, as many at once as there are cores, seeded from the content pack
+# and fuzz/seeds/.
+# Usage: bash scripts/fuzz.sh [SECONDS_PER_TARGET] [BUILD_DIR]   (defaults 20, build-fuzz)
+# A BUILD_DIR already configured is built as it is configured.
 # Prints one line per target with the number of inputs it ran; a crash or a sanitizer report
-# stops the script with the input that caused it kept in build-fuzz/findings/.
+# fails the script with the input that caused it kept in BUILD_DIR/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-20}
+build=${2:-build-fuzz}
 jobs=$(nproc)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUNNYTAP_FUZZ=ON \
-  -DBUNNYTAP_WITH_SDL=OFF >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUNNYTAP_FUZZ=ON \
+    -DBUNNYTAP_WITH_SDL=OFF >/dev/null
+fi
 targets=(fuzz_story fuzz_picture_list fuzz_diary fuzz_settings fuzz_record fuzz_script)
-cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 # Every reader of JSON also starts from files nested past the readers' depth limit.
 nesting="fuzz/seeds/nesting"
@@ -24,21 +29,39 @@ declare -A seeds=(
   [fuzz_record]="fuzz/seeds/record $nesting"
   [fuzz_script]="fuzz/seeds/script"
 )
-mkdir -p build-fuzz/findings
-for target in "${targets[@]}"; do
-  corpus="build-fuzz/corpus/$target"
+
+# One target's run; its outcome is its exit status and its log.
+fuzz() {
+  local target=$1 corpus="$build/corpus/$1"
   mkdir -p "$corpus"
   # shellcheck disable=SC2086
   cp -r ${seeds[$target]} "$corpus/" 2>/dev/null || true
   find "$corpus" -mindepth 1 -type d -exec sh -c 'cp "$1"/* "$2"/ && rm -r "$1"' _ {} "$corpus" \; 2>/dev/null || true
-  log="build-fuzz/$target.log"
-  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      "./build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-      -artifact_prefix="build-fuzz/findings/$target-" "$corpus" >"$log" 2>&1; then
-    tail -n 40 "$log"
-    echo "$target: FAILED (input kept in build-fuzz/findings/)" >&2
-    exit 1
-  fi
-  runs=$(grep -o 'Done [0-9]* runs' "$log" | tail -n 1 | grep -o '[0-9]*')
-  echo "$target: ${runs:-0} inputs in ${seconds} s, no crash, no sanitizer report"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    -artifact_prefix="$build/findings/$target-" "$corpus" >"$build/$target.log" 2>&1
+}
+
+mkdir -p "$build/findings"
+# Every target runs for the same time, so they go in batches of one per core.
+failed=0
+for ((first = 0; first < ${#targets[@]}; first += jobs)); do
+  batch=("${targets[@]:first:jobs}")
+  pids=()
+  for target in "${batch[@]}"; do
+    fuzz "$target" &
+    pids+=($!)
+  done
+  for i in "${!batch[@]}"; do
+    target=${batch[$i]}
+    if wait "${pids[$i]}"; then
+      runs=$(grep -o 'Done [0-9]* runs' "$build/$target.log" | tail -n 1 | grep -o '[0-9]*')
+      echo "$target: ${runs:-0} inputs in ${seconds} s, no crash, no sanitizer report"
+    else
+      tail -n 40 "$build/$target.log"
+      echo "$target: FAILED (input kept in $build/findings/)" >&2
+      failed=1
+    fi
+  done
 done
+exit "$failed"

@@ -66,7 +66,7 @@ TEST(TimelineCheck, NamesEachFaultOfAnAudioClip) {
          }) {
         const ContentPackFixture pack;
         auto timeline = pack.ReadJson(kTimeline);
-        timeline["audio"] = {c.clip};
+        timeline["audio"] = nlohmann::json::array({c.clip});
         pack.WriteJson(kTimeline, timeline);
         EXPECT_THAT(TimelineProblems(pack), ::testing::ElementsAreArray(c.expected)) << c.name;
     }
