@@ -113,16 +113,22 @@ void BM_FrameTapping(benchmark::State& state) {
     const int firstTapping = fingers > 1 ? 1 : 0;
     if (fingers > 1) scene.app.PointerDown(at(0), 0);
     bool pressed = false;
+    int64_t taps = 0;
     for (auto _ : state) {
         for (int finger = firstTapping; finger < fingers; ++finger) {
             if (pressed) scene.app.PointerUp(at(finger), finger);
             else scene.app.PointerDown(at(finger), finger);
         }
         pressed = !pressed;
+        const int before = record.XP;
         scene.app.Frame();
+        taps += record.XP - before;
         if (record.XP > threshold - 100) record.XP = 1000;
     }
     if (!scene.play->IsClick) state.SkipWithError("a threshold was reached");
+    const int gain = scene.data->Level_Arr[static_cast<size_t>(record.Level)];
+    state.counters["taps/frame"] = static_cast<double>(taps) / gain / static_cast<double>(state.iterations());
+    state.counters["numbers"] = static_cast<double>(scene.pool->Num_Pool.size());
 }
 
 BENCHMARK(BM_TwoBareUpserts);

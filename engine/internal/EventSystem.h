@@ -3,6 +3,9 @@
 // focused field.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -17,6 +20,8 @@ public:
     void Process(Runtime& runtime);
     // The object under a canvas point that would take a press, or nullptr.
     GameObject* RaycastTopmost(Runtime& runtime, Vec2 canvasPoint);
+    // The same for several points at once, in their order, from one look at what is drawn.
+    std::vector<GameObject*> RaycastTopmost(Runtime& runtime, std::span<const Vec2> canvasPoints);
     // The enabled field on the object under a canvas point or on one of its ancestors: the field a
     // press there focuses.
     InputField* FieldAt(Runtime& runtime, Vec2 canvasPoint);

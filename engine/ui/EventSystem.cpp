@@ -1,6 +1,7 @@
 #include "engine/internal/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Runtime.h"
 #include "engine/render/DrawOrder.h"
@@ -23,15 +24,33 @@ T* FindUpwards(GameObject* object) {
 }  // namespace
 
 GameObject* EventSystem::RaycastTopmost(Runtime& runtime, Vec2 point) {
+    return RaycastTopmost(runtime, std::span<const Vec2>(&point, 1)).front();
+}
+
+std::vector<GameObject*> EventSystem::RaycastTopmost(Runtime& runtime, std::span<const Vec2> points) {
+    std::vector<GameObject*> hits(points.size(), nullptr);
+    if (points.empty()) return hits;
     auto renderers = CollectRenderers(runtime);
     View view = View::Of(runtime);
-    for (auto it = renderers.rbegin(); it != renderers.rend(); ++it) {
+    size_t left = points.size();
+    for (auto it = renderers.rbegin(); it != renderers.rend() && left > 0; ++it) {
         auto* graphic = dynamic_cast<Graphic*>(*it);
-        if (!graphic || !graphic->raycastTarget || !graphic->CanvasRect(view).Contains(point)) continue;
-        if (auto clip = MaskRectOf(graphic->gameObject(), view); clip && !clip->Contains(point)) continue;
-        return &graphic->gameObject();
+        if (!graphic || !graphic->raycastTarget) continue;
+        const Rect rect = graphic->CanvasRect(view);
+        std::optional<Rect> clip;
+        bool clipKnown = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (hits[i] || !rect.Contains(points[i])) continue;
+            if (!clipKnown) {
+                clip = MaskRectOf(graphic->gameObject(), view);
+                clipKnown = true;
+            }
+            if (clip && !clip->Contains(points[i])) continue;
+            hits[i] = &graphic->gameObject();
+            --left;
+        }
     }
-    return nullptr;
+    return hits;
 }
 
 InputField* EventSystem::FieldAt(Runtime& runtime, Vec2 canvasPoint) {

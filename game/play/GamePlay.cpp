@@ -69,43 +69,60 @@ void GamePlay::Update() {
         }
     }
     const auto& input = runtime().input();
-    TapFingers(input);
-    HoldToTap(input);
+    TapPresses(input);
     if (IsTest) {
         if (input.GetKey(engine::Key::Space)) Click();
         if (input.GetKeyDown(engine::Key::Up)) TestTurbo();
     }
 }
 
-bool GamePlay::IsTapSpot(engine::Vec2 canvasPoint) {
-    return engine::ObjectUnder(runtime(), canvasPoint) == nullptr;
-}
-
-void GamePlay::TapFingers(const engine::InputState& input) {
-    int finger = 0;
-    for (const engine::Touch& touch : input.touches) {
-        if (finger++ >= kMaxFingers) break;
-        if (!touch.began || !IsTapSpot(touch.position)) continue;
-        ClickAt(touch.position);
-        holdPointer_ = touch.id;
-        holdTimer_ = 0;
+void GamePlay::TapPresses(const engine::InputState& input) {
+    // The presses that may tap this frame: the first five fingers, where they came down, then the
+    // held one when a hold tap is due. What lies under them all is looked up at once.
+    std::vector<engine::Vec2> points;
+    std::vector<engine::PointerId> fingers;
+    const size_t counted = std::min(input.touches.size(), static_cast<size_t>(kMaxFingers));
+    for (size_t i = 0; i < counted; ++i)
+        if (input.touches[i].began) {
+            points.push_back(input.touches[i].position);
+            fingers.push_back(input.touches[i].id);
+        }
+    const engine::Touch* held = HeldPress(input);
+    int holdTaps = 0;
+    if (held) {
+        holdTimer_ += runtime().time().deltaTime();
+        holdTaps = static_cast<int>(holdTimer_ / kHoldTapSeconds);
+        if (holdTaps > 0) points.push_back(held->position);
     }
+    if (points.empty()) return;
+    const std::vector<engine::GameObject*> under = engine::ObjectsUnder(runtime(), points);
+    for (size_t i = 0; i < fingers.size(); ++i) {
+        if (under[i]) continue;  // a button, a page or the dialog takes this press
+        ClickAt(points[i]);
+        holdPointer_ = fingers[i];
+        holdTimer_ = 0;
+        holdTaps = 0;
+    }
+    if (holdTaps == 0) return;
+    // Held where something else takes presses now (a page opened over it), it banks no taps.
+    if (under.back()) {
+        holdTimer_ = 0;
+        return;
+    }
+    holdTimer_ -= static_cast<float>(holdTaps) * kHoldTapSeconds;
+    for (int tap = 0; tap < holdTaps; ++tap) ClickAt(held->position);
 }
 
-void GamePlay::HoldToTap(const engine::InputState& input) {
-    if (!holdPointer_) return;
+const engine::Touch* GamePlay::HeldPress(const engine::InputState& input) {
+    if (!holdPointer_) return nullptr;
     auto held = std::find_if(input.touches.begin(), input.touches.end(),
                              [this](const engine::Touch& t) { return t.id == *holdPointer_ && !t.ended; });
     if (held == input.touches.end()) {
         holdPointer_.reset();
-        return;
+        return nullptr;
     }
-    if (held->began || !Tap_Options || !Tap_Options->Get(TapOption::HoldToTap)) return;
-    holdTimer_ += runtime().time().deltaTime();
-    while (holdTimer_ >= kHoldTapSeconds && IsTapSpot(held->position)) {
-        holdTimer_ -= kHoldTapSeconds;
-        ClickAt(held->position);
-    }
+    if (held->began || !Tap_Options || !Tap_Options->Get(TapOption::HoldToTap)) return nullptr;
+    return &*held;
 }
 
 void GamePlay::Click() { Count(std::nullopt); }

@@ -66,11 +66,6 @@ public:
 
     // One tap; nothing while IsClick is false. Its number pops at Target.
     void Click();
-    // One tap of a finger at a canvas point; its number pops there.
-    void ClickAt(engine::Vec2 canvasPoint);
-    // Whether a press at the canvas point is a tap: nothing there takes presses (a button, a
-    // page, the dialog), so it is the rabbit's room.
-    bool IsTapSpot(engine::Vec2 canvasPoint);
     void PlayStory();
     void TestTurbo();
 
@@ -93,8 +88,13 @@ private:
     using RecordOperation = void (*)(engine::Runtime&);
 
     void Count(std::optional<engine::Vec2> canvasPoint);
-    void TapFingers(const engine::InputState& input);
-    void HoldToTap(const engine::InputState& input);
+    // One tap of a finger at a canvas point; its number pops there.
+    void ClickAt(engine::Vec2 canvasPoint);
+    // Every finger that came down on the room is a tap (a press that a button, a page or the
+    // dialog takes is not), and with hold-to-tap the last of them taps while it is held.
+    void TapPresses(const engine::InputState& input);
+    // The press held since it tapped, while hold-to-tap is on; nullptr otherwise.
+    const engine::Touch* HeldPress(const engine::InputState& input);
     void FeelTap(std::optional<engine::Vec2> canvasPoint, int gain);
     // The record's XP of the chapter total on the bar.
     void ShowProgress();

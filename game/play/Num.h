@@ -22,6 +22,8 @@ public:
 
     // Starts the number at the world position _pos and enables it.
     void SetValue(int _value, engine::Vec2 _pos);
+    // Seconds since it started.
+    float elapsed() const { return timer; }
 
 protected:
     void Update() override;

@@ -1,5 +1,7 @@
 #include "game/play/NumPool.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
 #include "game/play/Num.h"
 
@@ -11,6 +13,9 @@ void NumPool::GetNum(int _value, engine::Vec2 _pos) {
     Num* chosen = nullptr;
     for (Num* num : Num_Pool)
         if (!num->enabled()) chosen = num;
+    if (!chosen && Num_Pool.size() >= kMostInFlight)
+        chosen = *std::max_element(Num_Pool.begin(), Num_Pool.end(),
+                                   [](const Num* a, const Num* b) { return a->elapsed() < b->elapsed(); });
     if (!chosen) {
         if (!NumObj) {
             runtime().log().Error("NumPool: no NumObj template to copy");

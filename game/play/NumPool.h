@@ -1,5 +1,7 @@
 // Hands out floating gain numbers, reusing idle ones (their component disabled) and copying the
-// template only while every number is in flight.
+// template only while every number is in flight. At most kMostInFlight numbers exist: past that,
+// the one furthest along (nearly faded) starts again, so many fingers tapping at once cost no more
+// to update and draw than one fast finger.
 #pragma once
 
 #include <vector>
@@ -16,6 +18,8 @@ class NumPool : public engine::Component {
 public:
     // Height above the given position at which a number starts, in world units.
     static constexpr float kStartHeight = 1.5f;
+    // A second of taps at 30 a second.
+    static constexpr size_t kMostInFlight = 30;
 
     // Makes one floating number (an object carrying a Num with its text).
     engine::Template NumObj;

@@ -154,6 +154,18 @@ TEST_F(MainSceneTest, GainNumbersRiseFadeAndAreReused) {
     EXPECT_EQ(pool.Num_Pool.size(), 2u);
     EXPECT_TRUE(pool.Num_Pool[1]->enabled()) << "the last idle number is reused";
     EXPECT_FALSE(pool.Num_Pool[0]->enabled());
+
+    // Past the most numbers in flight, the one furthest along starts again.
+    while (pool.Num_Pool.size() < game::NumPool::kMostInFlight) {
+        Play().Click();
+        t.app.Frame();
+    }
+    game::Num* oldest = *std::max_element(pool.Num_Pool.begin(), pool.Num_Pool.end(),
+                                          [](auto* a, auto* b) { return a->elapsed() < b->elapsed(); });
+    ASSERT_TRUE(oldest->enabled());
+    Play().Click();
+    EXPECT_EQ(pool.Num_Pool.size(), game::NumPool::kMostInFlight);
+    EXPECT_EQ(oldest->elapsed(), 0);
 }
 
 }  // namespace
@@ -201,10 +213,21 @@ TEST_F(MainSceneTest, EveryFingerOnTheRoomIsATapAndAButtonPressIsNot) {
     t.app.PointerUp({360, 900}, 9);
     t.app.Frame();
 
+    // Two fingers in one frame, the first on a button: only the one on the room taps.
+    const engine::Vec2 shareButton = Object("ShareBtn").GetComponent<engine::Renderer>()->CanvasRect(
+        engine::View::Of(t.runtime())).Center();
+    t.app.PointerDown(shareButton, 3);
+    t.app.PointerDown({360, 900}, 4);
+    t.app.Frame();
+    EXPECT_EQ(Data().XP, 7);
+    t.app.PointerUp({360, 900}, 4);
+    t.app.PointerUp({0, 0}, 3);  // slid off the button: no share
+    t.app.Frame();
+
     Press("AlbumBtn");
-    EXPECT_EQ(Data().XP, 6) << "a button's press";
+    EXPECT_EQ(Data().XP, 7) << "a button's press";
     t.app.Tap({360, 640});  // on the open page
-    EXPECT_EQ(Data().XP, 6);
+    EXPECT_EQ(Data().XP, 7);
 }
 
 TEST_F(MainSceneTest, AHeldPressTapsFiveTimesASecondOnlyWithHoldToTap) {
