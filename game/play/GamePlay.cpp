@@ -99,7 +99,7 @@ void GamePlay::TapPresses(const engine::InputState& input) {
     for (size_t i = 0; i < fingers.size(); ++i) {
         if (under[i]) continue;  // a button, a page or the dialog takes this press
         ClickAt(points[i]);
-        holdPointer_ = fingers[i];
+        heldPointers_.push_back(fingers[i]);
         holdTimer_ = 0;
         holdTaps = 0;
     }
@@ -114,15 +114,15 @@ void GamePlay::TapPresses(const engine::InputState& input) {
 }
 
 const engine::Touch* GamePlay::HeldPress(const engine::InputState& input) {
-    if (!holdPointer_) return nullptr;
-    auto held = std::find_if(input.touches.begin(), input.touches.end(),
-                             [this](const engine::Touch& t) { return t.id == *holdPointer_ && !t.ended; });
-    if (held == input.touches.end()) {
-        holdPointer_.reset();
-        return nullptr;
-    }
-    if (held->began || !Tap_Options || !Tap_Options->Get(TapOption::HoldToTap)) return nullptr;
-    return &*held;
+    auto touchOf = [&input](engine::PointerId id) {
+        return std::find_if(input.touches.begin(), input.touches.end(), [id](const engine::Touch& t) { return t.id == id; });
+    };
+    std::erase_if(heldPointers_, [&](engine::PointerId id) {
+        auto touch = touchOf(id);
+        return touch == input.touches.end() || touch->ended;
+    });
+    if (heldPointers_.empty() || !Tap_Options || !Tap_Options->Get(TapOption::HoldToTap)) return nullptr;
+    return &*touchOf(heldPointers_.back());
 }
 
 void GamePlay::Click() { Count(std::nullopt); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -91,9 +92,10 @@ private:
     // One tap of a finger at a canvas point; its number pops there.
     void ClickAt(engine::Vec2 canvasPoint);
     // Every finger that came down on the room is a tap (a press that a button, a page or the
-    // dialog takes is not), and with hold-to-tap the last of them taps while it is held.
+    // dialog takes is not). With hold-to-tap, the room is tapped five times a second while any of
+    // them is held, where the latest of those still held is.
     void TapPresses(const engine::InputState& input);
-    // The press held since it tapped, while hold-to-tap is on; nullptr otherwise.
+    // The latest press still held since it tapped, while hold-to-tap is on; nullptr otherwise.
     const engine::Touch* HeldPress(const engine::InputState& input);
     void FeelTap(std::optional<engine::Vec2> canvasPoint, int gain);
     // The record's XP of the chapter total on the bar.
@@ -119,7 +121,8 @@ private:
     float timer = 0;
     AudioControl* SE_Control = nullptr;
     bool IsTest = false;
-    std::optional<engine::PointerId> holdPointer_;  // the press on the play area being held
+    // The presses that tapped and are still held, in press order; the last one taps while held.
+    std::vector<engine::PointerId> heldPointers_;
     float holdTimer_ = 0;
     int64_t soundFrame_ = -1;  // the frame of the last tap sound
 };

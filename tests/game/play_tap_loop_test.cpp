@@ -245,6 +245,15 @@ TEST_F(MainSceneTest, AHeldPressTapsFiveTimesASecondOnlyWithHoldToTap) {
         EXPECT_EQ(Data().XP - before, hold ? 11 : 1) << "nothing after the release";
     }
     EXPECT_EQ(t.prefs.GetInt("HoldToTap"), 1);
+
+    // Another finger tapping beside the held one does not end the hold.
+    const int before = Data().XP;
+    t.app.PointerDown({360, 900}, 1);
+    t.app.Frame();
+    t.app.Tap({200, 900});  // the mouse: pointer 0
+    t.app.RunSeconds(1);
+    EXPECT_EQ(Data().XP - before, 2 + 5);
+    t.app.PointerUp({360, 900}, 1);
 }
 
 // Ten taps a second, each press and release between two frames of their own.
