@@ -11,10 +11,14 @@ namespace engine {
 // A save holds a few kilobytes; a file far beyond that is not one and is not read.
 inline constexpr size_t kMaxSaveFileBytes = 4u << 20;
 
+// Why a chosen save has no text, so the player can be told in their own words.
+enum class SaveFileProblem { None, NotFound, Folder, TooLarge, Unreadable };
+
 struct ChosenSaveFile {
     std::string name;   // the file's name, for messages
     std::string text;
-    std::string error;  // why there is no text: no file, a folder, too large, unreadable
+    std::string error;  // why there is no text, with the details (for the log)
+    SaveFileProblem problem = SaveFileProblem::None;
 };
 
 class ISaveFiles {

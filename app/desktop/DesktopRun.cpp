@@ -2,12 +2,13 @@
 #include "app/desktop/SdlTarget.h"
 #include "app/script/ExitStatus.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/WindowFile.h"
 
 namespace app {
 
 namespace {
 
-platform::sdl::SdlAppOptions BackendOptions(const GameRun& run) {
+platform::sdl::SdlAppOptions BackendOptions(const GameRun& run, platform::sdl::WindowFile& windowFile) {
     const Options& options = run.options;
     platform::sdl::SdlAppOptions backend;
     backend.window.offscreen = options.offscreen;
@@ -16,6 +17,7 @@ platform::sdl::SdlAppOptions BackendOptions(const GameRun& run) {
         backend.window.width = options.window->width;
         backend.window.height = options.window->height;
     }
+    if (!options.offscreen) backend.window.remembered = windowFile.Read(run.log);
     if (options.font) backend.font = platform::sdl::FontFace{options.font->file, options.font->index};
     backend.screenshotFolder = run.dataFolder;
     return backend;
@@ -36,7 +38,8 @@ void Play(const Options& options, platform::sdl::SdlApp& backend, SdlTarget& tar
 }  // namespace
 
 int RunDesktop(const GameRun& run) {
-    auto backend = platform::sdl::SdlApp::Open(BackendOptions(run), run.options.content, run.prefs, run.log);
+    platform::sdl::WindowFile windowFile(run.dataFolder);
+    auto backend = platform::sdl::SdlApp::Open(BackendOptions(run, windowFile), run.options.content, run.prefs, run.log);
     if (!backend) return kExitFailure;
     // Play in the window gets a fresh seed and the real date; offscreen and scripted runs keep the fixed ones.
     if (!run.options.offscreen && !run.steps) {
@@ -45,11 +48,14 @@ int RunDesktop(const GameRun& run) {
     }
     if (!StartGame(run, backend->runtime())) return kExitUsage;
     SdlTarget target(*backend, run.options.screenshots, run.log);
-    if (run.steps) {
-        if (int status = PlayScript(run, target); status != kExitOk) return status;
-    } else {
+    int status = kExitOk;
+    if (run.steps)
+        status = PlayScript(run, target);
+    else
         Play(run.options, *backend, target);
-    }
+    // The window opens where the player left it, next time.
+    if (auto placement = backend->window().placement()) windowFile.Write(*placement, run.log);
+    if (status != kExitOk) return status;
     return target.CheckScreenshots() ? kExitOk : kExitFailure;
 }
 

@@ -42,8 +42,10 @@ void AdManager::AssignIds() {
     BannerID = config_.BannerID;
 }
 
+void AdManager::LoadInterstitialNum() { Interstitial_Num = runtime().prefs().GetInt(kInterstitialKey); }
+
 void AdManager::Init() {
-    Interstitial_Num = runtime().prefs().GetInt(kInterstitialKey);
+    LoadInterstitialNum();
     auto& events = sdk_.events();
     Listen(events.SdkInitSuccess, [this] { SdkInitSuccessEvent(); });
     Listen(events.SdkInitFailed, [this](const std::string& error) { SdkInitFailedEvent(error); });

@@ -40,6 +40,9 @@ public:
     static AdManager* instance(engine::Runtime& runtime);
 
     void Init();
+    // Reads the interstitial count from the store again (after the store was replaced).
+    void LoadInterstitialNum();
+    int interstitialNum() const { return Interstitial_Num; }
     // A rewarded video is ready, or test mode is on.
     bool RewardCheck();
     // Makes `action` the one pending reward and shows a video (test mode: runs it at once).

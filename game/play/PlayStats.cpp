@@ -82,6 +82,11 @@ void PlayStats::Load() {
     Changed();
 }
 
+void PlayStats::Reload() {
+    dirty_ = false;
+    Load();
+}
+
 void PlayStats::CountTap(int xp) {
     ++data_.Taps;
     data_.XP += xp;

@@ -43,6 +43,9 @@ public:
     const PlayStatsData& data() const { return data_; }
     // Writes what changed since the last write.
     void Save();
+    // Reads the statistics from the store again (after the store was replaced), dropping what
+    // was not written.
+    void Reload();
 
 protected:
     void Awake() override;

@@ -78,41 +78,51 @@ ReadSave ReadSaveFile(std::string_view text) {
     json file;
     if (!engine::ParseJson(text, json::value_t::object, file, read.error)) {
         read.error = "not a save file: " + read.error;
+        read.problem = SaveProblem::NotASave;
         return read;
     }
     const auto format = file.find("format");
     if (format == file.end() || *format != kSaveFormat) {
         read.error = std::string("not a save file: \"format\" is not \"") + kSaveFormat + "\"";
+        read.problem = SaveProblem::NotASave;
         return read;
     }
     const auto version = file.find("version");
     if (version == file.end() || !version->is_number_integer()) {
         read.error = "\"version\" is missing or not a whole number";
+        read.problem = SaveProblem::NotASave;
         return read;
     }
     if (*version != kSaveVersion) {
         read.error = "version " + version->dump() + " is not one this game reads (it reads version " +
                      std::to_string(kSaveVersion) + ")";
+        read.problem = SaveProblem::OtherVersion;
         return read;
     }
     if (const auto exported = file.find("exported"); exported != file.end() && !exported->is_string()) {
         read.error = "\"exported\" is not text";
+        read.problem = SaveProblem::NotASave;
         return read;
     }
     const auto prefs = file.find("prefs");
     if (prefs == file.end() || !prefs->is_object()) {
         read.error = "\"prefs\" is missing or not an object";
+        read.problem = SaveProblem::NotASave;
         return read;
     }
     engine::PrefsEntries entries;
     for (const auto& [key, value] : prefs->items()) {
-        if (read.error = ReadValue(key, value, entries[key]); !read.error.empty()) return read;
+        if (read.error = ReadValue(key, value, entries[key]); !read.error.empty()) {
+            read.problem = SaveProblem::BadValue;
+            return read;
+        }
         if (!KnownKeyKind(key)) read.unknownKeys.push_back(key);
     }
     if (const auto record = entries.find(store_keys::kPlayerData); record != entries.end()) {
         PlayerData data;
         if (std::string problem = ReadStoredRecord(std::get<std::string>(record->second), data); !problem.empty()) {
             read.error = std::string("key \"") + store_keys::kPlayerData + "\": the record cannot be read: " + problem;
+            read.problem = SaveProblem::BadRecord;
             return read;
         }
     }

@@ -27,9 +27,13 @@ struct WrittenSave {
 };
 WrittenSave WriteSaveFile(const engine::PrefsEntries& entries, SaveClock::time_point exported);
 
+// The kind of check a save file failed, for telling the player; the error has the details.
+enum class SaveProblem { None, NotASave, OtherVersion, BadValue, BadRecord };
+
 struct ReadSave {
     std::optional<engine::PrefsEntries> entries;  // unset when the file fails a check
     std::string error;                            // what failed: the key and the reason
+    SaveProblem problem = SaveProblem::None;
     std::vector<std::string> unknownKeys;         // kept, for the caller to log
 };
 ReadSave ReadSaveFile(std::string_view text);

@@ -5,8 +5,8 @@
 #include "engine/Runtime.h"
 #include "game/SceneNames.h"
 #include "game/progress/SingletonObject.h"
-#include "game/saves/PauseWhenAway.h"
 #include "game/saves/SaveFile.h"
+#include "game/saves/StoreReload.h"
 #include "game/ui/DialogQueue.h"
 #include "game/ui/SystemDialog.h"
 
@@ -17,6 +17,25 @@ namespace {
 constexpr const char* kExportTitle = "匯出存檔";
 constexpr const char* kImportTitle = "匯入存檔";
 constexpr const char* kNoPlace = "這個版本不能匯出或匯入存檔。";
+
+// What the player reads; the log line beside it has the details.
+const char* InWords(engine::SaveFileProblem problem) {
+    switch (problem) {
+        case engine::SaveFileProblem::Folder: return "選到的是資料夾，不是存檔。";
+        case engine::SaveFileProblem::TooLarge: return "這個檔案太大了，不是存檔。";
+        case engine::SaveFileProblem::Unreadable: return "這個檔案無法讀取。";
+        default: return "找不到可以匯入的存檔，請先匯出一份。";
+    }
+}
+
+const char* InWords(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::OtherVersion: return "這個存檔來自其他版本的遊戲，這個版本無法讀取。";
+        case SaveProblem::BadValue: return "存檔裡有資料的種類或數值不對。";
+        case SaveProblem::BadRecord: return "存檔裡的遊戲進度無法讀取。";
+        default: return "這個檔案不是本遊戲的存檔。";
+    }
+}
 
 }  // namespace
 
@@ -39,7 +58,7 @@ void SaveTransfer::Export() {
     const std::string where = files->Keep(ExportFileName(SaveClock::now()), save.text, error);
     if (where.empty()) {
         runtime().log().Error("Export failed: " + error);
-        return Tell("匯出失敗", "無法匯出存檔：\n" + error);
+        return Tell("匯出失敗", "無法寫入存檔檔案，請確認還有儲存空間。");
     }
     runtime().log().Debug("Exported the store to " + where);
     Tell(kExportTitle, "存檔已匯出到：\n" + where);
@@ -64,12 +83,12 @@ void SaveTransfer::Update() {
 void SaveTransfer::Check(const engine::ChosenSaveFile& chosen) {
     if (!chosen.error.empty()) {
         runtime().log().Error("Import: " + chosen.error);
-        return Tell(kImportTitle, "找不到可以匯入的存檔：\n" + chosen.error);
+        return Tell(kImportTitle, InWords(chosen.problem));
     }
     ReadSave save = ReadSaveFile(chosen.text);
     if (!save.entries) {
         runtime().log().Error("Import: \"" + chosen.name + "\": " + save.error + "; nothing was changed");
-        return Tell("無法匯入", "「" + chosen.name + "」不能匯入，遊戲進度沒有改變：\n" + save.error);
+        return Tell("無法匯入", "「" + chosen.name + "」不能匯入，遊戲進度沒有改變：\n" + InWords(save.problem));
     }
     for (const auto& key : save.unknownKeys)
         runtime().log().Debug("Import: \"" + chosen.name + "\": key \"" + key + "\" is not one this version reads; it is kept");
@@ -101,19 +120,20 @@ void SaveImporter::ApplyPending() {
     pending_.reset();
     engine::ISaveFiles* files = runtime().saveFiles();
     auto& prefs = runtime().prefs();
+    StoreRunLongState(runtime());
     std::string error;
     const auto now = SaveClock::now();
     const std::string kept = files ? files->Keep(BeforeImportFileName(now), WriteSaveFile(prefs.Entries(), now).text, error)
                                    : std::string();
     if (kept.empty()) {
         runtime().log().Error("Import: the store as it was could not be kept (" + error + "); nothing was changed");
-        return QueueNotice(runtime(), "無法匯入", "無法先另存目前的進度，遊戲進度沒有改變：\n" + error);
+        return QueueNotice(runtime(), "無法匯入", "無法先另存目前的進度，遊戲進度沒有改變。");
     }
     if (!ReplaceStore(prefs, entries)) {
         runtime().log().Error("Import: the store could not be replaced (" + prefs.FirstWriteFailure() + ")");
         return QueueNotice(runtime(), "無法匯入", "無法寫入存檔，遊戲進度沒有改變。");
     }
-    ApplyPauseWhenAway(runtime());
+    ReloadRunLongState(runtime());
     runtime().log().Debug("Imported \"" + fileName_ + "\"; the store before it is kept as " + kept);
     QueueNotice(runtime(), "已匯入存檔", "原本的進度另存為：\n" + std::filesystem::path(kept).filename().string());
 }

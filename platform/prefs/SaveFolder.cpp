@@ -33,19 +33,27 @@ engine::ChosenSaveFile ReadSaveFileText(const std::filesystem::path& file) {
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) {
         chosen.error = Quoted(file) + ": no such file";
+        chosen.problem = engine::SaveFileProblem::NotFound;
     } else if (std::filesystem::is_directory(status)) {
         chosen.error = Quoted(file) + ": is a folder, not a save file";
+        chosen.problem = engine::SaveFileProblem::Folder;
     } else if (const auto size = std::filesystem::file_size(file, error); error) {
         chosen.error = Quoted(file) + ": cannot be read: " + error.message();
+        chosen.problem = engine::SaveFileProblem::Unreadable;
     } else if (size > engine::kMaxSaveFileBytes) {
         chosen.error = Quoted(file) + ": " + std::to_string(size >> 20) + " MB is far larger than a save file (at most " +
                        std::to_string(engine::kMaxSaveFileBytes >> 20) + " MB)";
+        chosen.problem = engine::SaveFileProblem::TooLarge;
     } else {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         if (in && size > 0) text << in.rdbuf();
-        if (!in) chosen.error = Quoted(file) + ": cannot be read: " + std::strerror(errno);
-        else chosen.text = text.str();
+        if (!in) {
+            chosen.error = Quoted(file) + ": cannot be read: " + std::strerror(errno);
+            chosen.problem = engine::SaveFileProblem::Unreadable;
+        } else {
+            chosen.text = text.str();
+        }
     }
     return chosen;
 }
@@ -88,7 +96,7 @@ void SaveFolder::Choose() {
         if (isExport_(name) && name > newest) newest = name;
     }
     if (newest.empty())
-        chosen_ = engine::ChosenSaveFile{{}, {}, "no exported save in " + Quoted(folder_)};
+        chosen_ = engine::ChosenSaveFile{{}, {}, "no exported save in " + Quoted(folder_), engine::SaveFileProblem::NotFound};
     else
         chosen_ = ReadSaveFileText(folder_ / newest);
 }

@@ -132,7 +132,11 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
 
 void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateMapping(); return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateMapping();
+            window_->NotePlace();
+            return;
+        case SDL_WINDOWEVENT_MOVED: window_->NotePlace(); return;
         case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
         case SDL_WINDOWEVENT_MINIMIZED:

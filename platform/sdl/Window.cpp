@@ -18,25 +18,25 @@ SDL_Point DefaultWindowSize(engine::Vec2 canvas) {
     return {static_cast<int>(std::lround(canvas.x * scale)), static_cast<int>(std::lround(canvas.y * scale))};
 }
 
+// Where SDL puts a centred window: the middle of the first display.
+SDL_Point CentredPosition(SDL_Point size) {
+    SDL_Rect bounds{0, 0, size.x, size.y};
+    SDL_GetDisplayBounds(0, &bounds);
+    return {bounds.x + (bounds.w - size.x) / 2, bounds.y + (bounds.h - size.y) / 2};
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, engine::Vec2 canvasSize, engine::Log& log) {
     std::unique_ptr<Window> window(new Window);
-    SDL_Point size = options.width > 0 && options.height > 0 ? SDL_Point{options.width, options.height}
-                     : options.offscreen ? SDL_Point{static_cast<int>(canvasSize.x), static_cast<int>(canvasSize.y)}
-                                         : DefaultWindowSize(canvasSize);
     if (options.offscreen) {
+        SDL_Point size = options.width > 0 && options.height > 0
+                             ? SDL_Point{options.width, options.height}
+                             : SDL_Point{static_cast<int>(canvasSize.x), static_cast<int>(canvasSize.y)};
         window->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
         if (window->surface_) window->renderer_ = SDL_CreateSoftwareRenderer(window->surface_);
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           size.x, size.y, flags);
-        if (window->window_) {
-            window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
-            if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
-        }
+        window->OpenWindow(options, canvasSize, log);
     }
     if (!window->renderer_) {
         log.Error(std::string("Cannot open ") + (options.offscreen ? "the offscreen renderer" : "the game window") +
@@ -44,6 +44,39 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, engine::Vec2 
         return nullptr;
     }
     return window;
+}
+
+void Window::OpenWindow(const WindowOptions& options, engine::Vec2 canvasSize, engine::Log& log) {
+    std::optional<SDL_Point> commandLineSize;
+    if (options.width > 0 && options.height > 0) commandLineSize = SDL_Point{options.width, options.height};
+    const WindowStart start =
+        ChooseWindowStart(commandLineSize, options.fullscreen, options.remembered, ConnectedDisplays(), log);
+    const SDL_Point size = start.size.value_or(DefaultWindowSize(canvasSize));
+    const SDL_Point position = start.position.value_or(CentredPosition(size));
+    // Opened in full screen, SDL still keeps this place to come back to.
+    windowed_ = {position.x, position.y, size.x, size.y, false};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), start.position ? position.x : SDL_WINDOWPOS_CENTERED,
+                               start.position ? position.y : SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window_) return;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+}
+
+std::optional<WindowPlacement> Window::placement() const {
+    if (!window_) return std::nullopt;
+    WindowPlacement now = windowed_;
+    now.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return now;
+}
+
+void Window::NotePlace() {
+    if (!window_) return;
+    constexpr Uint32 kNotPlain = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN;
+    if ((SDL_GetWindowFlags(window_) & kNotPlain) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 Window::~Window() {

@@ -7,16 +7,20 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace platform::sdl {
 
 struct WindowOptions {
     bool offscreen = false;
     bool fullscreen = false;
-    int width = 0;   // 0: the canvas fitted to the display (offscreen: the canvas size)
+    int width = 0;   // 0: the remembered size, else the canvas fitted to the display (offscreen: the canvas size)
     int height = 0;
+    std::optional<WindowPlacement> remembered = std::nullopt;  // where the window stood last time
     std::string title = "bunnytap";
 };
 
@@ -40,12 +44,20 @@ public:
     void ToggleFullscreen();
     void Present();
 
+    // Where the window stands now (nothing offscreen), to open there next time.
+    std::optional<WindowPlacement> placement() const;
+    // The window moved or changed size: a plain window's place is noted (not in full screen,
+    // minimised or maximised, so the place to come back to is kept).
+    void NotePlace();
+
 private:
     Window() = default;
+    void OpenWindow(const WindowOptions& options, engine::Vec2 canvasSize, engine::Log& log);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    WindowPlacement windowed_;  // the last place as a plain window
 };
 
 }  // namespace platform::sdl

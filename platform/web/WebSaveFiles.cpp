@@ -27,6 +27,7 @@ std::optional<bool> WebSaveFiles::StorageKept() const {
 }  // namespace platform::web
 
 extern "C" EMSCRIPTEN_KEEPALIVE void bt_web_save_chosen(void* files, const char* name, const char* text, size_t length,
-                                                       const char* error) {
-    static_cast<platform::web::WebSaveFiles*>(files)->Chosen({name, std::string(text, length), error});
+                                                       const char* error, int problem) {
+    static_cast<platform::web::WebSaveFiles*>(files)->Chosen(
+        {name, std::string(text, length), error, static_cast<engine::SaveFileProblem>(problem)});
 }

@@ -38,11 +38,12 @@ mergeInto(LibraryManager.library, {
 
   bt_js_save_choose__deps: ['$BTSaves', 'malloc', 'free'],
   bt_js_save_choose: function () {
-    var answer = function (name, bytes, error) {
+    // problem: the engine's SaveFileProblem (0 none, 3 too large, 4 unreadable).
+    var answer = function (name, bytes, error, problem) {
       var n = allocateUTF8(name), e = allocateUTF8(error);
       var t = _malloc(Math.max(1, bytes.length));
       HEAPU8.set(bytes, t);
-      Module._bt_web_save_chosen(BTSaves.files, n, t, bytes.length, e);
+      Module._bt_web_save_chosen(BTSaves.files, n, t, bytes.length, e, problem);
       _free(n); _free(t); _free(e);
     };
     var picker = document.createElement('input');
@@ -55,11 +56,11 @@ mergeInto(LibraryManager.library, {
       if (!file) return;
       if (file.size > BTSaves.limit) {
         answer(file.name, new Uint8Array(0), '"' + file.name + '": ' + Math.floor(file.size / 1048576) +
-          ' MB is far larger than a save file (at most ' + Math.floor(BTSaves.limit / 1048576) + ' MB)');
+          ' MB is far larger than a save file (at most ' + Math.floor(BTSaves.limit / 1048576) + ' MB)', 3);
         return;
       }
-      file.arrayBuffer().then(function (buffer) { answer(file.name, new Uint8Array(buffer), ''); },
-        function (e) { answer(file.name, new Uint8Array(0), '"' + file.name + '": cannot be read: ' + e); });
+      file.arrayBuffer().then(function (buffer) { answer(file.name, new Uint8Array(buffer), '', 0); },
+        function (e) { answer(file.name, new Uint8Array(0), '"' + file.name + '": cannot be read: ' + e, 4); });
     });
     document.body.appendChild(picker);
     BTSaves.picker = picker;
