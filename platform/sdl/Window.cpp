@@ -77,6 +77,15 @@ void Window::NotePlace() {
     if ((SDL_GetWindowFlags(window_) & kNotPlain) != 0) return;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    // A window manager puts a new window's frame where the window asks to be, so the frame's
+    // corner is what comes back to the same place (else the window would creep down by its
+    // title bar at every start).
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        windowed_.x -= left;
+        windowed_.y -= top;
+    }
 }
 
 Window::~Window() {
@@ -96,6 +105,9 @@ void Window::ToggleFullscreen() {
     if (!window_) return;
     bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back to the window's own size, also where no window manager restores it (it would keep
+    // the display's size).
+    if (fullscreen) SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
 }
 
 void Window::Present() { SDL_RenderPresent(renderer_); }

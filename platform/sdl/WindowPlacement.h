@@ -14,7 +14,7 @@
 namespace platform::sdl {
 
 struct WindowPlacement {
-    int x = 0;  // screen coordinates of the window's top left corner
+    int x = 0;  // screen coordinates of the top left corner of the window's frame
     int y = 0;
     int width = 0;  // window units
     int height = 0;
