@@ -174,8 +174,22 @@ void Runtime::Resume(PauseReason reason) {
 }
 
 void Runtime::SetAway(bool away) {
+    const bool changed = away != away_;
     away_ = away;
     ApplyAway();
+    if (!changed) return;
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = awayListeners_;
+    for (const auto& [id, listener] : listeners) listener(away);
+}
+
+int Runtime::AddAwayListener(AwayListener listener) {
+    awayListeners_.emplace_back(nextAwayListener_, std::move(listener));
+    return nextAwayListener_++;
+}
+
+void Runtime::RemoveAwayListener(int id) {
+    std::erase_if(awayListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Runtime::SetPauseWhenAway(bool pause) {

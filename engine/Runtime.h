@@ -122,6 +122,11 @@ public:
     // game for Away unless the player turned that off.
     void SetAway(bool away);
     bool away() const { return away_; }
+    // Told at once when the window or tab goes away or comes back, between frames too: a hidden
+    // tab may run no further frame (or be discarded), so what must last is stored here.
+    using AwayListener = std::function<void(bool away)>;
+    int AddAwayListener(AwayListener listener);  // an id for RemoveAwayListener
+    void RemoveAwayListener(int id);
     void SetPauseWhenAway(bool pause);
     bool pauseWhenAway() const { return pauseWhenAway_; }
 
@@ -192,6 +197,8 @@ private:
     PauseReasons pauseReasons_;
     bool away_ = false;
     bool pauseWhenAway_ = true;
+    std::vector<std::pair<int, AwayListener>> awayListeners_;
+    int nextAwayListener_ = 1;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingDestroy_;

@@ -63,6 +63,9 @@ bool StatsFromJson(const std::string& text, PlayStatsData& stats, std::string& e
 void PlayStats::Awake() {
     Load();
     scene_ = runtime().activeSceneName();
+    awayListener_ = runtime().AddAwayListener([this](bool away) {
+        if (away) Save();
+    });
 }
 
 void PlayStats::Load() {
@@ -142,7 +145,10 @@ void PlayStats::Save() {
     runtime().prefs().SetString(store_keys::kStats, StatsToJson(data_));
 }
 
-void PlayStats::OnDestroy() { Save(); }
+void PlayStats::OnDestroy() {
+    runtime().RemoveAwayListener(awayListener_);
+    Save();
+}
 
 PlayStats& EnsurePlayStats(engine::Runtime& runtime) {
     if (PlayStats* stats = FindPlayStats(runtime)) return *stats;

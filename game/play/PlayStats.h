@@ -1,7 +1,8 @@
 // What the player has done, counted for the statistics page: taps, XP earned, play time, episodes
 // read, games completed, photos taken, videos watched and the first day played. Kept as JSON text
-// under one key, written at most once a second while something changed, at every scene change
-// and when the game ends, so a crash loses at most the last second; a tap only counts in memory
+// under one key, written at most once a second while something changed, at every scene change,
+// when the window or tab goes away and when the game ends, so a crash loses at most the last
+// second and a hidden tab that is discarded loses nothing; a tap only counts in memory
 // and never adds a write of its own. A stored value that cannot be read is kept aside, as the
 // record is, and counting starts again.
 #pragma once
@@ -61,6 +62,7 @@ private:
     float sinceWrite_ = 0;
     double playTime_ = 0;  // seconds, with the fraction not yet counted
     std::string scene_;
+    int awayListener_ = 0;
 };
 
 // The statistics on an object of their own that lives for the whole run, made on first use.

@@ -1,5 +1,5 @@
 // The play statistics: what counts, the JSON kept under "Stats", its writes (at most once a
-// second, at scene changes and at the end; none per tap), a restart, a kill, and a stored value
+// second, at scene changes, when going away and at the end; none per tap), a restart, a kill, and a stored value
 // that cannot be read.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -55,6 +55,17 @@ TEST_F(MainSceneTest, TapsAndXpCountWithoutAWriteOfTheirOwnAndSurviveARestart) {
     ASSERT_NE(counted, nullptr);
     EXPECT_EQ(counted->data().Taps, 21);
     EXPECT_EQ(counted->data().FirstDay, firstDay);
+}
+
+// A hidden tab may run no further frame and be discarded: going away writes what was counted at once.
+TEST_F(MainSceneTest, GoingAwayWritesTheCountsAtOnce) {
+    Open(Record(0, 0, 0, 2));
+    t.app.RunSeconds(1.1f);
+    t.app.Tap({360, 900});
+    t.app.Tap({360, 900});
+    EXPECT_NE(StoredStats(t.prefs).Taps, 2) << "counted in memory only, before the next second's write";
+    t.runtime().SetAway(true);  // between frames, as a browser reports a hidden tab
+    EXPECT_EQ(StoredStats(t.prefs).Taps, 2);
 }
 
 TEST_F(MainSceneTest, AStoredValueThatCannotBeReadIsKeptAsideAndCountingStartsAgain) {
