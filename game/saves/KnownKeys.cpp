@@ -35,15 +35,24 @@ std::optional<PrefsKind> KnownKeyKind(const std::string& key) {
         {keys::kCurrentDay, PrefsKind::String},       {keys::kSoundMuted, PrefsKind::Integer},
         {keys::kMusicMuted, PrefsKind::Integer},      {keys::kCurrentStory, PrefsKind::Integer},
         {keys::kInterstitialCount, PrefsKind::Integer}, {keys::kPauseWhenAway, PrefsKind::Integer},
+        {keys::kTapHintShown, PrefsKind::Integer},    {keys::kPhotoHintShown, PrefsKind::Integer},
+        {keys::kHoldToTap, PrefsKind::Integer},       {keys::kTapSound, PrefsKind::Integer},
+        {keys::kTapPop, PrefsKind::Integer},          {keys::kHaptics, PrefsKind::Integer},
+        {keys::kAutoChapter, PrefsKind::Integer},     {keys::kStats, PrefsKind::String},
+        {keys::kTextSpeed, PrefsKind::Integer},       {keys::kAutoSpeed, PrefsKind::Integer},
+        {keys::kTextSize, PrefsKind::Integer},
     };
     for (const Fixed& fixed : kFixed)
         if (key == fixed.key) return fixed.kind;
     if (std::find(kAnimationNames.begin(), kAnimationNames.end(), key) != kAnimationNames.end()) return PrefsKind::Integer;
     const std::optional<int> n = NumberIn(key);
     if (!n) return std::nullopt;
-    if (key == keys::DiaryStatusKey(*n) || key == keys::PictureStatusKey(*n) || key == keys::ChapterStoryStatusKey(*n))
+    if (key == keys::DiaryStatusKey(*n) || key == keys::PictureStatusKey(*n) || key == keys::ChapterStoryStatusKey(*n) ||
+        key == keys::StoryReadLinesKey(*n))
         return PrefsKind::Integer;
-    if (key == keys::kPlayerDataUnreadablePrefix + std::to_string(*n)) return PrefsKind::Other;
+    // What could not be read, kept aside as it was.
+    if (key == keys::kPlayerDataUnreadablePrefix + std::to_string(*n) || key == keys::kStatsUnreadablePrefix + std::to_string(*n))
+        return PrefsKind::Other;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/GameApp.h"
 #include "game/album/PictureTitle.h"
+#include "game/saves/KnownKeys.h"
 #include "tests/game/playthrough_driver.h"
 #include "tests/support/TestApp.h"
 
@@ -106,6 +107,14 @@ TEST(Playthrough, FromAnEmptyStoreThroughTheEndingToTheNextRound) {
     EXPECT_EQ(store.GetString("PlayerData").find(std::string(kNamed) + ",\"Level\":"), 1u);
     EXPECT_NE(store.GetString("PlayerData").find("\"IsAllEnd\":0,"), std::string::npos);
     EXPECT_EQ(store.GetInt("IsAllEnd"), 1) << "the lasting mark stays";
+    // A save of this store is checked key by key on import: every key a played game writes is one
+    // the check knows, with the kind it holds.
+    for (const auto& [key, value] : t.prefs.Entries()) {
+        const auto known = game::KnownKeyKind(key);
+        ASSERT_TRUE(known) << key;
+        EXPECT_EQ(*known, std::holds_alternative<int32_t>(value) ? engine::PrefsKind::Integer : engine::PrefsKind::String)
+            << key;
+    }
 }
 
 }  // namespace

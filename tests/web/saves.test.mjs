@@ -129,7 +129,7 @@ test('a file that is not a save changes nothing', async () => {
   await press(page, 'Import_Btn');
   await (await choosing).setFiles(file);
   await page.waitForFunction(() => JSON.parse(UTF8ToString(Module._bt_web_dump_ui())).objects
-    .some((o) => o.name === 'Info_Txt' && o.text.includes('version 7')), null, { timeout: 5000 });
+    .some((o) => o.name === 'Info_Txt' && o.text.includes('其他版本') && !o.text.includes('version')), null, { timeout: 5000 });
   assert.equal(JSON.parse((await storedRecord(page)).PlayerData).XP >= 40, true);
   await context.close();
 });
