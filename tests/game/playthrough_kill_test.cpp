@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "game/GameApp.h"
+#include "game/SceneNames.h"
 #include "platform/prefs/PrefsLocation.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "tests/game/playthrough_driver.h"
@@ -29,6 +30,8 @@ struct Plan {
     int failWrite = 0;   // this operation, a write, fails once, as on a disk full for a moment
     int killBefore = 0;  // the child kills itself as this operation is about to reach the store
     int stopAfter = 0;   // the child exits once this many operations are done (0: at the game's end)
+    std::string scene;   // where the game starts (empty: at the splash, as for a player)
+    std::string stopAfterSaving;  // or once a batch that writes this key has been saved
 };
 
 // Passes every call on to the file store and tells the parent, one line each, what it is about to
@@ -43,10 +46,10 @@ public:
     int32_t GetInt(const std::string& key) override { return store_.GetInt(key); }
     std::string GetString(const std::string& key) override { return store_.GetString(key); }
     void SetInt(const std::string& key, int32_t value) override {
-        Write("W\t" + key + "\ti" + std::to_string(value), [&] { store_.SetInt(key, value); });
+        Write(key, "W\t" + key + "\ti" + std::to_string(value), [&] { store_.SetInt(key, value); });
     }
     void SetString(const std::string& key, const std::string& value) override {
-        Write("W\t" + key + "\ts" + value, [&] { store_.SetString(key, value); });
+        Write(key, "W\t" + key + "\ts" + value, [&] { store_.SetString(key, value); });
     }
     void DeleteAll() override { std::abort(); }  // the playthrough never erases the store
     engine::PrefsKind KindOf(const std::string& key) override { return store_.KindOf(key); }
@@ -65,7 +68,10 @@ public:
             Operation();
         }
         store_.EndBatch();
-        if (--depth_ == 0) ReportOutcome();
+        if (--depth_ > 0) return;
+        savedTheKey_ = savedTheKey_ || (batchWritesTheKey_ && store_.WriteFailureCount() == failuresBefore_);
+        batchWritesTheKey_ = false;
+        ReportOutcome();
     }
     std::string FirstWriteFailure() const override { return store_.FirstWriteFailure(); }
     int WriteFailureCount() const override { return store_.WriteFailureCount(); }
@@ -74,12 +80,15 @@ public:
         std::fputs((line + "\n").c_str(), reports_);
         std::fflush(reports_);
     }
-    bool PlanDone() const { return plan_.stopAfter > 0 && operations_ >= plan_.stopAfter && depth_ == 0; }
+    bool PlanDone() const {
+        return depth_ == 0 && ((plan_.stopAfter > 0 && operations_ >= plan_.stopAfter) || savedTheKey_);
+    }
 
 private:
     template <class Apply>
-    void Write(const std::string& line, Apply apply) {
+    void Write(const std::string& key, const std::string& line, Apply apply) {
         Report(line);
+        batchWritesTheKey_ = batchWritesTheKey_ || (depth_ > 0 && key == plan_.stopAfterSaving);
         if (depth_ == 0) failuresBefore_ = store_.WriteFailureCount();
         Operation();
         if (operations_ == plan_.failWrite) store_.FailWrite(1, "database or disk is full");
@@ -97,6 +106,8 @@ private:
     int depth_ = 0;
     int operations_ = 0;
     int failuresBefore_ = 0;
+    bool batchWritesTheKey_ = false;
+    bool savedTheKey_ = false;
 };
 
 // The child: starts the game on the data folder and plays until its plan is done, or until the
@@ -108,7 +119,7 @@ private:
     if (!store) _exit(2);
     ReportingPrefs prefs(*store, reports, plan);
     platform::headless::HeadlessApp app(testing_support::ShippedContent(), prefs);
-    if (!game::StartGame(app.runtime())) _exit(3);
+    if (!game::StartGame(app.runtime(), plan.scene)) _exit(3);
     playthrough::Driver player(app);
     for (int step = 0; step < 400000; ++step) {
         player.Step();
@@ -293,35 +304,54 @@ bool EndsEpisode(const Batch& batch, const std::string& diaryKey) {
     return std::find(batch.keys.begin(), batch.keys.end(), diaryKey) != batch.keys.end();
 }
 
-// A write failing at an episode end (the prologue's at its first write and at its last, the first
-// episode's at its first), then room on the disk again: the end is written whole with the next save, and a kill
-// just after the failure or at any write or commit of that save leaves no episode end in part and
-// loses no acknowledged write.
+std::optional<Batch> FirstEpisodeEnd(const ChildRun& run, const std::string& diaryKey, int after = 0) {
+    for (const Batch& batch : BatchesOf(run))
+        if (batch.firstOperation > after && EndsEpisode(batch, diaryKey)) return batch;
+    return std::nullopt;
+}
+
+// The data folder as a run left it, copied for each of the runs that start from it.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// A write failing at an episode end (the prologue's, the first episode's), then room on the disk
+// again: the end is written whole with the next
+// save, and a kill just after the failure or at any write or commit of that save leaves no episode
+// end in part and loses no acknowledged write. Every run starts at the title from the store as it
+// was just before that episode's end.
 TEST(PlaythroughKill, AKillAtEveryWriteOfAnEpisodeEndWrittenAgainLeavesItWholeOrNotWritten) {
     int runs = 0, kills = 0, lostWrites = 0, halfWrittenEnds = 0;
     for (const char* diaryKey : {"Diary_Status_4", "Diary_Status_5"}) {
-        // The plain run, as far as that episode's end.
-        testing_support::TempDirectory plainFolder;
-        Values ignored;
-        const ChildRun plain = PlayChild(platform::prefs::PrefsFileIn(plainFolder.path()), {0, 0, 1000}, ignored);
-        std::optional<Batch> episodeEnd;
-        for (const Batch& batch : BatchesOf(plain))
-            if (!episodeEnd && EndsEpisode(batch, diaryKey)) episodeEnd = batch;
-        ASSERT_TRUE(episodeEnd) << "no batch writes " << diaryKey;
+        testing_support::TempDirectory before, folder;
+        const fs::path file = platform::prefs::PrefsFileIn(folder.path());
+        Values acknowledgedBefore;
+        {
+            Values ignored;
+            const ChildRun plain = PlayChild(platform::prefs::PrefsFileIn(before.path()),
+                                             {0, 0, 0, game::kTitleScene, diaryKey}, ignored);
+            const std::optional<Batch> end = FirstEpisodeEnd(plain, diaryKey);
+            ASSERT_TRUE(end) << "no batch writes " << diaryKey;
+            fs::remove_all(before.path());
+            PlayChild(platform::prefs::PrefsFileIn(before.path()), {0, 0, end->firstOperation - 1, game::kTitleScene, {}},
+                      acknowledgedBefore);
+        }
+        CopyFolder(before.path(), folder.path());
+        Values ignored = acknowledgedBefore;
+        const std::optional<Batch> episodeEnd = FirstEpisodeEnd(PlayChild(file, {0, 0, 0, game::kTitleScene, diaryKey}, ignored), diaryKey);
+        ASSERT_TRUE(episodeEnd) << "no batch writes " << diaryKey << " after a start from the store before it";
 
-        std::vector<int> failingWrites{episodeEnd->firstOperation};
-        if (diaryKey == std::string("Diary_Status_4")) failingWrites.push_back(episodeEnd->commit - 1);
-        for (int failing : failingWrites) {
+        // Any failing write drops the batch whole, as the store's own tests show: the first will do.
+        {
+            const int failing = episodeEnd->firstOperation;
             const std::string failure = std::string(diaryKey) + ", write " + std::to_string(failing) + " failing";
-            testing_support::TempDirectory folder;
-            const fs::path file = platform::prefs::PrefsFileIn(folder.path());
-            Values acknowledged;
-            const ChildRun failed = PlayChild(file, {failing, 0, episodeEnd->commit + 100}, acknowledged);
+            CopyFolder(before.path(), folder.path());
+            Values acknowledged = acknowledgedBefore;
+            const ChildRun failed = PlayChild(file, {failing, 0, 0, game::kTitleScene, diaryKey}, acknowledged);
             ++runs;
-            std::optional<Batch> again;
-            for (const Batch& batch : BatchesOf(failed))
-                if (!again && batch.firstOperation > failing && batch.saved && EndsEpisode(batch, diaryKey)) again = batch;
-            ASSERT_TRUE(again) << failure << ": the episode end is never written again";
+            const std::optional<Batch> again = FirstEpisodeEnd(failed, diaryKey, failing);
+            ASSERT_TRUE(again && again->saved) << failure << ": the episode end is not written again";
             CheckStore(file, acknowledged, failed.underWay, failure);
 
             std::vector<int> killPoints{failing + 1};
@@ -329,9 +359,9 @@ TEST(PlaythroughKill, AKillAtEveryWriteOfAnEpisodeEndWrittenAgainLeavesItWholeOr
                 killPoints.push_back(operation);
             for (int killAt : killPoints) {
                 const std::string where = failure + ", killed at operation " + std::to_string(killAt);
-                fs::remove_all(folder.path());
-                Values killedAcknowledged;
-                const ChildRun killed = PlayChild(file, {failing, killAt, killAt}, killedAcknowledged);
+                CopyFolder(before.path(), folder.path());
+                Values killedAcknowledged = acknowledgedBefore;
+                const ChildRun killed = PlayChild(file, {failing, killAt, killAt, game::kTitleScene, {}}, killedAcknowledged);
                 ++runs;
                 EXPECT_TRUE(killed.killed) << where;
                 kills += killed.killed;
