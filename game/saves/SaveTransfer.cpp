@@ -30,7 +30,7 @@ const char* InWords(engine::SaveFileProblem problem) {
 
 const char* InWords(SaveProblem problem) {
     switch (problem) {
-        case SaveProblem::OtherVersion: return "這個存檔來自其他版本的遊戲，這個版本無法讀取。";
+        case SaveProblem::OtherVersion: return "這個存檔來自其他版本，無法讀取。";
         case SaveProblem::BadValue: return "存檔裡有資料的種類或數值不對。";
         case SaveProblem::BadRecord: return "存檔裡的遊戲進度無法讀取。";
         default: return "這個檔案不是本遊戲的存檔。";
@@ -88,7 +88,7 @@ void SaveTransfer::Check(const engine::ChosenSaveFile& chosen) {
     ReadSave save = ReadSaveFile(chosen.text);
     if (!save.entries) {
         runtime().log().Error("Import: \"" + chosen.name + "\": " + save.error + "; nothing was changed");
-        return Tell("無法匯入", "「" + chosen.name + "」不能匯入，遊戲進度沒有改變：\n" + InWords(save.problem));
+        return Tell("無法匯入", std::string(InWords(save.problem)) + "\n遊戲進度沒有改變。");
     }
     for (const auto& key : save.unknownKeys)
         runtime().log().Debug("Import: \"" + chosen.name + "\": key \"" + key + "\" is not one this version reads; it is kept");

@@ -130,12 +130,11 @@ TEST_F(SaveRowsTest, ABadSaveChangesNothingAndSaysWhatIsWrongInChinese) {
         PutSave(file, c.edit);
         Press("Import_Btn");
         t.app.RunSeconds(0.5f);
-        std::string info = Info();
-        EXPECT_NE(info.find("不能匯入"), std::string::npos) << info;
+        const std::string info = Info();
+        EXPECT_NE(info.find("遊戲進度沒有改變"), std::string::npos) << info;
         EXPECT_NE(info.find(c.says), std::string::npos) << info;
-        info.erase(info.find(file), file.size());
         EXPECT_EQ(std::count_if(info.begin(), info.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }), 0)
-            << "no English beside the file name: " << info;
+            << "no English: " << info;
         Press("Btn_Single");
         EXPECT_EQ(withoutStats(), before);
     }
