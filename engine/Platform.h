@@ -35,9 +35,13 @@ public:
     virtual TextureInfo LoadTexture(const std::filesystem::path& file) = 0;
     // How much memory decoded pictures may keep; a backend without a cache ignores it.
     virtual void SetMemoryBudget(size_t bytes) { (void)bytes; }
-    // A hint that the picture will be drawn soon: a backend may decode it now, off the main
-    // thread. Drawing it never depends on the hint.
-    virtual void DecodeAhead(TextureId id) { (void)id; }
+    // A hint that the picture will be drawn soon, `drawnSize` canvas units large (zero: at its
+    // own size): a backend may decode it now, off the main thread, and scale it to that size.
+    // Drawing it never depends on the hint.
+    virtual void DecodeAhead(TextureId id, Vec2 drawnSize) {
+        (void)id;
+        (void)drawnSize;
+    }
 };
 
 // Font metrics for laying text out; every backend measures the same way it draws.

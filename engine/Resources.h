@@ -36,9 +36,10 @@ public:
     // Pictures are cached by path for the runtime's life; nullptr when missing, undecodable or
     // larger than kMaxPictureSide a side (logged).
     SpritePtr LoadSprite(std::string_view path);
-    // Tells the backend that the picture will be drawn soon, so it may decode it ahead.
-    void DecodeAhead(const SpritePtr& sprite) {
-        if (sprite) textures_.DecodeAhead(sprite->texture);
+    // Tells the backend that the picture will be drawn soon (`drawnSize` canvas units large, or
+    // at its own size), so it may decode it ahead.
+    void DecodeAhead(const SpritePtr& sprite, Vec2 drawnSize = {}) {
+        if (sprite) textures_.DecodeAhead(sprite->texture, drawnSize);
     }
     // How much memory the backend may keep for decoded pictures.
     void SetPictureBudget(size_t bytes) { textures_.SetMemoryBudget(bytes); }

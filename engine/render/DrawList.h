@@ -20,6 +20,7 @@ struct DrawCommand {
     float rotation = 0;      // degrees, counter-clockwise, about the rectangle's centre
     bool flipX = false;
     std::string text;        // Text: one laid-out line; rect is its line box
+    std::string typedLine;   // Text being typed: the whole line that text begins, of which text shows
     float fontSize = 0;
     std::string objectName;  // the object that drew it, for inspection
 };

@@ -8,29 +8,32 @@ void Image::SetNativeSize() {
     if (sprite) transform().size = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
 }
 
+Rect Image::DrawnRect(const View& view, const Sprite* picture) const {
+    Rect r = CanvasRect(view);
+    if (!preserveAspect || !picture || picture->width <= 0 || picture->height <= 0) return r;
+    float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    if (r.w / r.h > aspect) {
+        float w = r.h * aspect;
+        r.x += (r.w - w) / 2;
+        r.w = w;
+    } else {
+        float h = r.w / aspect;
+        r.y += (r.h - h) / 2;
+        r.h = h;
+    }
+    return r;
+}
+
 void Image::Draw(DrawContext& context) {
     DrawCommand command;
     command.kind = sprite ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Rect;
-    command.rect = CanvasRect(context.view);
+    command.rect = DrawnRect(context.view, sprite.get());
     command.color = EffectiveColor();
     command.texture = sprite ? sprite->texture : 0;
     command.rotation = transform().localRotation;
     command.flipX = transform().lossyScale().x < 0;
     command.objectName = gameObject().name;
     if (command.color.a <= 0) return;
-    if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0) {
-        float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
-        Rect& r = command.rect;
-        if (r.w / r.h > aspect) {
-            float w = r.h * aspect;
-            r.x += (r.w - w) / 2;
-            r.w = w;
-        } else {
-            float h = r.w / aspect;
-            r.y += (r.h - h) / 2;
-            r.h = h;
-        }
-    }
     float fill = Clamp01(fillAmount);
     if (type == Type::FilledHorizontal) {
         command.rect.w *= fill;

@@ -18,6 +18,9 @@ public:
 
     // Sets the transform's size to the sprite's pixel size.
     void SetNativeSize();
+    // Where the image draws `picture` (its sprite, or another it may show), in canvas units: its
+    // rectangle, fitted to the picture's shape with preserveAspect.
+    Rect DrawnRect(const View& view, const Sprite* picture) const;
     void Draw(DrawContext& context) override;
 };
 

@@ -69,6 +69,7 @@ void Text::Draw(DrawContext& context) {
                         width * scale, lineHeight * scale};
         command.color = drawn;
         command.text = std::move(shown);
+        if (partial && line.text.starts_with(command.text)) command.typedLine = line.text;
         command.fontSize = size * scale;
         command.objectName = gameObject().name;
         context.out.push_back(std::move(command));

@@ -13,6 +13,8 @@ public:
     LocalDataManager* LocalData_Manager = nullptr;
 
     virtual void Init() {}
+    // Asks for what the page shows first to be decoded ahead, before it first opens.
+    virtual void DecodeAhead() {}
 };
 
 }  // namespace game

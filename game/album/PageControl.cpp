@@ -13,7 +13,11 @@ std::string ShareLink::Address() const {
     return ShareHost + "/sharer/sharer.php?u=" + StoreHost + "/store/apps/details?id=" + PackageId;
 }
 
-void PageControl::Start() { SE_Control = runtime().FindObjectOfType<AudioControl>(); }
+void PageControl::Start() {
+    SE_Control = runtime().FindObjectOfType<AudioControl>();
+    for (PageClass* page : Page_List)
+        if (page) page->DecodeAhead();
+}
 
 PageClass* PageControl::PageAt(int index) {
     if (index >= 0 && index < static_cast<int>(Page_List.size()) && Page_List[static_cast<size_t>(index)])

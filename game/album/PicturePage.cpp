@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/LogItems.h"
 #include "game/album/PictureClass.h"
@@ -125,14 +126,43 @@ void PicturePage::Redraw() {
     DecodeNeighbourPages();
 }
 
-void PicturePage::DecodeNeighbourPages() {
-    const auto& entries = currentBook == 0 ? StoryPictureData_List : AnimPictureData_List;
-    for (int page : {Index + 1, Index - 1}) {
-        if (page < 0 || page > LastPage()) continue;
-        for (size_t k = static_cast<size_t>(page * kTilesPerPage);
-             k < std::min(entries.size(), static_cast<size_t>((page + 1) * kTilesPerPage)); ++k)
-            if (entries[k].Status == 1) runtime().resources().DecodeAhead(entries[k].Img);
+void PicturePage::DecodeAhead() {
+    if (IsSetData) {
+        DecodePage(0, 0);
+        return;
     }
+    // The album reads its lists for good, and reports their faults, when it first opens.
+    if (!StoryPictureListJson) return;
+    engine::Runtime& rt = runtime();
+    engine::Log unreported;
+    const std::vector<PictureTitle> titles = ReadPictureTitles(*StoryPictureListJson, unreported);
+    for (size_t k = 0; k < std::min(titles.size(), static_cast<size_t>(kTilesPerPage)); ++k)
+        if (rt.prefs().GetInt(store_keys::PictureStatusKey(k)) == 1)
+            DecodeAtTileSize(0, rt.resources().LoadSprite("Image/Picture/" + titles[k].title));
+}
+
+void PicturePage::DecodeNeighbourPages() {
+    for (int page : {Index + 1, Index - 1})
+        if (page >= 0 && page <= LastPage()) DecodePage(currentBook, page);
+}
+
+void PicturePage::DecodePage(int book, int page) {
+    const auto& entries = book == 0 ? StoryPictureData_List : AnimPictureData_List;
+    for (size_t k = static_cast<size_t>(page * kTilesPerPage);
+         k < std::min(entries.size(), static_cast<size_t>((page + 1) * kTilesPerPage)); ++k)
+        if (entries[k].Status == 1) DecodeAtTileSize(book, entries[k].Img);
+}
+
+void PicturePage::DecodeAtTileSize(int book, const engine::SpritePtr& picture) {
+    // Animation tiles take their picture's own size.
+    const auto& tiles = StoryPictureObj_List;
+    const auto* image = book == 0 && !tiles.empty() ? tiles.front()->gameObject().GetComponent<engine::Image>() : nullptr;
+    engine::Vec2 size;
+    if (image) {
+        engine::Rect drawn = image->DrawnRect(engine::View::Of(runtime()), picture.get());
+        size = {drawn.w, drawn.h};
+    }
+    runtime().resources().DecodeAhead(picture, size);
 }
 
 void PicturePage::Next() {

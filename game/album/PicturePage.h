@@ -52,6 +52,8 @@ public:
     engine::Text* Index_txt_B = nullptr;
 
     void Init() override;
+    // The story book's first page, decoded ahead before the album first opens.
+    void DecodeAhead() override;
     void ChangeBook(int _index);
     void Next();
     void Previous();
@@ -76,6 +78,10 @@ private:
     int LastPage() const { return currentBook == 0 ? StoryPages() - 1 : kAnimPages - 1; }
     // Asks for the pictures of the next and the previous page to be decoded ahead.
     void DecodeNeighbourPages();
+    // Asks for the unlocked pictures of a page of a book to be decoded ahead, at the size its
+    // tiles draw them.
+    void DecodePage(int book, int page);
+    void DecodeAtTileSize(int book, const engine::SpritePtr& picture);
     void PlaySound(const char* name);
 
     bool IsSetData = false;

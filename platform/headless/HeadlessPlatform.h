@@ -35,8 +35,12 @@ public:
     // How many times a picture of that file name (without extension) was loaded.
     int TextureLoads(const std::string& name) const;
     // Pictures asked to be decoded ahead are recorded by name, in order.
-    void DecodeAhead(engine::TextureId id) override { decodedAhead.push_back(TextureName(id)); }
+    void DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) override {
+        decodedAhead.push_back(TextureName(id));
+        decodedAheadSizes.push_back(drawnSize);
+    }
     std::vector<std::string> decodedAhead;
+    std::vector<engine::Vec2> decodedAheadSizes;  // the size each was asked for at
 
     engine::ClipInfo LoadClip(const std::filesystem::path& file) override;
     engine::VoiceId Play(engine::ClipId clip, const engine::VoiceParams& params) override;

@@ -1,5 +1,6 @@
 #include "platform/sdl/DrawListPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/SoftwareBlend.h"
@@ -89,12 +90,9 @@ LoadedTexture DrawListPainter::TextureFor(const engine::DrawCommand& command, co
     bool whole = uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1;
     int width = static_cast<int>(target.w);
     int height = static_cast<int>(target.h);
-    if (!target_ || !whole || command.rotation != 0 || command.flipX || width <= 0 || height <= 0 ||
-        static_cast<int64_t>(width) * height > kMostScaledPixels)
-        return textures_.Get(command.texture);
-    engine::Vec2 size = textures_.SizeOf(command.texture);
-    if (size.x == static_cast<float>(width) && size.y == static_cast<float>(height)) return textures_.Get(command.texture);
-    return textures_.GetScaled(command.texture, width, height);
+    if (whole && command.rotation == 0 && !command.flipX && textures_.DrawsScaledCopy(command.texture, width, height))
+        return textures_.GetScaled(command.texture, width, height);
+    return textures_.Get(command.texture);
 }
 
 void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit& fit) {
@@ -163,15 +161,22 @@ void DrawListPainter::PaintRect(const engine::DrawCommand& command, const Fit& f
 void DrawListPainter::PaintText(const engine::DrawCommand& command, const Fit& fit) {
     int pixelSize = static_cast<int>(std::lround(command.fontSize * fit.scale));
     const engine::Color& c = command.color;
-    const TextTexture* line = text_.Render(command.text, pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255});
+    // A line being typed is rendered whole, once, and shown as far as it is typed: its glyphs sit
+    // where they would in the typed part rendered alone.
+    const bool typing = !command.typedLine.empty();
+    const TextTexture* line = text_.Render(typing ? command.typedLine : command.text, pixelSize,
+                                           {Channel(c.r), Channel(c.g), Channel(c.b), 255});
     if (!line) return;
+    const int shown = typing ? std::min(text_.PixelWidth(command.text, pixelSize), line->width) : line->width;
+    if (shown <= 0) return;
     engine::Rect box = fit.ToOutput(command.rect);
     // The rendered line is as tall as the face's height; it sits centred in the line box.
+    SDL_Rect source{0, 0, shown, line->height};
     SDL_Rect target{static_cast<int>(std::lround(box.x)),
-                    static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(line->height)) / 2)), line->width,
+                    static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(line->height)) / 2)), shown,
                     line->height};
     SDL_SetTextureAlphaMod(line->texture, Channel(c.a));
-    SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
+    SDL_RenderCopy(renderer_, line->texture, &source, &target);
 }
 
 }  // namespace platform::sdl

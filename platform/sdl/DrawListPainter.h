@@ -33,8 +33,6 @@ private:
     void PaintRect(const engine::DrawCommand& command, const Fit& fit);
     void PaintText(const engine::DrawCommand& command, const Fit& fit);
 
-    static constexpr int64_t kMostScaledPixels = 1280 * 1280;  // larger copies are not kept
-
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     TextureStore& textures_;

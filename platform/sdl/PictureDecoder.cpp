@@ -15,7 +15,7 @@ bool HasTransparency(const SDL_Surface& surface) {
 
 }  // namespace
 
-DecodedPicture DecodePicture(const std::filesystem::path& file) {
+DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int height) {
     DecodedPicture picture;
     SurfacePtr decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!decoded) {
@@ -25,6 +25,12 @@ DecodedPicture DecodePicture(const std::filesystem::path& file) {
     picture.opaque = !HasTransparency(*decoded);
     Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     picture.surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
+    decoded.reset();
+    if (picture.surface && width > 0 && height > 0 && (width != picture.surface->w || height != picture.surface->h)) {
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
+        if (scaled && SDL_SoftStretchLinear(picture.surface.get(), nullptr, scaled.get(), nullptr) != 0) scaled.reset();
+        picture.surface = std::move(scaled);
+    }
     if (!picture.surface) picture.error = SDL_GetError();
     return picture;
 }
@@ -40,12 +46,12 @@ PictureDecoder::~PictureDecoder() {
     worker_.join();
 }
 
-void PictureDecoder::Request(uint32_t key, std::filesystem::path file) {
+void PictureDecoder::Request(uint32_t key, std::filesystem::path file, int width, int height) {
     {
         std::lock_guard lock(mutex_);
         if (requested_.count(key)) return;
         requested_.insert(key);
-        queue_.emplace_back(key, std::move(file));
+        queue_.push_back({key, std::move(file), width, height});
     }
     changed_.notify_all();
 }
@@ -61,13 +67,13 @@ void PictureDecoder::Start() {
 DecodedPicture PictureDecoder::Take(uint32_t key) {
     std::unique_lock lock(mutex_);
     if (!requested_.count(key)) return {};
-    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& job) { return job.first == key; });
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
     if (queued != queue_.end()) {
-        std::filesystem::path file = std::move(queued->second);
+        Job job = std::move(*queued);
         queue_.erase(queued);
         requested_.erase(key);
         lock.unlock();
-        return DecodePicture(file);
+        return DecodePicture(job.file, job.width, job.height);
     }
     changed_.wait(lock, [&] { return done_.count(key) != 0; });
     DecodedPicture picture = std::move(done_.at(key));
@@ -81,12 +87,12 @@ void PictureDecoder::Work() {
     while (true) {
         changed_.wait(lock, [&] { return stopping_ || (started_ && !queue_.empty()); });
         if (stopping_) return;
-        auto [key, file] = std::move(queue_.front());
+        Job job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        DecodedPicture picture = DecodePicture(file);
+        DecodedPicture picture = DecodePicture(job.file, job.width, job.height);
         lock.lock();
-        done_.emplace(key, std::move(picture));
+        done_.emplace(job.key, std::move(picture));
         changed_.notify_all();
     }
 }

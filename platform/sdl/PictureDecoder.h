@@ -28,8 +28,9 @@ struct DecodedPicture {
     std::string error;                               // why it could not be decoded
 };
 
-// Decodes on the calling thread; safe on any thread.
-DecodedPicture DecodePicture(const std::filesystem::path& file);
+// Decodes on the calling thread, scaled to width x height pixels unless they are zero (as the
+// software renderer scales, so the pixels are those it would draw); safe on any thread.
+DecodedPicture DecodePicture(const std::filesystem::path& file, int width = 0, int height = 0);
 
 class PictureDecoder {
 public:
@@ -38,19 +39,27 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Starts decoding the file on the worker; `key` names the request.
-    void Request(uint32_t key, std::filesystem::path file);
+    // Starts decoding the file on the worker, scaled unless width and height are zero; `key`
+    // names the request.
+    void Request(uint32_t key, std::filesystem::path file, int width = 0, int height = 0);
     // Lets the worker decode what is asked for, in order.
     void Start();
     // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
     DecodedPicture Take(uint32_t key);
 
 private:
+    struct Job {
+        uint32_t key;
+        std::filesystem::path file;
+        int width;
+        int height;
+    };
+
     void Work();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::pair<uint32_t, std::filesystem::path>> queue_;
+    std::deque<Job> queue_;
     std::map<uint32_t, DecodedPicture> done_;
     std::set<uint32_t> requested_;  // every request not yet taken
     bool started_ = false;

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +36,18 @@ bool HasDisplay() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// Pictures come and go as megabyte pixel buffers. By default glibc raises its mapping threshold
+// each time such a buffer is freed, so later ones are carved from the heap and their pages stay
+// resident after they are freed; worker threads decoding them would each add a heap of their own.
+// A fixed threshold gives every buffer of a picture back to the system when it is freed, and one
+// heap serves every thread.
+void KeepPixelBuffersOffTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 SdlApp::Libraries::~Libraries() {
@@ -43,6 +59,7 @@ SdlApp::Libraries::~Libraries() {
 
 std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::filesystem::path& contentRoot,
                                      engine::IPrefs& prefs, engine::Log& log) {
+    KeepPixelBuffersOffTheHeap();
     std::unique_ptr<SdlApp> app(new SdlApp(options, log));
     SetHints(options.window.offscreen);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -102,6 +119,7 @@ void SdlApp::UpdateMapping() {
     const engine::Screen& screen = runtime_->screen();
     engine::Vec2 output = window_->OutputSize();
     mapping_.fit = Fit::Of({static_cast<float>(screen.width), static_cast<float>(screen.height)}, output);
+    if (window_->surface()) textures_->KeepScaledCopies(mapping_.fit.scale);
     if (SDL_Window* window = window_->window()) {
         int w = 0;
         int h = 0;

@@ -80,13 +80,18 @@ float TextCache::MeasureWidth(std::string_view utf8, float fontSize) {
     int pixelSize = PixelSize(fontSize);
     float scale = 1;
     if (!fonts_.FaceAt(0, pixelSize, scale) || fontSize <= 0) return FallbackWidth(utf8, fontSize);
+    return static_cast<float>(PixelWidth(utf8, pixelSize)) * fontSize / static_cast<float>(pixelSize);
+}
+
+int TextCache::PixelWidth(std::string_view utf8, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     std::string key = KeyOf(utf8, pixelSize);
     auto found = widths_.find(key);
     if (found == widths_.end()) {
         if (widths_.size() >= kMaxMeasuredWidths) widths_.clear();
         found = widths_.emplace(std::move(key), RunsWidth(fonts_.Runs(utf8), pixelSize)).first;
     }
-    return static_cast<float>(found->second) * fontSize / static_cast<float>(pixelSize);
+    return found->second;
 }
 
 float TextCache::LineHeight(float fontSize) {

@@ -39,6 +39,8 @@ public:
     const std::optional<FontFace>& face() const { return fonts_.main(); }
 
     float MeasureWidth(std::string_view utf8, float fontSize) override;
+    // The width in pixels of the text rendered at a pixel size; 0 without a face.
+    int PixelWidth(std::string_view utf8, int pixelSize);
     float LineHeight(float fontSize) override;
 
     // One line rendered at a pixel size in an opaque colour (fade it with the texture's alpha);

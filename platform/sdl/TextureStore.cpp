@@ -23,22 +23,19 @@ TextureStore::~TextureStore() {
 engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file) {
     auto size = ReadPictureSize(file);
     if (!size) return {0, 0, 0, "neither a PNG nor a JPEG picture"};
-    entries_.push_back({file, size->width, size->height, {}, {}, false});
+    entries_.push_back({file, size->width, size->height, {}, {}, false, {}});
     return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height, {}};
 }
 
-bool TextureStore::Decode(engine::TextureId id) {
+DecodedPicture TextureStore::TakeAhead(engine::TextureId id) {
     Entry& entry = entries_[id];
-    DecodedPicture picture;
-    if (entry.askedAheadFrame >= 0) {  // its memory is already counted
-        picture = decoder_.Take(id);
-        entry.askedAheadFrame = -1;
-        residentBytes_ -= BytesOf(entry.width, entry.height);
-        ++decodedAhead_;
-    } else {
-        MakeRoom(BytesOf(entry.width, entry.height));
-        picture = DecodePicture(entry.file);
-    }
+    DecodedPicture picture = decoder_.Take(id);
+    residentBytes_ -= BytesOf(entry.ahead.width, entry.ahead.height);
+    entry.ahead = {};
+    return picture;
+}
+
+SDL_Texture* TextureStore::Upload(Entry& entry, const DecodedPicture& picture) {
     SDL_Surface* pixels = picture.surface.get();
     SDL_Texture* texture = pixels ? SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h)
                                   : nullptr;
@@ -49,37 +46,75 @@ bool TextureStore::Decode(engine::TextureId id) {
     if (!texture) {
         log_.Error("Cannot decode the picture \"" + entry.file.string() + "\": " + (pixels ? SDL_GetError() : picture.error));
         entry.failed = true;
-        return false;
     }
+    return texture;
+}
+
+bool TextureStore::Decode(engine::TextureId id) {
+    Entry& entry = entries_[id];
+    DecodedPicture picture;
+    if (entry.aheadAtFullSize()) {
+        picture = TakeAhead(id);
+        ++decodedAhead_;
+    } else {
+        MakeRoom(BytesOf(entry.width, entry.height));
+        picture = DecodePicture(entry.file);
+    }
+    SDL_Texture* texture = Upload(entry, picture);
+    if (!texture) return false;
     entry.full = {{texture, picture.opaque}, entry.width, entry.height, frame_};
     residentBytes_ += BytesOf(entry.width, entry.height);
     ++decodes_;
     return true;
 }
 
-void TextureStore::DecodeAhead(engine::TextureId id) {
+bool TextureStore::DrawsScaledCopy(engine::TextureId id, int width, int height) const {
+    if (copyScale_ <= 0 || width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMostScaledPixels) return false;
+    engine::Vec2 size = SizeOf(id);
+    return size.x != static_cast<float>(width) || size.y != static_cast<float>(height);
+}
+
+void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
     if (id == 0 || id >= entries_.size()) return;
     Entry& entry = entries_[id];
-    if (entry.full.loaded.texture || entry.failed || entry.askedAheadFrame >= 0) return;
-    size_t bytes = BytesOf(entry.width, entry.height);
+    int width = entry.width;
+    int height = entry.height;
+    if (drawnSize.x > 0 && drawnSize.y > 0) {
+        int drawnWidth = static_cast<int>(drawnSize.x * copyScale_);
+        int drawnHeight = static_cast<int>(drawnSize.y * copyScale_);
+        if (DrawsScaledCopy(id, drawnWidth, drawnHeight)) {
+            width = drawnWidth;
+            height = drawnHeight;
+        }
+    }
+    bool scaled = width != entry.width || height != entry.height;
+    const Resident& kept = scaled ? entry.scaled : entry.full;
+    if ((kept.loaded.texture && kept.width == width && kept.height == height) || entry.failed || entry.ahead.pending()) return;
+    size_t bytes = BytesOf(width, height);
     // What is already on its way stays: it was asked for because it comes.
     if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false)) return;
     residentBytes_ += bytes;
-    entry.askedAheadFrame = frame_;
-    decoder_.Request(id, entry.file);
+    entry.ahead = {frame_, width, height};
+    decoder_.Request(id, entry.file, scaled ? width : 0, scaled ? height : 0);
 }
 
-void TextureStore::DropAhead(engine::TextureId id) {
-    Entry& entry = entries_[id];
-    decoder_.Take(id);
-    entry.askedAheadFrame = -1;
-    residentBytes_ -= BytesOf(entry.width, entry.height);
-}
+void TextureStore::DropAhead(engine::TextureId id) { TakeAhead(id); }
 
 bool TextureStore::Scale(Entry& entry, int width, int height) {
     Drop(entry.scaled);
+    auto id = static_cast<engine::TextureId>(&entry - entries_.data());
+    if (entry.ahead.pending() && entry.ahead.width == width && entry.ahead.height == height) {
+        DecodedPicture picture = TakeAhead(id);
+        ++decodedAhead_;
+        SDL_Texture* texture = Upload(entry, picture);
+        if (!texture) return false;
+        entry.scaled = {{texture, picture.opaque}, width, height, frame_};
+        residentBytes_ += BytesOf(width, height);
+        ++decodes_;
+        return true;
+    }
     MakeRoom(BytesOf(width, height));
-    if (!entry.full.loaded.texture && !Decode(static_cast<engine::TextureId>(&entry - entries_.data()))) return false;
+    if (!entry.full.loaded.texture && !Decode(id)) return false;
     entry.full.lastDrawnFrame = frame_;  // kept while it is scaled
     SDL_Texture* full = entry.full.loaded.texture;
     Uint32 format = 0;
@@ -140,8 +175,8 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
         for (Resident* kept : {&entry.full, &entry.scaled})
             if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
         // One still decoding is waited for; hints are a few frames old by then, so done.
-        if (aheadToo && entry.askedAheadFrame >= 0 && entry.askedAheadFrame < keepSince)
-            candidates.push_back({entry.askedAheadFrame, nullptr, static_cast<engine::TextureId>(id)});
+        if (aheadToo && entry.ahead.pending() && entry.ahead.askedFrame < keepSince)
+            candidates.push_back({entry.ahead.askedFrame, nullptr, static_cast<engine::TextureId>(id)});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
     for (const Candidate& candidate : candidates) {

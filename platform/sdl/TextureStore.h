@@ -11,6 +11,8 @@
 // smaller than it is (an album tile) can be kept scaled down to the size it is drawn at, made
 // once by the renderer's own scaling, so drawing it is a plain copy; those copies count
 // toward the budget too, and the full-size picture, no longer drawn, ages out like any other.
+// A picture known to come at such a size is decoded ahead straight to it, and its full size is
+// never kept.
 #pragma once
 
 #include <SDL.h>
@@ -41,8 +43,14 @@ public:
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
     void SetMemoryBudget(size_t bytes) override { budget_ = bytes; }
     // Starts decoding the picture on the worker when it is not resident and fits in the budget
-    // without dropping what the last frames drew; its memory counts from now on.
-    void DecodeAhead(engine::TextureId id) override;
+    // without dropping what the last frames drew; its memory counts from now on. With scaled
+    // copies kept, one drawn at another size is decoded to that size.
+    void DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) override;
+    // Pictures drawn at another size are drawn from copies scaled to the pixels they cover (a
+    // software target); `pixelsPerCanvasUnit` turns a size asked for ahead into those pixels.
+    void KeepScaledCopies(float pixelsPerCanvasUnit) { copyScale_ = pixelsPerCanvasUnit; }
+    // Whether a picture drawn at width x height pixels is drawn from a scaled copy.
+    bool DrawsScaledCopy(engine::TextureId id, int width, int height) const;
     // Lets the worker start on what is asked for ahead (until then a picture drawn is decoded
     // when drawn, as without the hint).
     void StartDecodingAhead() { decoder_.Start(); }
@@ -76,6 +84,13 @@ private:
         int height = 0;
         int64_t lastDrawnFrame = -1;
     };
+    // A picture being decoded ahead, at its own size or scaled.
+    struct Ahead {
+        int64_t askedFrame = -1;  // -1: none
+        int width = 0;
+        int height = 0;
+        bool pending() const { return askedFrame >= 0; }
+    };
     struct Entry {
         std::filesystem::path file;
         int width = 0;
@@ -83,12 +98,19 @@ private:
         Resident full;
         Resident scaled;
         bool failed = false;
-        int64_t askedAheadFrame = -1;  // while decoding ahead: the frame it was asked for
+        Ahead ahead;
+        bool aheadAtFullSize() const { return ahead.pending() && ahead.width == width && ahead.height == height; }
     };
 
     static constexpr int64_t kAheadKeepsFrames = 2;  // decoding ahead never drops what these last frames drew
 
+    static constexpr int64_t kMostScaledPixels = 1280 * 1280;  // larger copies are not kept
+
     bool Decode(engine::TextureId id);
+    // The decoded picture made into a texture (nullptr, logged, when it cannot be).
+    SDL_Texture* Upload(Entry& entry, const DecodedPicture& picture);
+    // Takes the picture decoded ahead; its memory, counted since the hint, is handed over.
+    DecodedPicture TakeAhead(engine::TextureId id);
     // Forgets a picture decoded ahead and never drawn.
     void DropAhead(engine::TextureId id);
     bool Scale(Entry& entry, int width, int height);
@@ -106,6 +128,7 @@ private:
     size_t decodes_ = 0;
     size_t decodedAhead_ = 0;
     int64_t frame_ = 0;
+    float copyScale_ = 0;  // 0: no scaled copies
     PictureDecoder decoder_;  // last: its worker stops before the entries go
 };
 

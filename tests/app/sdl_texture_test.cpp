@@ -147,7 +147,7 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     constexpr size_t kPicture = 32 * 32 * 4;
     Store().SetMemoryBudget(2 * kPicture);
     Store().StartDecodingAhead();
-    Store().DecodeAhead(ids[0]);
+    Store().DecodeAhead(ids[0], {});
     EXPECT_EQ(Store().residentBytes(), kPicture);
     platform::sdl::LoadedTexture drawn = Store().Get(ids[0]);  // waits for the worker when it is still decoding
     ASSERT_TRUE(drawn.texture);
@@ -158,13 +158,13 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     Store().EndFrame();
 
     // A hint never drops what the last frames drew: it is let go.
-    Store().DecodeAhead(ids[2]);
+    Store().DecodeAhead(ids[2], {});
     EXPECT_EQ(Store().residentBytes(), 2 * kPicture);
     for (int i = 0; i < 3; ++i) {
         Store().Get(ids[1]);
         Store().EndFrame();
     }
-    Store().DecodeAhead(ids[2]);  // now the picture drawn longest ago makes room
+    Store().DecodeAhead(ids[2], {});  // now the picture drawn longest ago makes room
     EXPECT_EQ(Store().residentBytes(), 2 * kPicture);
     EXPECT_TRUE(Store().Get(ids[2]).texture);
     EXPECT_EQ(Store().decodedAheadCount(), 2u);
@@ -174,11 +174,57 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     Store().EndFrame();
     Store().EndFrame();
     Store().EndFrame();
-    Store().DecodeAhead(ids[0]);
+    Store().DecodeAhead(ids[0], {});
     for (int i = 0; i < 3; ++i) Store().EndFrame();
     Store().Get(ids[1]);
     Store().Get(ids[2]);
     EXPECT_LE(Store().residentBytes(), 2 * kPicture);
+}
+
+// Pixels of the texture drawn unblended at the top-left corner of the software target.
+std::vector<Uint32> DrawnPixels(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h) {
+    SDL_Rect area{0, 0, w, h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, nullptr, &area);
+    std::vector<Uint32> pixels(static_cast<size_t>(w * h));
+    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    return pixels;
+}
+
+TEST_F(Textures, APictureAskedForAheadAtAnotherSizeIsDecodedToItWithTheRenderersOwnScaling) {
+    // A pattern that linear scaling cannot get right by chance, opaque and with alpha.
+    for (bool transparent : {false, true}) {
+        auto file = folder_ / (transparent ? "clear.png" : "opaque.png");
+        SDL_Surface* pattern = SDL_CreateRGBSurfaceWithFormat(0, 60, 44, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<Uint32*>(pattern->pixels);
+        for (int i = 0; i < 60 * 44; ++i)
+            pixels[i] = static_cast<Uint32>(i * 7 % 256) << 24 | static_cast<Uint32>(i * 37 % 256) << 16 |
+                        static_cast<Uint32>(i * 11 % 256) << 8 | static_cast<Uint32>(i % 256);
+        SDL_Surface* saved = transparent ? pattern : SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_RGB24, 0);
+        IMG_SavePNG(saved, file.c_str());
+        if (saved != pattern) SDL_FreeSurface(saved);
+        SDL_FreeSurface(pattern);
+        store_.reset();
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game draws
+        Store().KeepScaledCopies(0.5f);
+        auto ahead = Store().LoadTexture(file);
+        auto drawn = Store().LoadTexture(file);
+        ASSERT_TRUE(Store().DrawsScaledCopy(ahead.id, 23, 17));
+        EXPECT_FALSE(Store().DrawsScaledCopy(ahead.id, 60, 44)) << "its own size";
+        Store().StartDecodingAhead();
+        Store().DecodeAhead(ahead.id, {46, 34});  // canvas units: 23 x 17 pixels
+        EXPECT_EQ(Store().residentBytes(), 23u * 17 * 4) << "the full size is never kept";
+        platform::sdl::LoadedTexture fromAhead = Store().GetScaled(ahead.id, 23, 17);
+        ASSERT_TRUE(fromAhead.texture);
+        EXPECT_EQ(fromAhead.opaque, !transparent);
+        EXPECT_EQ(Store().decodedAheadCount(), 1u);
+        EXPECT_EQ(Store().residentBytes(), 23u * 17 * 4);
+        platform::sdl::LoadedTexture byRenderer = Store().GetScaled(drawn.id, 23, 17);
+        ASSERT_TRUE(byRenderer.texture);
+        EXPECT_EQ(DrawnPixels(renderer_, fromAhead.texture, 23, 17), DrawnPixels(renderer_, byRenderer.texture, 23, 17))
+            << (transparent ? "with alpha" : "opaque");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
 TEST_F(Textures, APictureThatCannotBeDecodedAheadIsReportedWhenDrawn) {
@@ -190,10 +236,10 @@ TEST_F(Textures, APictureThatCannotBeDecodedAheadIsReportedWhenDrawn) {
         errors += line.find("Cannot decode the picture \"" + file.string() + "\"") != std::string::npos;
     });
     auto cut = Store().LoadTexture(file);
-    Store().DecodeAhead(cut.id);
+    Store().DecodeAhead(cut.id, {});
     EXPECT_FALSE(Store().Get(cut.id).texture);
     EXPECT_FALSE(Store().Get(cut.id).texture);
-    Store().DecodeAhead(cut.id);
+    Store().DecodeAhead(cut.id, {});
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(Store().residentBytes(), 0u);
 }

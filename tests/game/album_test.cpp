@@ -190,6 +190,22 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
     EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
 }
 
+TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSize) {
+    for (int picture : {1, 7}) t.prefs.SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
+    Open(Record(0, 0, 0));
+    const auto& asked = t.app.platform().decodedAhead;
+    const auto& sizes = t.app.platform().decodedAheadSizes;
+    const Names beforeOpening = asked;  // the first page
+    Press("AlbumBtn");                  // then the page after the one that shows
+    const auto& titles = Page<game::PicturePage>(1).StoryPictureTitle_list;
+    EXPECT_EQ(beforeOpening, Names{titles[1].title});
+    ASSERT_EQ(asked, (Names{titles[1].title, titles[7].title}));
+    for (engine::Vec2 size : sizes) {
+        EXPECT_EQ(size.x, 180);
+        EXPECT_EQ(size.y, 320);
+    }
+}
+
 TEST_F(AlbumTest, PictureDetailFramesThePictureAndTheFullViewHidesTheBanner) {
     t.prefs.SetInt("Picture_0_Status", 1);
     Open(Record(0, 0, 0));
