@@ -57,7 +57,7 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
 
 }  // namespace
 
-void BuildNameScene(engine::Runtime& runtime) {
+void BuildNameScene(engine::Runtime& runtime, const GameSettings&) {
     engine::Runtime::BuildScope scope(runtime);
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kBlush);
     ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",

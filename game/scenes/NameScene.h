@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/Runtime.h"
-#include "game/SceneNames.h"
+#include "game/settings/GameSettings.h"
 
 namespace game {
 
-void BuildNameScene(engine::Runtime& runtime);
+void BuildNameScene(engine::Runtime& runtime, const GameSettings& settings);
 
 }  // namespace game

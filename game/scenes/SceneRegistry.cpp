@@ -1,15 +1,11 @@
 #include "game/scenes/SceneRegistry.h"
 
-#include <string_view>
-
-#include "game/scenes/EndScene.h"
-#include "game/scenes/MainScene.h"
-#include "game/scenes/NameScene.h"
-#include "game/scenes/SplashScene.h"
-#include "game/scenes/StoryScene.h"
-#include "game/scenes/TitleScene.h"
-
 namespace game {
+
+// Each row of the scene table names its builder; a row whose builder is not defined does not link.
+#define BUNNYTAP_SCENE_BUILDER(Name, text) void Build##Name##Scene(engine::Runtime&, const GameSettings&);
+BUNNYTAP_SCENES(BUNNYTAP_SCENE_BUILDER)
+#undef BUNNYTAP_SCENE_BUILDER
 
 namespace {
 
@@ -18,24 +14,9 @@ struct SceneEntry {
     void (*build)(engine::Runtime&, const GameSettings&);
 };
 
-// One row per scene, in the order of kAllScenes: a scene added to the name table without a
-// builder here (or the other way round) does not compile.
-constexpr SceneEntry kSceneTable[] = {
-    {kSplashScene, [](engine::Runtime& r, const GameSettings&) { BuildSplashScene(r); }},
-    {kTitleScene, BuildTitleScene},
-    {kNameScene, [](engine::Runtime& r, const GameSettings&) { BuildNameScene(r); }},
-    {kStoryScene, BuildStoryScene},
-    {kMainScene, BuildMainScene},
-    {kEndScene, BuildEndScene},
-};
-
-constexpr bool TableMatchesTheNames() {
-    if (std::size(kSceneTable) != kAllScenes.size()) return false;
-    for (size_t i = 0; i < kAllScenes.size(); ++i)
-        if (std::string_view(kSceneTable[i].name) != kAllScenes[i]) return false;
-    return true;
-}
-static_assert(TableMatchesTheNames(), "every scene of kAllScenes needs its row, in the same order");
+#define BUNNYTAP_SCENE_ENTRY(Name, text) {k##Name##Scene, Build##Name##Scene},
+constexpr SceneEntry kSceneTable[] = {BUNNYTAP_SCENES(BUNNYTAP_SCENE_ENTRY)};
+#undef BUNNYTAP_SCENE_ENTRY
 
 }  // namespace
 

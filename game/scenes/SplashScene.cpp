@@ -74,7 +74,7 @@ void BuildEggs(engine::Runtime& runtime, engine::GameObject& canvas) {
 
 }  // namespace
 
-void BuildSplashScene(engine::Runtime& runtime) {
+void BuildSplashScene(engine::Runtime& runtime, const GameSettings&) {
     engine::Runtime::BuildScope scope(runtime);
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kCream);
     camera.gameObject().AddComponent<fix_camera>().camera = &camera;

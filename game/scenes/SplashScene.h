@@ -3,9 +3,10 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/settings/GameSettings.h"
 
 namespace game {
 
-void BuildSplashScene(engine::Runtime& runtime);
+void BuildSplashScene(engine::Runtime& runtime, const GameSettings& settings);
 
 }  // namespace game
