@@ -7,61 +7,50 @@
 
 #include "engine/ui/Text.h"
 #include "tests/game/flow_fixture.h"
+#include "tests/game/playthrough_driver.h"
 
 namespace {
 
 using flow_fixture::Flow;
 
-// The main scene's continue button sits here; anywhere else on the screen a press there is a
-// tap, in the main scene and in the story alike.
-constexpr engine::Vec2 kTapPoint{360, 390};
 constexpr const char* kPlayer = "\"小明\" \\ 🐰";
 constexpr const char* kPet = " 湯 圓 ";
+constexpr int kMostSteps = 200000;
 
+// The game played by the shared whole-game player, with the names it types and the speaker
+// plates the story shows.
 struct Game : Flow {
     Game() : Flow("") {}
 
-    void Name(const char* player, const char* pet) {
-        ASSERT_TRUE(app().RunUntilScene("Name", 600));
-        app().RunFrames(40);
-        for (auto [input, typed] : {std::pair{"PlayerName_Input", player}, std::pair{"PetName_Input", pet}}) {
-            ASSERT_TRUE(Press(input));
-            app().Type(typed);
-            app().Frame();
-        }
-        ASSERT_TRUE(Press("Confirm_Btn"));
-    }
-    void Start() {
-        ASSERT_TRUE(app().RunUntilScene("Logo", 600));
-        app().RunFrames(60);
-        ASSERT_TRUE(Press("Player_Btn"));
-    }
-    // Taps through the story and the main scene until the ending; records the speaker names shown.
-    void PlayToTheEnding(std::set<std::string>& speakers) {
-        for (int taps = 0; scene() != "End" && taps < 40000; ++taps) {
-            app().Tap(kTapPoint);
+    playthrough::Driver<platform::headless::HeadlessApp> player{app()};
+    std::set<std::string> speakers;
+
+    // Plays until that scene is active; false when it has not come within that many steps.
+    bool PlayUntil(const std::string& target, int most = kMostSteps) {
+        for (int step = 0; step < most && scene() != target; ++step) {
+            player.Step();
             if (scene() == "Story")
                 if (auto* name = runtime().Find("Name")) speakers.insert(name->GetComponent<engine::Text>()->text);
         }
+        return scene() == target;
+    }
+    void Names(const char* playerName, const char* petName) {
+        player.playerName = playerName;
+        player.petName = petName;
     }
     nlohmann::json Stored() { return nlohmann::json::parse(prefs().GetString("PlayerData")); }
 };
 
 TEST(WholeGame, FromTheSplashThroughEveryEpisodeToTheEndingAndANewGame) {
     Game g;
-    g.Start();
-    g.Name(kPlayer, kPet);
-    ASSERT_TRUE(g.app().RunUntilScene("Story", 120));
-    std::set<std::string> speakers;
-    for (int taps = 0; g.scene() != "Main" && taps < 400; ++taps) g.app().Tap(kTapPoint);
-    ASSERT_EQ(g.scene(), "Main") << "the prologue has ended";
+    g.Names(kPlayer, kPet);
+    ASSERT_TRUE(g.PlayUntil("Main")) << "the prologue has ended";
     g.app().RunFrames(40);
     ASSERT_TRUE(g.Press("DiaryBtn"));
     EXPECT_EQ(g.Object("Title_txt").GetComponent<engine::Text>()->text, kPlayer) << "the diary names the player";
     ASSERT_TRUE(g.Press("DiaryPage_Close"));
-    g.PlayToTheEnding(speakers);
-    ASSERT_EQ(g.scene(), "End");
-    EXPECT_TRUE(speakers.contains(std::string("【") + kPlayer + "】")) << "the player's name as typed";
+    ASSERT_TRUE(g.PlayUntil("End"));
+    EXPECT_TRUE(g.speakers.contains(std::string("【") + kPlayer + "】")) << "the player's name as typed";
     EXPECT_EQ(g.Stored()["StoryIndex"], 23);
     for (int i = 0; i < 28; ++i) EXPECT_EQ(g.prefs().GetInt("Diary_Status_" + std::to_string(i)), 1) << i;
     // The episodes alone fill the album's eight pages of six, before the ending unlocks anything.
@@ -73,9 +62,8 @@ TEST(WholeGame, FromTheSplashThroughEveryEpisodeToTheEndingAndANewGame) {
     g.app().RunFrames(60);
     EXPECT_TRUE(g.Active("Rabbit_Btn"));
 
-    ASSERT_TRUE(g.Press("Player_Btn"));
-    g.Name("Ann", "Bun");
-    ASSERT_TRUE(g.app().RunUntilScene("Story", 120)) << "a new game starts with the prologue";
+    g.Names("Ann", "Bun");
+    ASSERT_TRUE(g.PlayUntil("Story", 5000)) << "a new game starts with the prologue";
     EXPECT_EQ(g.Stored()["PlayerName"], "Ann");
     EXPECT_EQ(g.Stored()["IsAllEnd"], 1);
 }
@@ -89,11 +77,8 @@ TEST(WholeGame, StartingAgainResumesByFirstStatus) {
         testing_support::TestApp t;
         {
             Game first;
-            first.Start();
-            first.Name("Ann", "Bun");
-            ASSERT_TRUE(first.app().RunUntilScene("Story", 120));
-            for (int taps = 0; c.firstStatus == 2 && first.scene() != "Main" && taps < 400; ++taps)
-                first.app().Tap(kTapPoint);
+            first.Names("Ann", "Bun");
+            ASSERT_TRUE(first.PlayUntil(c.resumed, 5000));
             ASSERT_EQ(first.Stored()["FirstStatus"], c.firstStatus);
             // The game is left here; the next run starts on the same store.
             t.prefs.SetString("PlayerData", first.prefs().GetString("PlayerData"));

@@ -1,5 +1,5 @@
 // A player who goes through the whole game on the headless backend: the splash, the title, the
-// naming with Chinese names, every story (tapping through the lines), the main scene (tapping,
+// naming (Chinese names unless told others), every story (tapping through the lines), the main scene (tapping,
 // turbo boosts through rewarded videos, the continue button, any message box), the ending and the
 // title after it. Step() looks at the active scene and does one thing a player would, so a run
 // can start from any stored progress, as it does after a crash. It plays any backend whose app
@@ -27,6 +27,9 @@ class Driver {
 public:
     explicit Driver(App& app) : app_(app) {}
 
+    // The names typed at the naming screen.
+    std::string playerName = kPlayerName;
+    std::string petName = kPetName;
     // Called with the scene name each time a new scene has become active.
     std::function<void(const std::string& scene)> onScene;
     int completionNotices = 0;  // times the completion notice came up
@@ -68,11 +71,11 @@ private:
     }
 
     void Naming() {
-        for (const auto& [field, name] : {std::pair{"PlayerName_Input", kPlayerName}, {"PetName_Input", kPetName}}) {
+        for (const auto& [field, name] : {std::pair{"PlayerName_Input", &playerName}, {"PetName_Input", &petName}}) {
             engine::GameObject* object = Visible(field);
             auto* input = object ? object->GetComponent<engine::InputField>() : nullptr;
             if (input && input->text.empty() && Press(field)) {
-                app_.Type(name);
+                app_.Type(*name);
                 app_.Frame();
                 return;
             }
