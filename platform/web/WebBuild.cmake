@@ -30,36 +30,26 @@ target_link_libraries(bt_script PUBLIC bt_headless bt_prefs bt_engine)
 add_subdirectory(platform/web)
 
 # Tests under node (without its fetch, which this emscripten's loader mistakes for a browser's),
-# on the real file system. The test files that use the SQLite store, and the tests that start
-# threads (named *Thread*), are left to the desktop build: this build has one thread.
+# on the real file system. Each layer's test files are taken from its folder alone: those that
+# need the SQLite store live in its sqlite/ folder, for the desktop build. A test that needs what
+# this build lacks (threads, the desktop's floating point) says so (tests/support/BuildNeeds.h)
+# and is skipped here.
 enable_testing()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-function(bunnytap_web_tests name filter)
-  set(sources "")
-  foreach(source ${ARGN})
-    file(READ ${source} text)
-    if(NOT text MATCHES "SqlitePrefs|sqlite3\\.h")
-      list(APPEND sources ${source})
-    endif()
-  endforeach()
+function(bunnytap_web_tests name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE bt_script bt_game bt_prefs bt_headless bt_engine gtest gtest_main gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE BUNNYTAP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BUNNYTAP_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
-  add_test(NAME web_${name} COMMAND node --no-experimental-fetch ${CMAKE_CURRENT_BINARY_DIR}/${name}.js --gtest_filter=${filter})
+  add_test(NAME web_${name} COMMAND node --no-experimental-fetch ${CMAKE_CURRENT_BINARY_DIR}/${name}.js)
 endfunction()
-file(GLOB engine_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
-file(GLOB game_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
-file(GLOB script_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/app/script/*.cpp)
-bunnytap_web_tests(engine_tests "-*Thread*" ${engine_test_sources})
-# Local time here follows the JavaScript host's time zone, whatever TZ says. The determinism
-# replay's kept hash is the desktop build's; this build's own floating point draws other bits.
-bunnytap_web_tests(game_tests "-*Thread*:ProgressTest.DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime:Determinism.*"
-  ${game_test_sources})
-bunnytap_web_tests(script_tests "*" ${script_test_sources})
+bunnytap_web_tests(engine_tests ${CMAKE_SOURCE_DIR}/tests/engine)
+bunnytap_web_tests(game_tests ${CMAKE_SOURCE_DIR}/tests/game)
+bunnytap_web_tests(script_tests ${CMAKE_SOURCE_DIR}/tests/app/script)
 
 # The program and its page, gathered in site/: a static web server serves that folder as it is.
 set(BUNNYTAP_WEB_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc:3" CACHE STRING
@@ -99,6 +89,5 @@ add_custom_target(web_site ALL
     ${pack_dir} ${CMAKE_BINARY_DIR}/font.woff2 ${CMAKE_SOURCE_DIR}/content/Image/Anim/Idle.png ${site}
   DEPENDS bunnytap ${pack_dir}/content-1.pack ${CMAKE_BINARY_DIR}/font.woff2 ${page_files} ${web_scripts}/finish_site.py
   COMMENT "Gathering the page in ${site}")
-file(GLOB web_backend_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/backend/*.cpp)
-bunnytap_web_tests(web_backend_tests "*" ${web_backend_test_sources})
+bunnytap_web_tests(web_backend_tests ${CMAKE_SOURCE_DIR}/tests/web/backend)
 target_link_libraries(web_backend_tests PRIVATE bt_web)

@@ -5,6 +5,7 @@
 
 #include "engine/EngineLogItems.h"
 #include "engine/Event.h"
+#include "tests/support/BuildNeeds.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestApp.h"
 
@@ -81,6 +82,7 @@ TEST_F(ResourcesTest, PicturesThatDoNotDecodeOrAreTooLargeAreRefusedWithTheirRea
 }
 
 TEST(LogTest, HandlersSeeEveryLineFromManyThreads) {
+    BUNNYTAP_NEEDS(threads);
     engine::Log log;
     std::vector<std::string> lines;
     log.AddHandler([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "game/diagnostics/Log_Quorl.h"
+#include "tests/support/BuildNeeds.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(ConsoleTest, ReadoutOnlyWhileShownFirstAtOnceThenEveryHalfSecond) {
 }
 
 TEST_F(ConsoleTest, CollectsEveryThreadsLinesAndClears) {
+    BUNNYTAP_NEEDS(threads);
     t.runtime().log().Debug("寵物：兔兔");
     std::vector<std::thread> writers;
     for (int w = 0; w < 4; ++w)

@@ -10,6 +10,7 @@
 
 #include "game/GameApp.h"
 #include "tests/game/playthrough_driver.h"
+#include "tests/support/BuildNeeds.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -80,6 +81,7 @@ Replay PlayWholeGame() {
 }
 
 TEST(Determinism, TheWholeGamePlayedTwiceDrawsTheSameFramesAndStoresTheSame) {
+    BUNNYTAP_NEEDS(desktopFloatingPoint);
     const Replay first = PlayWholeGame();
     const Replay second = PlayWholeGame();
     EXPECT_EQ(first.steps, second.steps);

@@ -10,6 +10,7 @@
 #include "game/progress/ProgressTables.h"
 #include "game/progress/SingletonObject.h"
 #include "game/scenes/PersistentRoot.h"
+#include "tests/support/BuildNeeds.h"
 #include "tests/support/TestApp.h"
 
 namespace game {
@@ -212,6 +213,7 @@ private:
 };
 
 TEST_F(ProgressTest, DateStampsCountTheLocalOffsetsAtTheEpochAndAtTheTime) {
+    BUNNYTAP_NEEDS(timeZoneFromTz);
     struct Case {
         const char* zone;
         std::time_t time;

@@ -4,7 +4,7 @@
 #include "app/script/Dumps.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
-#include "../AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 

@@ -2,17 +2,14 @@
 // second, at scene changes, when going away and at the end; none per tap), a restart, a kill, and a stored value
 // that cannot be read.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 #include "game/LogItems.h"
 #include "game/play/PlayStats.h"
 #include "game/play/StatsPage.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "tests/game/main_scene_fixture.h"
+#include "tests/support/KillAfterReports.h"
 #include "tests/support/TempDirectory.h"
 
 namespace main_scene {
@@ -116,13 +113,7 @@ TEST(PlayStatsJson, ReadsWhatItWritesAndRejectsWhatIsNoCount) {
 TEST(PlayStatsKill, AKillLosesAtMostTheLastSecondOfStatistics) {
     testing_support::TempDirectory folder;
     const auto file = folder / "prefs.sqlite3";
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        FILE* reports = fdopen(pipeEnds[1], "w");
+    const auto player = testing_support::KillAfterReports(180, 0, [&](const auto& report) {
         engine::Log log;
         auto store = platform::prefs::SqlitePrefs::Open(file, log);
         if (!store) _exit(2);
@@ -133,20 +124,11 @@ TEST(PlayStatsKill, AKillLosesAtMostTheLastSecondOfStatistics) {
         for (int tap = 0; tap < 250; ++tap) {  // below the first threshold of 300
             app.Tap({360, 900});
             app.Frame();
-            std::fprintf(reports, "%d\n", tap + 1);
-            std::fflush(reports);
+            report(tap + 1);
         }
         _exit(0);
-    }
-    close(pipeEnds[1]);
-    FILE* lines = fdopen(pipeEnds[0], "r");
-    int taps = 0;
-    while (taps < 180 && std::fscanf(lines, "%d", &taps) == 1) {
-    }
-    kill(child, SIGKILL);
-    std::fclose(lines);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    });
+    const int64_t taps = player.lastReported;
 
     engine::Log log;
     auto store = platform::prefs::SqlitePrefs::Open(file, log);
