@@ -68,6 +68,16 @@ public:
         if (!cached) cached = FindObjectOfType<T>();
         return static_cast<T*>(cached);
     }
+    // The one component of type T (FindInstance), or, while there is none, a new one on a new
+    // persistent object of that name, woken once it is made.
+    template <class T>
+    T& EnsurePersistent(std::string objectName) {
+        if (T* found = FindInstance<T>()) return *found;
+        BuildScope scope(*this);
+        GameObject& object = CreateObject(std::move(objectName));
+        DontDestroyOnLoad(object);
+        return object.AddComponent<T>();
+    }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;

@@ -150,13 +150,7 @@ void PlayStats::OnDestroy() {
     Save();
 }
 
-PlayStats& EnsurePlayStats(engine::Runtime& runtime) {
-    if (PlayStats* stats = FindPlayStats(runtime)) return *stats;
-    engine::Runtime::BuildScope scope(runtime);
-    auto& object = runtime.CreateObject(kObjectName);
-    runtime.DontDestroyOnLoad(object);
-    return object.AddComponent<PlayStats>();
-}
+PlayStats& EnsurePlayStats(engine::Runtime& runtime) { return runtime.EnsurePersistent<PlayStats>(kObjectName); }
 
 PlayStats* FindPlayStats(engine::Runtime& runtime) { return runtime.FindInstance<PlayStats>(); }
 

@@ -139,11 +139,7 @@ void SaveImporter::ApplyPending() {
 }
 
 SaveImporter& EnsureSaveImporter(engine::Runtime& runtime) {
-    if (auto* importer = runtime.FindInstance<SaveImporter>()) return *importer;
-    engine::Runtime::BuildScope scope(runtime);
-    auto& object = runtime.CreateObject("SaveImporter");
-    runtime.DontDestroyOnLoad(object);
-    return object.AddComponent<SaveImporter>();
+    return runtime.EnsurePersistent<SaveImporter>("SaveImporter");
 }
 
 }  // namespace game

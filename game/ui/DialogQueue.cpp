@@ -2,13 +2,7 @@
 
 namespace game {
 
-DialogQueue& EnsureDialogQueue(engine::Runtime& runtime) {
-    if (auto* queue = runtime.FindInstance<DialogQueue>()) return *queue;
-    engine::Runtime::BuildScope scope(runtime);
-    auto& object = runtime.CreateObject("DialogQueue");
-    runtime.DontDestroyOnLoad(object);
-    return object.AddComponent<DialogQueue>();
-}
+DialogQueue& EnsureDialogQueue(engine::Runtime& runtime) { return runtime.EnsurePersistent<DialogQueue>("DialogQueue"); }
 
 void QueueNotice(engine::Runtime& runtime, const std::string& title, const std::string& info) {
     EnsureDialogQueue(runtime).Push({title, info, 1, nullptr, nullptr, 0, true});

@@ -1,20 +1,10 @@
 // The page out of sight: a hidden tab or a window that lost the focus pauses the game and its
 // sound, and the game goes on where it stood when the page is back.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openGame, serveSite, tapStart, ui, waitForScene } from './support.mjs';
+import { openGame, siteAndBrowser, tapStart, ui, waitForScene } from './support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 // Headless Chromium never hides its tabs, so the page is told it is hidden as a phone would.
 async function setHidden(page, hidden) {
@@ -25,8 +15,8 @@ async function setHidden(page, hidden) {
 }
 
 test('a hidden tab holds the splash and its sound until it shows again; so does a lost focus', async () => {
-  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
-  const page = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport: { width: 450, height: 800 } });
+  const page = await openGame(context, shared.site.url);
   await tapStart(page);
   await page.waitForFunction(() => window.bt.audio.state === 'running');
   await setHidden(page, true);

@@ -1,32 +1,22 @@
 // The browser build end to end in headless Chromium: the page, a whole new game, the saved
 // record against the desktop's, and a browser killed right after a tap.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { desktopFrame, desktopGame, haveDesktop } from './desktop.mjs';
 import {
-  fadeSeconds, launch, nextFrames, openGame, playerRecord, playNewGameToMain, press, serveSite, spawnChromium, tapCanvas,
+  fadeSeconds, nextFrames, openGame, playNewGameToMain, playerRecord, press, siteAndBrowser, spawnChromium, tapCanvas,
   tapStart, waitForObject, waitForScene,
 } from './support.mjs';
 
 const viewport = { width: 450, height: 800 };
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 async function freshPage(options = {}) {
-  const context = await browser.newContext({ viewport, ...options });
-  return { context, page: await openGame(context, site.url) };
+  const context = await shared.browser.newContext({ viewport, ...options });
+  return { context, page: await openGame(context, shared.site.url) };
 }
 
 // Mean difference per colour channel (0..255) of two pictures shrunk to 45 x 80, in the page.
@@ -56,10 +46,10 @@ describe('the page', () => {
   test('says what is missing when the browser lacks WebAssembly or IndexedDB', async () => {
     for (const [feature, hide] of [['WebAssembly', () => { delete window.WebAssembly; }],
       ['IndexedDB', () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); }]]) {
-      const context = await browser.newContext({ viewport });
+      const context = await shared.browser.newContext({ viewport });
       await context.addInitScript(hide);
       const page = await context.newPage();
-      await page.goto(site.url);
+      await page.goto(shared.site.url);
       await page.waitForFunction((name) => document.getElementById('message').textContent.includes(name), feature);
       assert.equal(await page.locator('#start').isVisible(), false);
       await context.close();
@@ -147,7 +137,7 @@ describe('a new game', () => {
     let chromium;
     try {
       chromium = await spawnChromium(profile);
-      let page = await openGame(chromium.context, site.url);
+      let page = await openGame(chromium.context, shared.site.url);
       await playNewGameToMain(page);
       await page.waitForTimeout(1000);
       const before = (await playerRecord(page)).record.XP;
@@ -158,7 +148,7 @@ describe('a new game', () => {
       await chromium.kill();
 
       chromium = await spawnChromium(profile);
-      page = await openGame(chromium.context, site.url);
+      page = await openGame(chromium.context, shared.site.url);
       const after = (await playerRecord(page)).record.XP;
       assert.ok(after > before, `XP ${before} before the tap, ${after} after the browser was killed`);
     } finally {

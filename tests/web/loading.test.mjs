@@ -2,31 +2,22 @@
 // carries on; a broken program says so in Chinese with the detail apart; the start screen shows
 // the title's art; the pack holds no authoring files; the rest of the content comes while the
 // first scenes play, and a scene that needs it before it came waits and says so.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  fadeSeconds, launch, openGame, press, serveSite, shotsDir, tapStart, ui, waitForObject, waitForScene,
+  fadeSeconds, openGame, press, shotsDir, siteAndBrowser, tapStart, ui, waitForObject, waitForScene,
 } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 // A page whose requests the test can intercept (a service worker would answer them itself).
 async function interceptedPage(routes) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
+  const context = await shared.browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
   for (const [pattern, handler] of routes) await context.route(pattern, handler);
   const page = await context.newPage();
   page.problems = [];
   page.on('pageerror', (e) => page.problems.push(String(e)));
-  await page.goto(site.url);
+  await page.goto(shared.site.url);
   return { context, page };
 }
 
@@ -90,8 +81,8 @@ describe('a download that fails', () => {
 
 describe('the content', () => {
   test('leaves authoring files out and gives the browser WebP pictures', async () => {
-    const page = await browser.newPage();
-    await page.goto(site.url);
+    const page = await shared.browser.newPage();
+    await page.goto(shared.site.url);
     const names = await page.evaluate(async () => {
       const build = JSON.parse(document.getElementById('build').textContent);
       const all = [];
@@ -112,8 +103,8 @@ describe('the content', () => {
   test('the start screen shows the title art, and a scene that needs the rest waits for it and says so', async () => {
     // A returning player, whose title leads straight to the main scene: the pet and the rest of
     // the main scene are in the second part, which the network holds back.
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
-    const setup = await openGame(context, site.url);
+    const context = await shared.browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
+    const setup = await openGame(context, shared.site.url);
     await setup.evaluate(() => new Promise((resolve) => {
       const request = indexedDB.open('bunnytap', 1);
       request.onsuccess = () => {
@@ -126,7 +117,7 @@ describe('the content', () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await context.route('**/content-2.*', async (route) => { await held; await route.continue(); });
-    const page = await openGame(context, site.url);
+    const page = await openGame(context, shared.site.url);
     assert.match(await page.evaluate(() => getComputedStyle(document.getElementById('cover')).backgroundImage), /url\("blob:/);
     await page.screenshot({ path: `${shotsDir}/start-screen.png` });
 

@@ -1,23 +1,14 @@
 // The page on phones: a soft keyboard's deletions and replacements reach the name field, the
 // hidden input follows the field when the phone turns, the 全螢幕 button never covers what the
 // game draws, and a save that fails tells a browser player what they can do.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  fadeSeconds, launch, objectNamed, openGame, pagePoint, playNewGameToMain, press, serveSite, shotsDir, tapCanvas,
+  fadeSeconds, objectNamed, openGame, pagePoint, playNewGameToMain, press, shotsDir, siteAndBrowser, tapCanvas,
   tapStart, waitForObject, waitForScene,
 } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -39,8 +30,8 @@ const fieldShows = (page, text) => page.waitForFunction((wanted) => JSON.parse(U
   .objects.some((o) => o.name === 'Name_Txt' && o.text === wanted), text, { timeout: 5000 });
 
 test('a phone keyboard deletes, replaces and autocorrects in the name field', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, site.url);
+  const context = await shared.browser.newContext(phone);
+  const page = await openGame(context, shared.site.url);
   await focusedNameField(page);
   const cdp = await context.newCDPSession(page);
   // A soft keyboard's backspace: keyCode 229, the deletion made by the browser as an input event.
@@ -69,8 +60,8 @@ test('a phone keyboard deletes, replaces and autocorrects in the name field', as
 });
 
 test('the hidden input stays over the name field when the phone turns', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, site.url);
+  const context = await shared.browser.newContext(phone);
+  const page = await openGame(context, shared.site.url);
   await focusedNameField(page);
   for (const viewport of [{ width: 844, height: 390 }, { width: 390, height: 844 }]) {
     await page.setViewportSize(viewport);
@@ -103,8 +94,8 @@ async function buttonAndDrawn(page) {
 const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 
 test('the 全螢幕 button covers nothing the game draws, on short phones, tall phones and desktops', async () => {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
-  const page = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport: { width: 360, height: 640 } });
+  const page = await openGame(context, shared.site.url);
   await playNewGameToMain(page);
   for (const [width, height] of [[360, 640], [360, 560], [390, 844], [1280, 720]]) {
     await page.setViewportSize({ width, height });
@@ -119,8 +110,8 @@ test('the 全螢幕 button covers nothing the game draws, on short phones, tall 
 });
 
 test('a save that fails in the browser says what a browser player can do, and play goes on', async () => {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
-  const page = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport: { width: 390, height: 844 } });
+  const page = await openGame(context, shared.site.url);
   await playNewGameToMain(page);
   await page.evaluate(() => {
     IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };

@@ -6,21 +6,16 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  fadeSeconds, launch, openGame, pagePoint, press, serveSite, storedRecord, tapStart, ui, waitForObject, waitForScene,
+  fadeSeconds, openGame, pagePoint, press, siteAndBrowser, storedRecord, tapStart, ui, waitForObject, waitForScene,
 } from './support.mjs';
 
-let site;
-let browser;
+const shared = siteAndBrowser();
 let scratch;
 
 before(async () => {
-  site = await serveSite();
-  browser = await launch();
   scratch = await mkdtemp(join(tmpdir(), 'bunnytap-saves-'));
 });
 after(async () => {
-  await browser?.close();
-  await site?.close();
   if (scratch) await rm(scratch, { recursive: true, force: true });
 });
 
@@ -73,11 +68,11 @@ async function scrollIntoView(page, name) {
 }
 
 test('a save is downloaded, picked again and put in place of the game after a question', async () => {
-  const context = await browser.newContext({ viewport: { width: 450, height: 800 }, acceptDownloads: true });
-  let page = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport: { width: 450, height: 800 }, acceptDownloads: true });
+  let page = await openGame(context, shared.site.url);
   await seed(page, 40);
   await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
-  page = await openGame(context, site.url);
+  page = await openGame(context, shared.site.url);
   await toSettings(page);
 
   const downloading = page.waitForEvent('download');
@@ -117,11 +112,11 @@ test('a save is downloaded, picked again and put in place of the game after a qu
 });
 
 test('a file that is not a save changes nothing', async () => {
-  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
-  let page = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport: { width: 450, height: 800 } });
+  let page = await openGame(context, shared.site.url);
   await seed(page, 40);
   await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
-  page = await openGame(context, site.url);
+  page = await openGame(context, shared.site.url);
   await toSettings(page);
   const file = join(scratch, 'notes.json');
   await writeFile(file, '{"format": "bunnytap-save", "version": 7, "prefs": {}}');

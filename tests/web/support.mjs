@@ -1,6 +1,7 @@
 // What the browser tests share: a static server for the built site, headless Chromium (Debian's,
 // or CHROMIUM), a started game page, the game's visible UI and taps in canvas units.
 import { createServer } from 'node:http';
+import { after, before } from 'node:test';
 import { mkdirSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -48,6 +49,21 @@ export function chromiumOptions() {
 }
 
 export async function launch() { return chromium.launch(chromiumOptions()); }
+
+// A test file's shared set-up: the built site on a local server and one headless Chromium, started
+// before its tests and closed after them.
+export function siteAndBrowser() {
+  const shared = { site: undefined, browser: undefined };
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
+}
 
 // A profile folder that outlives the browser, for the tests that kill it.
 export async function launchWithProfile(profileDir) {

@@ -1,21 +1,12 @@
 // One game per site: a second tab of the same browser asks before it plays, and the tab it
 // takes over from stops and saves nothing more, so neither overwrites the other's progress.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  launch, nextFrames, openGame, playerRecord, playNewGameToMain, serveSite, shotsDir, tapCanvas,
+  nextFrames, openGame, playerRecord, playNewGameToMain, shotsDir, siteAndBrowser, tapCanvas,
 } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 const viewport = { width: 390, height: 844 };
 const coverSays = (page, words) => page.waitForFunction((text) => document.getElementById('message').textContent.includes(text), words);
@@ -24,7 +15,7 @@ async function secondTab(context) {
   const page = await context.newPage();
   page.problems = [];
   page.on('pageerror', (e) => page.problems.push(String(e)));
-  await page.goto(site.url);
+  await page.goto(shared.site.url);
   await coverSays(page, '遊戲已在另一個分頁開啟');
   assert.equal(await page.locator('#start').textContent(), '在這裡玩');
   assert.equal(await page.evaluate(() => window.bt.firstFrameAt), 0, 'it does not start by itself');
@@ -32,8 +23,8 @@ async function secondTab(context) {
 }
 
 test('a second tab asks; playing there stops the first, which then saves nothing', async () => {
-  const context = await browser.newContext({ viewport });
-  const first = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport });
+  const first = await openGame(context, shared.site.url);
   await playNewGameToMain(first);
   await tapCanvas(first, 360, 700);
   await first.waitForTimeout(500);
@@ -54,8 +45,8 @@ test('a second tab asks; playing there stops the first, which then saves nothing
 });
 
 test('a waiting second tab starts by itself when the first one closes', async () => {
-  const context = await browser.newContext({ viewport });
-  const first = await openGame(context, site.url);
+  const context = await shared.browser.newContext({ viewport });
+  const first = await openGame(context, shared.site.url);
   const second = await secondTab(context);
   await first.close();
   await second.waitForFunction(() => window.bt.firstFrameAt > 0, null, { timeout: 20000 });
