@@ -22,6 +22,7 @@ public:
 
     // The scrolled child; where it stands now is its place at offset 0.
     void SetContent(GameObject& content);
+    GameObject* content() const { return content_; }
 
     // How far the content is scrolled down from its top, 0..MaxOffset().
     float offset() const { return offset_; }

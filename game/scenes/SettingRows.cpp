@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/RectMask.h"
 #include "game/ui/ChoiceLook.h"
 #include "game/ui/UiKit.h"
 
@@ -32,14 +31,9 @@ engine::Button& Pressable(engine::Runtime& runtime, const std::string& name, eng
 SettingRows::SettingRows(engine::Runtime& runtime, engine::GameObject& parent, Vec2 centre, Vec2 size,
                          engine::Event& opened)
     : runtime_(runtime),
-      list_(ui::CreateUiObject(runtime, "Setting_List", parent, centre, size).AddComponent<engine::ScrollView>()),
-      content_(ui::CreateUiObject(runtime, "Setting_Rows", list_.gameObject(), {0, size.y / 2}, {size.x, 0})),
+      list_(ui::CreateScrollList(runtime, "Setting_List", "Setting_Rows", parent, centre, size)),
+      content_(*list_.content()),
       opened_(opened) {
-    auto& view = list_.gameObject();
-    view.AddComponent<engine::RectMask>();
-    // An invisible surface under the rows, so a drag that starts between them scrolls too.
-    view.AddComponent<engine::Image>().color = {1, 1, 1, 0};
-    list_.SetContent(content_);
     opened_.AddSceneListener([&list = list_] { list.SetOffset(0); });
 }
 

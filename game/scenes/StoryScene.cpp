@@ -7,8 +7,6 @@
 #include "engine/CanvasSize.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollView.h"
 #include "game/story/Backlog.h"
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
@@ -154,14 +152,9 @@ Backlog& BuildBacklog(engine::Runtime& runtime, engine::GameObject& canvas) {
     auto& close = ui::CreateButton(runtime, "Backlog_Close", panel, {270, 470}, {88, 88},
                                    {"Image/UI/btn_close", ui::kRose, {}}, "");
     close.onClick.AddSceneListener([&backlog] { backlog.Close(); });
-    auto& view = ui::CreateUiObject(runtime, "Backlog_View", panel, {0, -50}, kBacklogViewSize);
-    view.AddComponent<engine::RectMask>();
-    view.AddComponent<engine::Image>().color = kTransparent;  // a drag between the lines scrolls too
-    auto& list = view.AddComponent<engine::ScrollView>();
-    auto& lines = ui::CreateUiObject(runtime, "Backlog_Lines", view, {0, kBacklogViewSize.y / 2}, {kBacklogViewSize.x, 0});
-    list.SetContent(lines);
+    auto& list = ui::CreateScrollList(runtime, "Backlog_View", "Backlog_Lines", panel, {0, -50}, kBacklogViewSize);
     backlog.List = &list;
-    backlog.Lines = &lines;
+    backlog.Lines = list.content();
     root.SetActive(false);
     return backlog;
 }

@@ -1,8 +1,6 @@
 #include "game/scenes/TitleScene.h"
 
 #include "engine/CanvasSize.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollView.h"
 #include "game/SceneNames.h"
 #include "game/audio/AudioControl.h"
 #include "game/flow/FadeManager.h"
@@ -57,14 +55,9 @@ ReplayList& BuildReplayList(engine::Runtime& runtime, engine::GameObject& canvas
     ui::CreateText(runtime, "ReplayList_Title", panel, {0, 530}, {400, 70}, {40, ui::kInk}, "回顧故事");
     ui::CreateButton(runtime, "ReplayList_Close", panel, {270, 530}, {88, 88}, {"Image/UI/btn_close", ui::kRose, {}}, "")
         .onClick.AddSceneListener([&replays] { replays.Close(); });
-    auto& view = ui::CreateUiObject(runtime, "ReplayList_View", panel, {0, -40}, kReplayListSize);
-    view.AddComponent<engine::RectMask>();
-    view.AddComponent<engine::Image>().color = {1, 1, 1, 0};  // a drag between the rows scrolls too
-    auto& list = view.AddComponent<engine::ScrollView>();
-    auto& rows = ui::CreateUiObject(runtime, "ReplayList_Rows", view, {0, kReplayListSize.y / 2}, {kReplayListSize.x, 0});
-    list.SetContent(rows);
+    auto& list = ui::CreateScrollList(runtime, "ReplayList_View", "ReplayList_Rows", panel, {0, -40}, kReplayListSize);
     replays.List = &list;
-    replays.Rows = &rows;
+    replays.Rows = list.content();
     panel.SetActive(false);
     return replays;
 }

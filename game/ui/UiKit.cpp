@@ -1,5 +1,7 @@
 #include "game/ui/UiKit.h"
 
+#include "engine/ui/RectMask.h"
+
 namespace game::ui {
 
 engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, engine::GameObject& parent,
@@ -8,6 +10,16 @@ engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, e
     object.transform().localPosition = position;
     object.transform().size = size;
     return object;
+}
+
+engine::ScrollView& CreateScrollList(engine::Runtime& runtime, std::string viewName, std::string rowsName,
+                                     engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size) {
+    auto& view = CreateUiObject(runtime, std::move(viewName), parent, position, size);
+    view.AddComponent<engine::RectMask>();
+    view.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+    auto& list = view.AddComponent<engine::ScrollView>();
+    list.SetContent(CreateUiObject(runtime, std::move(rowsName), view, {0, size.y / 2}, {size.x, 0}));
+    return list;
 }
 
 engine::Image& AddSkinnedImage(engine::GameObject& object, std::string_view spritePath, engine::Color fallback) {

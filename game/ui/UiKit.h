@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ui/TextBox.h"
 
@@ -31,6 +32,12 @@ engine::GameObject& CreateUiObject(engine::Runtime& runtime, std::string name, e
                                    engine::Vec2 position, engine::Vec2 size);
 
 engine::Image& AddSkinnedImage(engine::GameObject& object, std::string_view spritePath, engine::Color fallback);
+
+// A list that scrolls inside a view of that size: the view cuts away what lies outside it, an
+// invisible surface lets a drag that starts between the rows scroll too, and the rows hang from
+// the view's top edge in an object of their own (the scroll view's content).
+engine::ScrollView& CreateScrollList(engine::Runtime& runtime, std::string viewName, std::string rowsName,
+                                     engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size);
 
 struct TextStyle {
     float fontSize = 32;
