@@ -228,6 +228,7 @@ void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {
     player.Date_Movie = &card;
     player.NextPoint = box.marker;
     player.Back_Log = &backlog;
+    player.Reading_Controls = &reading;
     player.ReplayExit = &exit.gameObject();
     if (read.isTest)
         runtime.CreateObject("TestStory").AddComponent<TestStory>().TestText =

@@ -12,6 +12,7 @@
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
 #include "game/story/ReadMarks.h"
+#include "game/story/ReadingControls.h"
 #include "game/story/ReadingSettings.h"
 #include "game/story/StoryLineFormat.h"
 #include "game/story/StoryManager.h"
@@ -93,7 +94,9 @@ void StoryPlayer::Update() {
             NextPoint->SetActive(true);
         }
     }
-    if (runtime().input().GetKey(engine::Key::Space)) Skip();
+    // The space key is a tap: it first stops skipping.
+    if (runtime().input().GetKey(engine::Key::Space) && !(Reading_Controls && Reading_Controls->StopSkipping()))
+        Skip();
 }
 
 void StoryPlayer::Skip() {

@@ -25,6 +25,7 @@ namespace game {
 
 class AudioControl;
 class Backlog;
+class ReadingControls;
 class BGMControl;
 class DateMovie;
 class Dialog;
@@ -48,6 +49,8 @@ public:
     engine::GameObject* NextPoint = nullptr;
     // The scene's backlog: it gets every line shown, and the story waits while it is open.
     Backlog* Back_Log = nullptr;
+    // The reading controls: the space key, like a tap, first stops their skipping.
+    ReadingControls* Reading_Controls = nullptr;
     // Shown during a replay only: leaves it.
     engine::GameObject* ReplayExit = nullptr;
 

@@ -224,6 +224,12 @@ TEST_F(Reading, SkippingStopsAtADateCardAtTheLastLineAndOnATap) {
     EXPECT_FALSE(Controls().IsSkipping()) << "a tap stops it";
     w.app().RunSeconds(1);
     EXPECT_EQ(Player().LineIndex(), stoppedAt) << "and does nothing more";
+    Press("SkipRead_Btn");
+    w.app().Frame();
+    const int spaceAt = Player().LineIndex();
+    w.app().PressKey(engine::Key::Space);
+    EXPECT_FALSE(Controls().IsSkipping()) << "the space key stops it as a tap does";
+    EXPECT_EQ(Player().LineIndex(), spaceAt);
 
     Press("SkipRead_Btn");
     w.app().RunSeconds(2);
