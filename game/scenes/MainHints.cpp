@@ -40,7 +40,8 @@ void BuildHints(engine::Runtime& runtime, engine::GameObject& area, GamePlay& pl
     tap.Bubble = &Bubble(runtime, area, "Hint_Tap", {-10, 150}, {460, 120},
                          "點一下畫面，累積經驗值\n長按連點可在「設定」開啟");
     tap.DoneWhen = [&runtime, &play, taps = 0]() mutable {
-        if (runtime.input().pointerDown && play.isActiveAndEnabled() && play.IsClick) ++taps;
+        if (play.isActiveAndEnabled() && play.IsClick)
+            for (const engine::Touch& touch : runtime.input().touches) taps += touch.began ? 1 : 0;
         return taps >= kTapsToLearn;
     };
 

@@ -13,7 +13,11 @@ TEST_F(HintsTest, TheTapHintStaysUntilTenTapsThenThePhotoHintUntilAPhoto) {
     Press("AlbumBtn");  // every press in the scene is a tap, a button's too
     t.app.Tap({360, 900});
     Press("PicturePage_Close");
-    TapPlayArea(8);
+    for (int finger = 1; finger <= 3; ++finger) t.app.PointerDown({200.0f + 100.0f * static_cast<float>(finger), 900}, finger);
+    t.app.Frame();
+    for (int finger = 1; finger <= 3; ++finger) t.app.PointerUp({200.0f + 100.0f * static_cast<float>(finger), 900}, finger);
+    t.app.Frame();  // three fingers at once are three taps
+    TapPlayArea(5);
     EXPECT_TRUE(Shown("Hint_Tap")) << "taps on a page do not count";
     EXPECT_EQ(t.prefs.GetInt("Hint_Tap_Status"), 0);
     TapPlayArea();
