@@ -16,7 +16,7 @@ size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * stat
 TextureStore::~TextureStore() {
     for (Entry& entry : entries_) {
         Drop(entry.full);
-        for (Resident& copy : entry.copies) Drop(copy);
+        Drop(entry.scaled);
     }
 }
 
@@ -88,8 +88,8 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
         }
     }
     bool scaled = width != entry.width || height != entry.height;
-    bool kept = scaled ? CopyAt(entry, width, height) != nullptr : entry.full.loaded.texture != nullptr;
-    if (kept || entry.failed || entry.ahead.pending()) return;
+    const Resident& kept = scaled ? entry.scaled : entry.full;
+    if ((kept.loaded.texture && kept.width == width && kept.height == height) || entry.failed || entry.ahead.pending()) return;
     size_t bytes = BytesOf(width, height);
     // What is already on its way stays: it was asked for because it comes.
     if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false)) return;
@@ -100,24 +100,15 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
 
 void TextureStore::DropAhead(engine::TextureId id) { TakeAhead(id); }
 
-TextureStore::Resident* TextureStore::CopyAt(Entry& entry, int width, int height) {
-    for (Resident& copy : entry.copies)
-        if (copy.loaded.texture && copy.width == width && copy.height == height) return &copy;
-    return nullptr;
-}
-
 bool TextureStore::Scale(Entry& entry, int width, int height) {
-    Resident& slot = *std::min_element(entry.copies.begin(), entry.copies.end(), [](const Resident& a, const Resident& b) {
-        return (a.loaded.texture ? a.lastDrawnFrame : -2) < (b.loaded.texture ? b.lastDrawnFrame : -2);
-    });
-    Drop(slot);
+    Drop(entry.scaled);
     auto id = static_cast<engine::TextureId>(&entry - entries_.data());
     if (entry.ahead.pending() && entry.ahead.width == width && entry.ahead.height == height) {
         DecodedPicture picture = TakeAhead(id);
         ++decodedAhead_;
         SDL_Texture* texture = Upload(entry, picture);
         if (!texture) return false;
-        slot = {{texture, picture.opaque}, width, height, frame_};
+        entry.scaled = {{texture, picture.opaque}, width, height, frame_};
         residentBytes_ += BytesOf(width, height);
         ++decodes_;
         return true;
@@ -141,7 +132,7 @@ bool TextureStore::Scale(Entry& entry, int width, int height) {
     SDL_RenderCopy(renderer_, full, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    slot = {{scaled, entry.full.loaded.opaque}, width, height, frame_};
+    entry.scaled = {{scaled, entry.full.loaded.opaque}, width, height, frame_};
     residentBytes_ += BytesOf(width, height);
     return true;
 }
@@ -164,11 +155,10 @@ LoadedTexture TextureStore::Get(engine::TextureId id) {
 LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int height) {
     if (id == 0 || id >= entries_.size() || entries_[id].failed) return {};
     Entry& entry = entries_[id];
-    Resident* copy = CopyAt(entry, width, height);
-    if (!copy && !Scale(entry, width, height)) return {};
-    copy = CopyAt(entry, width, height);
-    copy->lastDrawnFrame = frame_;
-    return copy->loaded;
+    bool made = entry.scaled.loaded.texture && entry.scaled.width == width && entry.scaled.height == height;
+    if (!made && !Scale(entry, width, height)) return {};
+    entry.scaled.lastDrawnFrame = frame_;
+    return entry.scaled.loaded;
 }
 
 bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
@@ -182,11 +172,8 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     std::vector<Candidate> candidates;
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        auto consider = [&](Resident& kept) {
-            if (kept.loaded.texture && kept.lastDrawnFrame < keepSince) candidates.push_back({kept.lastDrawnFrame, &kept, 0});
-        };
-        consider(entry.full);
-        for (Resident& copy : entry.copies) consider(copy);
+        for (Resident* kept : {&entry.full, &entry.scaled})
+            if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
         // One still decoding is waited for; hints are a few frames old by then, so done.
         if (aheadToo && entry.ahead.pending() && entry.ahead.askedFrame < keepSince)
             candidates.push_back({entry.ahead.askedFrame, nullptr, static_cast<engine::TextureId>(id)});

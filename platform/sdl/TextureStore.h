@@ -18,7 +18,6 @@
 #include <SDL.h>
 
 #include <cstddef>
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -59,8 +58,8 @@ public:
     // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
     // unknown id or a picture that cannot be decoded (logged once).
     LoadedTexture Get(engine::TextureId id);
-    // The picture scaled by the renderer to width x height pixels, made on first use (a few sizes
-    // a picture, the one drawn longest ago giving way); an empty entry when it cannot be drawn.
+    // The picture scaled by the renderer to width x height pixels, made on first use (one size a
+    // picture); an empty entry when the picture cannot be drawn.
     LoadedTexture GetScaled(engine::TextureId id, int width, int height);
     // Ends a frame: drops the textures drawn longest ago while over the budget.
     void EndFrame();
@@ -97,7 +96,7 @@ private:
         int width = 0;
         int height = 0;
         Resident full;
-        std::array<Resident, 3> copies;  // scaled, one a size (a picture may be drawn at a few)
+        Resident scaled;
         bool failed = false;
         Ahead ahead;
         bool aheadAtFullSize() const { return ahead.pending() && ahead.width == width && ahead.height == height; }
@@ -114,8 +113,6 @@ private:
     DecodedPicture TakeAhead(engine::TextureId id);
     // Forgets a picture decoded ahead and never drawn.
     void DropAhead(engine::TextureId id);
-    // The picture's copy scaled to width x height, if it is kept.
-    static Resident* CopyAt(Entry& entry, int width, int height);
     bool Scale(Entry& entry, int width, int height);
     // Drops the textures drawn longest ago and the pictures decoded ahead longest ago (unless
     // `aheadToo` is false), never one drawn or asked for since frame `keepSince` (this frame
