@@ -353,7 +353,8 @@ TEST(ContentCheckTest, AGameThatCrashesIsReportedWithItsSceneAndPage) {
         const char* reported;
     };
     for (const Case& crash : {Case{"Story", "", "game: scene Story: the game crashed (Aborted)"},
-                              Case{"Main", "story album", "game: scene Main, page story album: the game crashed (Aborted)"}}) {
+                              Case{"Main", "story album", "game: scene Main, page story album: the game crashed (Aborted)"},
+                              Case{"Logo", "replay", "game: scene Logo, page replay: the game crashed (Aborted)"}}) {
         Problems problems;
         CheckGameRun(pack.Dir(), problems, [&](std::string_view scene, std::string_view page) {
             if (scene == crash.scene && page == crash.page) std::abort();

@@ -26,28 +26,42 @@ namespace {
 constexpr int kFramesPerScene = 360;  // six seconds: past every scene's first fades and loads
 constexpr int kUnlockedEntries = 100;  // more diary entries and pictures than any pack has
 
-// Each page of the main scene with the presses that open it, look through it and close it.
+// A page or view of a scene with the presses that open it, look through it and close it.
 struct PageTour {
-    const char* page;
-    const char* steps;
-};
-constexpr PageTour kPageTours[] = {
-    {"diary", "press DiaryBtn\nframes 40\npress Diary_Next\nframes 10\npress Diary_Previous\nframes 10\n"
-              "press DiaryPage_Close\nframes 40\n"},
-    {"story album", "press AlbumBtn\nframes 40\npress StoryBook_Tab\nframes 10\npress Album_Next\nframes 10\n"
-                    "press Album_Previous\nframes 10\n"},
-    {"story picture view", "press StoryTile_0\nframes 40\npress PictureInfo_Close\nframes 40\n"},
-    {"animation album", "press AnimBook_Tab\nframes 10\n"},
-    {"animation view", "press AnimTile_0\nframes 40\npress AnimInfo_Close\nframes 40\npress PicturePage_Close\n"
-                       "frames 40\n"},
-    {"settings", "press SettingBtn\nframes 40\npress SettingPage_Close\nframes 40\n"},
+    std::string page;
+    std::string steps;
 };
 
-// A store in which every page has something to show: the story played, everything unlocked.
+// The main scene's pages and detail views; the title's replay list and a replay played from it.
+std::vector<PageTour> ToursOf(const std::string& scene) {
+    if (scene == game::kMainScene)
+        return {
+            {"diary", "press DiaryBtn\nframes 40\npress Diary_Next\nframes 10\npress Diary_Previous\nframes 10\n"
+                      "press DiaryPage_Close\nframes 40\n"},
+            {"story album", "press AlbumBtn\nframes 40\npress StoryBook_Tab\nframes 10\npress Album_Next\nframes 10\n"
+                            "press Album_Previous\nframes 10\n"},
+            {"story picture view", "press StoryTile_0\nframes 40\npress PictureInfo_Close\nframes 40\n"},
+            {"animation album", "press AnimBook_Tab\nframes 10\n"},
+            {"animation view", "press AnimTile_0\nframes 40\npress AnimInfo_Close\nframes 40\npress PicturePage_Close\n"
+                               "frames 40\n"},
+            {"settings", "press SettingBtn\nframes 40\npress SettingPage_Close\nframes 40\n"},
+        };
+    if (scene == game::kTitleScene)
+        return {
+            {"replay list", "press Rabbit_Btn\nframes 40\npress ReplayList_Close\nframes 40\n"},
+            {"replay", "press Rabbit_Btn\nframes 40\npress Replay_0\nwait-scene " + std::string(game::kStoryScene) +
+                           "\nframes 240\npress Replay_Exit\nwait-scene " + game::kTitleScene + "\n"},
+        };
+    return {};
+}
+
+// A store in which every page has something to show: the story played, everything unlocked, the
+// ending completed once (so the title offers its replays).
 void UnlockEverything(platform::prefs::MemoryPrefs& prefs) {
     prefs.SetString(game::store_keys::kPlayerData,
                     R"({"PlayerName":"A","PetName":"B","Level":0,"FirstStatus":2,"Chapter":0,"StoryIndex":0,"XP":0,)"
                     R"("Item":0,"IsAllEnd":0,"IsRemoveAds":0,"IsUnLockAuto":0})");
+    prefs.SetInt(game::store_keys::kAllEnd, 1);
     for (int i = 0; i < kUnlockedEntries; ++i) {
         prefs.SetInt(game::store_keys::DiaryStatusKey(i), 1);
         prefs.SetInt(game::store_keys::PictureStatusKey(i), 1);
@@ -86,8 +100,8 @@ std::vector<std::string> Receive(int pipe) {
 // The child: plays the scene (and the main scene's pages), sends its error lines and ends.
 [[noreturn]] void PlayScene(const std::filesystem::path& dir, const char* scene, int pipe, const ChildProbe& probe) {
     platform::prefs::MemoryPrefs prefs;
-    const bool touring = std::string(scene) == game::kMainScene;
-    if (touring) UnlockEverything(prefs);
+    const std::vector<PageTour> tours = ToursOf(scene);
+    if (!tours.empty()) UnlockEverything(prefs);
     platform::headless::HeadlessApp app(dir, prefs);
     size_t sentLines = 0;
     const auto sendErrors = [&] {
@@ -99,10 +113,10 @@ std::vector<std::string> Receive(int pipe) {
     game::StartGame(app.runtime(), scene);
     app.RunFrames(kFramesPerScene);
     sendErrors();
-    if (touring) {
+    if (!tours.empty()) {
         script::HeadlessTarget target(app);
         std::ostringstream ignored;
-        for (const PageTour& tour : kPageTours) {
+        for (const PageTour& tour : tours) {
             Send(pipe, "page", tour.page);
             if (probe) probe(scene, tour.page);
             script::ScriptRunner runner(target, [&prefs] { return prefs.Entries(); }, ignored, ignored);
