@@ -72,9 +72,9 @@ function fakeWakeLock() {
 }
 
 test('the screen is kept awake while the game plays, let go while it is paused, and asked for again', async () => {
-  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  const context = await shared.browser.newContext({ viewport: { width: 450, height: 800 } });
   await context.addInitScript(fakeWakeLock);
-  const page = await openGame(context, site.url);
+  const page = await openGame(context, shared.site.url);
   await tapStart(page);
   const held = () => page.evaluate(() => !!window.wake.held && !window.wake.held.released);
   await page.waitForFunction(() => window.wake.held && !window.wake.held.released, null, { timeout: 5000 });
