@@ -14,7 +14,7 @@ packages=(
 )
 # The browser build and its tests (scripts/web.sh): `bash scripts/deps.sh web`.
 web_packages=(
-  cmake make emscripten nodejs chromium fonts-noto-cjk python3-fonttools python3-brotli webp vorbis-tools
+  cmake make emscripten nodejs chromium fonts-noto-cjk python3-fonttools python3-brotli python3-numpy webp vorbis-tools
 )
 if [ "${1:-}" = web ]; then
   packages=("${web_packages[@]}")

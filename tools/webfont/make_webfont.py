@@ -2,6 +2,9 @@
 """Makes the browser build's font: Noto Sans CJK TC cut down to every character the game can
 show from its own text (the content pack, the game's sources and the page), plus printable ASCII and the
 common CJK punctuation, as WOFF2. What a player types beyond that falls back to the system's fonts.
+Only the subsetter's default layout features are kept, the ones a browser applies by itself: the
+alternates that canvas text never asks for (half-width, proportional, ruby forms...) are left
+out. The outlines are written without subroutines, which WOFF2 compresses better.
 
 usage: make_webfont.py FONT[:INDEX] OUTPUT.woff2 FOLDER...
 """
@@ -32,8 +35,7 @@ def main(argv):
     font = TTFont(path, fontNumber=int(index or 0), lazy=False)
     options = subset.Options()
     options.flavor = "woff2"
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
+    options.desubroutinize = True
     options.notdef_outline = True
     options.hinting = False
     subsetter = subset.Subsetter(options)

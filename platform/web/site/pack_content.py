@@ -1,27 +1,47 @@
 #!/usr/bin/env python3
 """Packs the content pack for the browser, in two parts: the files the first scenes need (the
-resource paths matching the patterns of FIRST_PART, one a line) and the rest. Pictures become
-WebP (lossy for opaque pictures; lossless where there is transparency, but for the pet's soft
-frames, whose colour is lossy above an exact alpha; the smaller file wins over the PNG), music is encoded again at a phone's download rate (Vorbis at 22.05 kHz and the
-encoder's lowest quality, about half the size; short sounds stay as they are), and authoring
-files (*.md) stay out. Each part is one file: "BTPK", the length of the
-index (4 bytes, little endian), the index as JSON ([[path, size], ...]) and the files' bytes.
+resource paths matching the patterns of FIRST_PART, one a line) and the rest. Authoring files
+(*.md) stay out. Each part is one file: "BTPK", the length of the index (4 bytes, little
+endian), the index as JSON ([[path, size], ...]) and the files' bytes.
+
+Pictures become WebP: opaque ones lossy; those with transparency as the smaller of lossless and
+lossy colour over an exact alpha, so their outlines stay sharp. The PNG stays where it is
+smaller. Music is encoded again for a phone's download (Vorbis at the encoder's lowest quality,
+at 16 kHz where the track has nothing audible above 7.5 kHz, else at 22.05 kHz); short sounds
+stay as they are. Encoded files are kept in OUT_DIR for the next run, under a folder named after
+the encoder settings, so changing a setting encodes everything again.
 
 usage: pack_content.py CONTENT FIRST_PART OUT_DIR
 """
 import concurrent.futures
 import fnmatch
+import hashlib
 import json
 import os
 import pathlib
 import struct
 import subprocess
 import sys
+import wave
+
+import numpy
 
 LEFT_OUT = {".md"}
-LOSSY_QUALITY = "70"
-SOFT_SPRITE_FOLDERS = ("Image/Pet/", "Image/Anim/")
+OPAQUE_PICTURE = ["-q", "60", "-m", "6"]
+LOSSLESS_PICTURE = ["-lossless", "-exact", "-z", "9"]
+SOFT_PICTURE = ["-q", "80", "-alpha_q", "100", "-exact", "-m", "6"]
 MUSIC_FOLDER = "Audio/BGM/"
+MUSIC_QUALITY = "-1"
+# A track is encoded at LOW_RATE when what it holds above LOW_RATE_LIMIT Hz (which that rate
+# cannot carry) is this far below the whole, so far that nobody hears it go.
+LOW_RATE, LOW_RATE_LIMIT, INAUDIBLE_DB = 16000, 7500, -60.0
+HIGH_RATE = 22050
+
+
+def settings_folder(work, kind, *settings):
+    """The folder of the files one kind of encoding made with these settings."""
+    digest = hashlib.sha256(repr(settings).encode()).hexdigest()[:8]
+    return work / f"{kind}-{digest}"
 
 
 def png_has_alpha(data):
@@ -29,29 +49,52 @@ def png_has_alpha(data):
     return colour_type in (4, 6) or b"tRNS" in data[:4096]
 
 
-def to_webp(source, target, soft):
-    """The picture as WebP in target, made again only when the source changed."""
-    if target.exists() and target.stat().st_mtime >= source.stat().st_mtime:
-        return target.read_bytes()
-    data = source.read_bytes()
-    if not png_has_alpha(data):
-        mode = ["-q", LOSSY_QUALITY, "-m", "6"]
-    elif soft:
-        mode = ["-q", "90", "-alpha_q", "100", "-exact", "-m", "6"]
-    else:
-        mode = ["-lossless", "-exact", "-z", "9"]
+def is_fresh(target, source):
+    return target.exists() and target.stat().st_mtime >= source.stat().st_mtime
+
+
+def cwebp(source, target, mode):
     target.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["cwebp", "-quiet", *mode, str(source), "-o", str(target)], check=True)
     return target.read_bytes()
 
 
+def to_webp(source, target):
+    """The picture as WebP in target, made again only when the source changed."""
+    if is_fresh(target, source):
+        return target.read_bytes()
+    if not png_has_alpha(source.read_bytes()):
+        return cwebp(source, target, OPAQUE_PICTURE)
+    lossless = cwebp(source, target.with_suffix(".lossless.webp"), LOSSLESS_PICTURE)
+    soft = cwebp(source, target.with_suffix(".soft.webp"), SOFT_PICTURE)
+    best = min(lossless, soft, key=len)
+    target.write_bytes(best)
+    return best
+
+
+def high_frequency_db(wav_path):
+    """The share of the track's energy above LOW_RATE_LIMIT Hz, in dB."""
+    with wave.open(str(wav_path)) as track:
+        rate, channels = track.getframerate(), track.getnchannels()
+        samples = numpy.frombuffer(track.readframes(track.getnframes()), dtype=numpy.int16)
+    samples = samples.astype(numpy.float64).reshape(-1, channels).mean(axis=1)
+    energy = numpy.abs(numpy.fft.rfft(samples)) ** 2
+    frequencies = numpy.fft.rfftfreq(len(samples), 1 / rate)
+    total = energy.sum()
+    if total == 0:
+        return -numpy.inf
+    return 10 * numpy.log10(max(energy[frequencies > LOW_RATE_LIMIT].sum() / total, 1e-30))
+
+
 def smaller_music(source, target):
     """The music as the browser gets it, made again only when the source changed."""
-    if not (target.exists() and target.stat().st_mtime >= source.stat().st_mtime):
+    if not is_fresh(target, source):
         target.parent.mkdir(parents=True, exist_ok=True)
         wav = target.with_suffix(".wav")
         subprocess.run(["oggdec", "--quiet", str(source), "-o", str(wav)], check=True)
-        subprocess.run(["oggenc", "--quiet", "-q", "-1", "--resample", "22050", str(wav), "-o", str(target)], check=True)
+        rate = LOW_RATE if high_frequency_db(wav) < INAUDIBLE_DB else HIGH_RATE
+        subprocess.run(["oggenc", "--quiet", "-q", MUSIC_QUALITY, "--resample", str(rate), str(wav), "-o", str(target)],
+                       check=True)
         wav.unlink()
     return target.read_bytes()
 
@@ -59,14 +102,15 @@ def smaller_music(source, target):
 def browser_file(content, work, file):
     """(path in the pack, bytes) of one content file as the browser gets it."""
     relative = file.relative_to(content).as_posix()
-    if relative.startswith(MUSIC_FOLDER) and file.suffix == ".ogg":
-        music = smaller_music(file, work / "music" / relative)
-        original = file.read_bytes()
-        return relative, music if len(music) < len(original) else original
-    if file.suffix != ".png":
-        return relative, file.read_bytes()
-    webp = to_webp(file, work / "webp" / (relative[:-4] + ".webp"), relative.startswith(SOFT_SPRITE_FOLDERS))
     original = file.read_bytes()
+    if relative.startswith(MUSIC_FOLDER) and file.suffix == ".ogg":
+        folder = settings_folder(work, "music", MUSIC_QUALITY, LOW_RATE, LOW_RATE_LIMIT, INAUDIBLE_DB, HIGH_RATE)
+        music = smaller_music(file, folder / relative)
+        return relative, min(music, original, key=len)
+    if file.suffix != ".png":
+        return relative, original
+    folder = settings_folder(work, "webp", OPAQUE_PICTURE, LOSSLESS_PICTURE, SOFT_PICTURE)
+    webp = to_webp(file, folder / (relative[:-4] + ".webp"))
     return (relative[:-4] + ".webp", webp) if len(webp) < len(original) else (relative, original)
 
 
