@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,12 +83,32 @@ public:
     virtual void SetPaused(bool paused) = 0;
 };
 
+// How an offer to share ended.
+enum class ShareOutcome {
+    Shared,     // the system's share sheet took it
+    Copied,     // there is no share sheet: the text and the address went to the clipboard
+    Cancelled,  // the player closed the share sheet
+    Failed,     // neither a share sheet nor the clipboard took it
+};
+
+// What a share puts on the clipboard: the text, and the address on a line of its own.
+inline std::string ClipboardShare(const std::string& text, const std::string& address) {
+    return address.empty() ? text : text + "\n" + address;
+}
+
 class IBrowser {
 public:
     virtual ~IBrowser() = default;
     virtual void OpenURL(const std::string& url) = 0;
     // A short buzz of the device (a phone's browser); nothing where there is none.
     virtual void Vibrate(int milliseconds) { (void)milliseconds; }
+    // The address the game itself is played at (a page's), or empty where it has none.
+    virtual std::string OwnAddress() { return {}; }
+    // Offers a text and an address (may be empty) to the system's share sheet, or copies both to
+    // the clipboard where there is none. The outcome may come frames later, through
+    // TakeShareOutcome, once per offer.
+    virtual void Share(const std::string& text, const std::string& address) = 0;
+    virtual std::optional<ShareOutcome> TakeShareOutcome() = 0;
 };
 
 // Text entry: the backend shows the on-screen keyboard / IME only while a field has focus.

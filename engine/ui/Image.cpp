@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -46,7 +48,29 @@ void Image::Draw(DrawContext& context) {
         command.uv.h = fill;
     }
     if (command.rect.w <= 0 || command.rect.h <= 0) return;
+    const Rect drawn = command.rect;
     context.out.push_back(std::move(command));
+    if (frameWidth > 0) DrawFrame(context, drawn);
+}
+
+void Image::DrawFrame(DrawContext& context, Rect drawn) const {
+    const float side = std::min({frameWidth, drawn.w / 2, drawn.h / 2});
+    const Rect edges[] = {
+        {drawn.x, drawn.y, drawn.w, side},
+        {drawn.x, drawn.y + drawn.h - side, drawn.w, side},
+        {drawn.x, drawn.y + side, side, drawn.h - 2 * side},
+        {drawn.x + drawn.w - side, drawn.y + side, side, drawn.h - 2 * side},
+    };
+    Color shown = frameColor;
+    shown.a *= EffectiveColor().a;
+    for (const Rect& edge : edges) {
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Rect;
+        command.rect = edge;
+        command.color = shown;
+        command.objectName = gameObject().name;
+        context.out.push_back(std::move(command));
+    }
 }
 
 }  // namespace engine

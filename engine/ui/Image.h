@@ -1,5 +1,7 @@
 // A picture stretched over the rectangle, or a plain tinted rectangle without one. Filled images
-// show a part of the picture, as a progress bar does. A negative x scale mirrors the picture.
+// show a part of the picture, as a progress bar does. A negative x scale mirrors the picture. A
+// frame, when it has a width, is drawn over the picture's edges, inside them, so a picture stands
+// apart from whatever surrounds it.
 #pragma once
 
 #include "engine/Assets.h"
@@ -15,6 +17,8 @@ public:
     Type type = Type::Simple;
     float fillAmount = 1;  // 0..1, from the left or the bottom
     bool preserveAspect = false;
+    float frameWidth = 0;  // canvas units
+    Color frameColor = Color::Black();
 
     // Sets the transform's size to the sprite's pixel size.
     void SetNativeSize();
@@ -22,6 +26,9 @@ public:
     // rectangle, fitted to the picture's shape with preserveAspect.
     Rect DrawnRect(const View& view, const Sprite* picture) const;
     void Draw(DrawContext& context) override;
+
+private:
+    void DrawFrame(DrawContext& context, Rect drawn) const;
 };
 
 }  // namespace engine

@@ -10,7 +10,10 @@ void PictureClass::Show(engine::SpritePtr sprite, int index, bool open) {
     Img = gameObject().GetComponent<engine::Image>();
     Btn = gameObject().GetComponent<engine::Button>();
     Index = index;
-    if (Img) Img->sprite = std::move(sprite);
+    if (Img) {
+        Img->sprite = std::move(sprite);
+        Img->frameWidth = open ? OpenFrameWidth : 0;
+    }
     if (Btn) Btn->interactable = open;
 }
 

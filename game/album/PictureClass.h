@@ -21,6 +21,7 @@ public:
     std::string Title;
     std::string info;
     std::string AnimName;
+    float OpenFrameWidth = 0;  // the frame an open tile's picture gets; a locked tile has its own
 
     // A story tile.
     void SetData(engine::SpritePtr _img, int _index, bool _isOpen);

@@ -45,19 +45,25 @@ std::optional<engine::TextAsset> LoadList(engine::Runtime& runtime, const GameSe
     return file;
 }
 
-// Six tiles in two rows; a press hands the tile to `open`.
+// Pictures in the album are framed in ink, so their pale edges stand apart from the paper.
+constexpr float kPictureFrame = 4;
+
+// Six tiles in two rows; a press hands the tile to `open`. An open tile's picture gets `frame`.
 std::vector<PictureClass*> BuildTiles(engine::Runtime& runtime, engine::GameObject& book, const char* prefix,
-                                      const float (&rows)[2], Vec2 size, std::function<void(PictureClass*)> open) {
+                                      const float (&rows)[2], Vec2 size, float frame,
+                                      std::function<void(PictureClass*)> open) {
     std::vector<PictureClass*> tiles;
     for (int t = 0; t < PicturePage::kTilesPerPage; ++t) {
         auto& object = ui::CreateUiObject(runtime, prefix + std::to_string(t), book,
                                           {kTileColumns[t % 3], rows[t / 3]}, size);
         auto& image = object.AddComponent<engine::Image>();
         image.preserveAspect = true;
+        image.frameColor = ui::kInk;
         auto& button = object.AddComponent<engine::Button>();
         auto& tile = object.AddComponent<PictureClass>();
         tile.Img = &image;
         tile.Btn = &button;
+        tile.OpenFrameWidth = frame;
         button.onClick.AddSceneListener([open, &tile] { open(&tile); });
         tiles.push_back(&tile);
     }
@@ -71,6 +77,8 @@ PictureInfo& BuildPictureInfo(engine::Runtime& runtime, engine::GameObject& page
     auto& frame = ui::CreateUiObject(runtime, "Img", panel, {0, 40}, {380, 676});
     info->Img = &frame.AddComponent<engine::Image>();
     info->Img->preserveAspect = true;
+    info->Img->frameWidth = kPictureFrame;
+    info->Img->frameColor = ui::kInk;
     frame.AddComponent<engine::Button>().onClick.AddSceneListener([info] { info->ShowBigImg(); });
     ui::CreateText(runtime, "PictureInfo_Hint", panel, {0, -335}, {520, 50}, {26, ui::kInk}, "點圖片看大圖");
     info->Replay_Btn = &kit::Button(runtime, "Replay_Btn", panel, {0, -430}, {400, 88}, kit::kPrimary, "回顧這段故事",
@@ -138,9 +146,9 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     album.Anim_Info = &BuildAnimInfo(runtime, pages);
     PictureInfo* pictureInfo = album.StoryPicture_Info;
     AnimInfo* animInfo = album.Anim_Info;
-    album.StoryPictureObj_List = BuildTiles(runtime, storyBook, "StoryTile_", kStoryRows, {180, 320},
+    album.StoryPictureObj_List = BuildTiles(runtime, storyBook, "StoryTile_", kStoryRows, {180, 320}, kPictureFrame,
                                             [pictureInfo](PictureClass* tile) { pictureInfo->ShowInfo(tile); });
-    album.AnimPictureObj_List = BuildTiles(runtime, animBook, "AnimTile_", kAnimRows, {184, 184},
+    album.AnimPictureObj_List = BuildTiles(runtime, animBook, "AnimTile_", kAnimRows, {184, 184}, 0,
                                            [animInfo](PictureClass* tile) { animInfo->ShowAnimInfo(tile); });
     return album;
 }

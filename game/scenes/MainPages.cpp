@@ -1,6 +1,6 @@
 // The main scene's pages (canvas units, origin at the parent's centre, y up):
 //   PageBtns: DiaryBtn (-240, 18), AlbumBtn (-80, 18), SettingBtn (80, 18), ShareBtn (240, 18), 96 x 96,
-//             each named below its icon
+//             each named below its icon; Share_Notice (0, 150) 600 x 96, what became of a share
 //   Pages:    PageMask over the whole parent, then the diary (page 0), the album (page 1, with its
 //             detail views) and the settings page (page 2), each a 640 x 960 panel at the centre
 // The debug console, when the settings ask for it, is a root object of the scene.
@@ -18,6 +18,7 @@
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/ReadingRows.h"
 #include "game/scenes/SettingRows.h"
+#include "game/ui/Toast.h"
 
 namespace game {
 
@@ -119,9 +120,18 @@ SettingPage& BuildSettingPage(engine::Runtime& runtime, engine::GameObject& page
 }
 
 ShareLink ReadShareLink(const GameSettings& settings, engine::Log& log) {
-    return {settings.Get<std::string>("PageControl", "ShareHost", "", log),
-            settings.Get<std::string>("PageControl", "StoreHost", "", log),
+    return {settings.Get<std::string>("PageControl", "StoreHost", "", log),
             settings.Get<std::string>("PageControl", "PackageId", "", log)};
+}
+
+Toast& BuildShareNotice(engine::Runtime& runtime, engine::GameObject& parent) {
+    constexpr Vec2 kSize{600, 96};
+    auto& notice = ui::CreateUiObject(runtime, "Share_Notice", parent, {0, 150}, kSize);
+    ui::AddSkinnedImage(notice, "Image/UI/hint_bubble", ui::kPaper).raycastTarget = false;
+    auto& toast = notice.AddComponent<Toast>();
+    toast.Message_Txt = &ui::CreateText(runtime, "Share_Notice_Text", notice, {0, 0}, kSize - Vec2{40, 20}, {28, ui::kInk});
+    notice.SetActive(false);
+    return toast;
 }
 
 void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, PageControl& control) {
@@ -165,6 +175,7 @@ void BuildPages(engine::Runtime& runtime, const PageParents& parents, const Game
         &BuildSettingPage(runtime, parents.pages, settings, [&control] { control.ClosePage(2); }),
     };
     BuildPageButtons(runtime, parents.buttons, control);
+    control.Share_Notice = &BuildShareNotice(runtime, parents.buttons);
     if (settings.Get<bool>(kDebugSection, kConsoleKey, false, runtime.log()))
         runtime.CreateObject("Log_Quorl").AddComponent<Log_Quorl>();
 }

@@ -1,9 +1,11 @@
 // Deterministic services for tests and tools: fixed-advance text metrics, picture sizes read from
-// PNG headers, and records of every sound, opened address and text-input switch.
+// PNG headers, and records of every sound, opened address, share and text-input switch.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -53,11 +55,25 @@ public:
 
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    std::string OwnAddress() override { return ownAddress; }
+    // Every offer is recorded; it ends as shareOutcome says, at once, or never while that is empty.
+    void Share(const std::string& text, const std::string& address) override {
+        shares.push_back({text, address});
+        pendingShare_ = shareOutcome;
+    }
+    std::optional<engine::ShareOutcome> TakeShareOutcome() override { return std::exchange(pendingShare_, std::nullopt); }
     void SetTextInputActive(bool active, engine::Rect) override { textInputActive = active; }
 
     std::vector<SoundEvent> sounds;
     std::vector<std::string> openedUrls;
     std::vector<int> vibrations;  // in milliseconds
+    struct Offer {
+        std::string text;
+        std::string address;
+    };
+    std::vector<Offer> shares;
+    std::optional<engine::ShareOutcome> shareOutcome = engine::ShareOutcome::Copied;
+    std::string ownAddress;
     bool textInputActive = false;
     bool audioPaused = false;
 
@@ -73,6 +89,7 @@ private:
     std::vector<float> clipLengths_{0};
     std::map<engine::VoiceId, Voice> voices_;
     engine::VoiceId nextVoice_ = 1;
+    std::optional<engine::ShareOutcome> pendingShare_;
 };
 
 }  // namespace platform::headless

@@ -1,5 +1,7 @@
 #include "platform/web/BrowserServices.h"
 
+#include <cstdlib>
+
 #include "platform/web/JsBridge.h"
 
 namespace platform::web {
@@ -23,6 +25,24 @@ float BrowserServices::LineHeight(float fontSize) {
 
 void BrowserServices::OpenURL(const std::string& url) { bt_js_open_url(url.c_str()); }
 void BrowserServices::Vibrate(int milliseconds) { bt_js_vibrate(milliseconds); }
+
+std::string BrowserServices::OwnAddress() {
+    char* address = bt_js_own_address();
+    if (!address) return {};
+    std::string own = address;
+    std::free(address);
+    return own;
+}
+
+void BrowserServices::Share(const std::string& text, const std::string& address) {
+    bt_js_share(text.c_str(), address.c_str(), engine::ClipboardShare(text, address).c_str());
+}
+
+std::optional<engine::ShareOutcome> BrowserServices::TakeShareOutcome() {
+    const int outcome = bt_js_share_outcome();
+    if (outcome < 0) return std::nullopt;
+    return static_cast<engine::ShareOutcome>(outcome);
+}
 
 void BrowserServices::SetTextInputActive(bool active, engine::Rect canvasRect) {
     bt_js_text_input(active ? 1 : 0, canvasRect.x, canvasRect.y, canvasRect.w, canvasRect.h);

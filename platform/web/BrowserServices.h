@@ -1,6 +1,7 @@
 // The small services of the browser: pictures decoded by the browser (sizes from their headers,
-// drawn once decoded), text measured with the page's font, addresses opened in a new tab, and
-// the hidden input that brings up the keyboard and IME over a focused field.
+// drawn once decoded), text measured with the page's font, addresses opened in a new tab, sharing
+// through the share sheet or else the clipboard, and the hidden input that brings up the keyboard
+// and IME over a focused field.
 #pragma once
 
 #include "engine/Platform.h"
@@ -17,6 +18,9 @@ public:
     float LineHeight(float fontSize) override;
     void OpenURL(const std::string& url) override;
     void Vibrate(int milliseconds) override;
+    std::string OwnAddress() override;
+    void Share(const std::string& text, const std::string& address) override;
+    std::optional<engine::ShareOutcome> TakeShareOutcome() override;
     void SetTextInputActive(bool active, engine::Rect canvasRect) override;
     void SetTextInputText(const std::string& text) override;
 };

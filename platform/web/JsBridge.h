@@ -47,4 +47,8 @@ void bt_js_saves_init(void* files, double maxBytes);
 int bt_js_storage_kept();  // persistent storage: 1 granted, 0 refused, -1 not answered yet
 int bt_js_save_download(const char* name, const char* text, size_t length);  // 0 when it failed
 void bt_js_save_choose();  // opens the file picker; the page answers through bt_web_save_chosen
+// js/library_share.js
+char* bt_js_own_address();  // the page's address, or null off the web; the caller frees it
+void bt_js_share(const char* text, const char* address, const char* clipboardText);
+int bt_js_share_outcome();  // -1 none yet, else an engine::ShareOutcome
 }

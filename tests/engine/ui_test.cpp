@@ -260,6 +260,22 @@ TEST_F(UiTest, ASliderKeepsItsValueInRangeAndShowsItAsTheFill) {
     EXPECT_FLOAT_EQ(t.app.drawList().commands.back().rect.w, 300);
 }
 
+TEST_F(UiTest, AFramedImageDrawsItsFrameOverItsEdgesInsideThem) {
+    auto& image = *Panel("framed", {0, 0}, {200, 100}).GetComponent<engine::Image>();
+    image.color = {1, 1, 1, 0.5f};
+    image.frameWidth = 4;
+    image.frameColor = {0.3f, 0.2f, 0.1f, 1};
+    t.app.Frame();
+    const auto& commands = t.app.drawList().commands;
+    ASSERT_EQ(commands.size(), 5u);
+    const engine::Rect edges[] = {{260, 590, 200, 4}, {260, 686, 200, 4}, {260, 594, 4, 92}, {456, 594, 4, 92}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(commands[i + 1].rect, edges[i]) << i;
+        EXPECT_FLOAT_EQ(commands[i + 1].color.a, 0.5f) << "the frame fades with its image";
+        EXPECT_EQ(commands[i + 1].objectName, "framed");
+    }
+}
+
 TEST_F(UiTest, AnOverlayThatCapturesTheInputStillGetsItsClicksWhileTheGameReadsNone) {
     struct Reader : engine::Component {
         int presses = 0;

@@ -57,11 +57,50 @@ TEST_F(AlbumTest, PagesOpenOverThePlayAreaWithTheMask) {
     EXPECT_FALSE(Shown("PageMask"));
     EXPECT_TRUE(Shown("Rabbit"));
     EXPECT_EQ(Effects(), Names{"se_close"});
+}
 
-    Press("ShareBtn");
-    EXPECT_EQ(t.app.platform().openedUrls,
-              Names{"https://social.example/sharer/sharer.php?u=https://store.example/store/apps/details?id=com.example.bunnytap"});
-    EXPECT_TRUE(Effects().empty());
+TEST_F(AlbumTest, ShareOffersTheRabbitAndTheGamesAddressAndSaysWhatBecameOfIt) {
+    using Outcome = engine::ShareOutcome;
+    struct Case {
+        std::string ownAddress;
+        std::optional<Outcome> outcome;
+        std::string address;
+        std::string notice;  // empty: none shows
+    };
+    const std::string store = "https://store.example/store/apps/details?id=com.example.bunnytap";
+    const Case cases[] = {
+        {"", Outcome::Copied, store, "已複製分享文字和網址，貼給朋友吧！"},
+        {"https://play.example/bunnytap/", Outcome::Shared, "https://play.example/bunnytap/", "謝謝你的分享！"},
+        {"", Outcome::Cancelled, store, ""},
+        {"", Outcome::Failed, store, "無法分享：不能使用剪貼簿"},
+        {"", std::nullopt, store, ""},  // the sheet is still open
+    };
+    Open(Record(0, 0, 0));
+    auto& platform = t.app.platform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        platform.shares.clear();
+        platform.ownAddress = c.ownAddress;
+        platform.shareOutcome = c.outcome;
+        Effects();
+        Press("ShareBtn");
+        ASSERT_EQ(platform.shares.size(), 1u);
+        EXPECT_EQ(platform.shares[0].text, "我在 bunnytap 養了一隻兔子「Bun」，每天陪牠玩、幫牠拍照。你也來養一隻吧！");
+        EXPECT_EQ(platform.shares[0].address, c.address);
+        EXPECT_TRUE(platform.openedUrls.empty()) << "no page opens";
+        EXPECT_TRUE(Effects().empty());
+        EXPECT_EQ(Shown("Share_Notice"), !c.notice.empty());
+        if (!c.notice.empty()) {
+            EXPECT_EQ(TextOf("Share_Notice_Text"), c.notice);
+        }
+        t.app.RunFrames(200);  // more than three seconds
+        EXPECT_FALSE(Shown("Share_Notice")) << "the message goes by itself";
+    }
+}
+
+TEST(ShareText, NamesTheRabbitOnlyWhenItHasAName) {
+    EXPECT_EQ(game::ShareText("湯圓"), "我在 bunnytap 養了一隻兔子「湯圓」，每天陪牠玩、幫牠拍照。你也來養一隻吧！");
+    EXPECT_EQ(game::ShareText("　"), "我在 bunnytap 養了一隻兔子，每天陪牠玩、幫牠拍照。你也來養一隻吧！");
 }
 
 TEST_F(AlbumTest, DiaryTurnsThroughTheUnlockedEntries) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerQueries.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -85,15 +86,28 @@ public:
         app_->input().PointerUp(point);
         Seconds(settle);
     }
+    // Scrolls a list until the object shows, without pressing it.
+    void ScrollTo(const std::string& name) {
+        engine::GameObject* object = runtime().Find(name);
+        if (!object) {
+            error_ += "no " + name + " to scroll to in scene " + runtime().activeSceneName() + "; ";
+            return;
+        }
+        engine::Canvas::SyncAll(runtime());
+        engine::ScrollIntoView(*object);
+        Seconds(0.2f);
+    }
     void Type(const std::string& text) {
         app_->input().Text(text);
         app_->Frame(engine::kFixedFrameTime);
     }
     void Capture(const std::string& name) {
-        Stop stop{name, runtime().drawList(), {}, {}, Pressables()};
+        Stop stop{name, runtime().drawList(), {}, {}, Pressables(), {}};
         engine::DrawList bare = stop.drawList;
         std::erase_if(bare.commands, [](const auto& c) { return c.kind == engine::DrawCommand::Kind::Text; });
-        if (!app_->PaintAndRead(stop.drawList, stop.frame) || !app_->PaintAndRead(bare, stop.withoutText))
+        const engine::DrawList withoutControls = WithoutControls(stop.drawList, stop.pressables);
+        if (!app_->PaintAndRead(stop.drawList, stop.frame) || !app_->PaintAndRead(bare, stop.withoutText) ||
+            !app_->PaintAndRead(withoutControls, stop.withoutControls))
             error_ += "cannot read the frame of " + name + "; ";
         SavePicture(stop);
         stops_.push_back(std::move(stop));
@@ -105,26 +119,50 @@ private:
         engine::Canvas::SyncAll(runtime());
         const engine::View view = engine::View::Of(runtime());
         for (const auto& object : runtime().objects()) {
-            auto* button = object->GetComponent<engine::Button>();
             auto* graphic = object->GetComponent<engine::Graphic>();
-            if (!button || !graphic || !button->isActiveAndEnabled() || !button->interactable || !graphic->raycastTarget)
-                continue;
+            if (!IsControl(*object) || !graphic || !graphic->raycastTarget) continue;
             const engine::Rect rect = graphic->CanvasRect(view);
             engine::Rect shown = rect;
             if (auto clip = engine::MaskRectOf(*object, view)) shown = Intersect(rect, *clip);
             if (shown.w <= 0 || shown.h <= 0) continue;
-            if (OwnerButton(engine::ObjectUnder(runtime(), shown.Center())) != button) continue;
-            found.push_back({object->name, rect});
+            if (OwnerControl(engine::ObjectUnder(runtime(), shown.Center())) != object.get()) continue;
+            found.push_back({object->name, rect, shown, SubtreeNames(*object)});
         }
         return found;
+    }
+    static std::vector<std::string> SubtreeNames(const engine::GameObject& object) {
+        std::vector<std::string> names{object.name};
+        for (const auto* child : object.transform().children())
+            for (auto& name : SubtreeNames(child->gameObject())) names.push_back(std::move(name));
+        return names;
+    }
+    // A command belongs to a control when one of its objects drew it inside its rectangle (names
+    // repeat across a scene: every tile has its "Img").
+    static engine::DrawList WithoutControls(engine::DrawList list, const std::vector<Pressable>& controls) {
+        std::erase_if(list.commands, [&](const engine::DrawCommand& c) {
+            return std::any_of(controls.begin(), controls.end(), [&](const Pressable& control) {
+                return control.rect.Contains(c.rect.Center()) &&
+                       std::find(control.drawnBy.begin(), control.drawnBy.end(), c.objectName) != control.drawnBy.end();
+            });
+        });
+        return list;
     }
     static engine::Rect Intersect(engine::Rect a, engine::Rect b) {
         const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
         return {left, top, std::min(a.x + a.w, b.x + b.w) - left, std::min(a.y + a.h, b.y + b.h) - top};
     }
-    static engine::Button* OwnerButton(engine::GameObject* object) {
+    // An interactable button, or a text field.
+    static bool IsControl(const engine::GameObject& object) {
+        if (auto* button = object.GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
+            return button->interactable;
+        auto* field = object.GetComponent<engine::InputField>();
+        return field && field->isActiveAndEnabled();
+    }
+    static engine::GameObject* OwnerControl(engine::GameObject* object) {
         for (; object; object = object->parent())
-            if (auto* button = object->GetComponent<engine::Button>(); button && button->enabled()) return button;
+            if (auto* button = object->GetComponent<engine::Button>(); (button && button->enabled()) ||
+                                                                       object->GetComponent<engine::InputField>())
+                return object;
         return nullptr;
     }
 
@@ -162,6 +200,8 @@ void MainAndPages(Visit& visit) {
     visit.prefs().SetInt("Idle", 1);
     visit.Start(game::kMainScene);
     visit.Capture("main");
+    visit.Press("ShareBtn", 0.5f);
+    visit.Capture("main, shared");
     visit.Press("DiaryBtn");
     visit.Capture("diary");
     visit.Press("DiaryPage_Close");
@@ -183,6 +223,8 @@ void MainAndPages(Visit& visit) {
     visit.Press("PicturePage_Close");
     visit.Press("SettingBtn");
     visit.Capture("settings");
+    visit.ScrollTo("LinkToTapTap_Btn");
+    visit.Capture("settings, the end of the list");
     visit.Press("Thanks_Btn");
     visit.Capture("thanks");
     visit.Press("Thanks_Close");

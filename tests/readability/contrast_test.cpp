@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tests/readability/Luminance.h"
 #include "tests/readability/ScreenTour.h"
 
 namespace readability {
@@ -15,14 +16,6 @@ namespace {
 constexpr float kLargeText = 32;
 constexpr double kNormalRatio = 4.5;
 constexpr double kLargeRatio = 3.0;
-
-double Linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(double r, double g, double b) { return 0.2126 * Linear(r) + 0.7152 * Linear(g) + 0.0722 * Linear(b); }
-
-double Ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 struct Measure {
     double ratio = 0;
@@ -33,10 +26,6 @@ struct Glyph {
     size_t at;       // offset of the pixel's bytes in both frames
     int difference;  // how far the frame moved away from what is behind the text
 };
-
-double LuminanceAt(const platform::sdl::Pixels& pixels, size_t at) {
-    return Luminance(pixels.rgb[at] / 255.0, pixels.rgb[at + 1] / 255.0, pixels.rgb[at + 2] / 255.0);
-}
 
 // A glyph is where the frame differs from the frame without texts, outside the lines drawn after
 // this one. The text's colour as seen (through whatever translucent layer lies over it) is taken

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/CanvasSize.h"
 #include "tests/readability/ScreenTour.h"
 
 namespace readability {
@@ -25,10 +24,6 @@ float Gap(engine::Rect a, engine::Rect b) {
     return std::max(dx, dy);
 }
 
-// A surface that takes a tap anywhere on the screen (the story's, the date card's) lies under
-// the controls rather than beside them.
-bool IsBackdrop(engine::Rect rect) { return rect.w * rect.h >= engine::kCanvasSize.x * engine::kCanvasSize.y / 2; }
-
 TEST(Readability, EveryControlIsLargeEnoughAndApartFromItsNeighbours) {
     std::string error;
     const auto& tour = Tour(error);
@@ -45,9 +40,10 @@ TEST(Readability, EveryControlIsLargeEnoughAndApartFromItsNeighbours) {
                 const Pressable& other = controls[j];
                 if (IsBackdrop(control.rect) || IsBackdrop(other.rect)) continue;
                 if (Contains(control.rect, other.rect) || Contains(other.rect, control.rect)) continue;
-                EXPECT_GE(Gap(control.rect, other.rect), kMinimumGap)
+                // A row a scrolling list cuts takes presses only where it shows.
+                EXPECT_GE(Gap(control.shown, other.shown), kMinimumGap)
                     << stop.name << ": " << control.name << " and " << other.name << " are "
-                    << Gap(control.rect, other.rect) << " apart";
+                    << Gap(control.shown, other.shown) << " apart";
             }
         }
     }

@@ -34,7 +34,6 @@ SETTINGS = {
     },
     # Addresses the pages open in the browser: placeholders naming this game, no real accounts.
     "PageControl": {
-        "ShareHost": "https://social.example",
         "StoreHost": "https://store.example",
         "PackageId": "com.example.bunnytap",
     },

@@ -253,10 +253,11 @@ def arrow(direction, size=96):
 
 
 def tab(active, w=240, h=96):
-    """A book tab: the chosen one deep rose (white label), the other pale stone (dark label)."""
+    """A book tab: the chosen one deep rose (white label) running on into its book, the other pale
+    stone (dark label) and outlined all round, so its edge shows against the page."""
     surface, ctx = draw.canvas(w, h)
     colour = ROSE_DEEP if active else lighter(STONE, 0.3)
-    rounded(ctx, 4, 4, w - 8, h + 30, 30)
+    rounded(ctx, 4, 4, w - 8, h + 30 if active else h - 8, 30)
     paint(ctx, colour, width=LINE)
     return surface
 
