@@ -3,7 +3,8 @@
 //                      arrows and page label at y -400
 //     StoryBook        six 180 x 320 story tiles in two rows of three
 //     AnimBook         six 200 x 200 animation tiles in two rows of three
-//   PictureInfo        the picture framed at (0, 40), pressed to open BigImg_Obj (the whole screen)
+//   PictureInfo        the picture framed at (0, 44), pressed to open BigImg_Obj (the whole screen), a
+//                      hint below it and Replay_Btn inside the panel's bottom edge
 //   AnimInfo           the display pet at (0, 170), its title and description below
 #include "engine/CanvasSize.h"
 #include "engine/anim/Animator.h"
@@ -74,14 +75,14 @@ PictureInfo& BuildPictureInfo(engine::Runtime& runtime, engine::GameObject& page
     auto& panel = kit::Panel(runtime, "PictureInfo", pages);
     auto* info = &panel.AddComponent<PictureInfo>();
     kit::CloseButton(runtime, panel, [info] { info->Close(); });
-    auto& frame = ui::CreateUiObject(runtime, "Img", panel, {0, 40}, {380, 676});
+    auto& frame = ui::CreateUiObject(runtime, "Img", panel, {0, 44}, {380, 676});
     info->Img = &frame.AddComponent<engine::Image>();
     info->Img->preserveAspect = true;
     info->Img->frameWidth = kPictureFrame;
     info->Img->frameColor = ui::kInk;
     frame.AddComponent<engine::Button>().onClick.AddSceneListener([info] { info->ShowBigImg(); });
-    ui::CreateText(runtime, "PictureInfo_Hint", panel, {0, -335}, {520, 50}, {26, ui::kInk}, "點圖片看大圖");
-    info->Replay_Btn = &kit::Button(runtime, "Replay_Btn", panel, {0, -430}, {400, 88}, kit::kPrimary, "回顧這段故事",
+    ui::CreateText(runtime, "PictureInfo_Hint", panel, {0, -318}, {520, 40}, {26, ui::kInk}, "點圖片看大圖");
+    info->Replay_Btn = &kit::Button(runtime, "Replay_Btn", panel, {0, -396}, {400, 88}, kit::kPrimary, "回顧這段故事",
                                     [info] { info->Replay(); })
                             .gameObject();
     info->Replay_Btn->SetActive(false);

@@ -116,6 +116,25 @@ export async function press(page, name) {
   await tapCanvas(page, x + w / 2, y + h / 2);
 }
 
+// A game that has reached the main scene with that XP (小明 and his rabbit 湯圓), put in
+// IndexedDB as the page keeps it. The page that plays it has to be opened after this one closes.
+export async function seedMainScene(page, xp) {
+  const record = JSON.stringify({
+    PlayerName: '小明', PetName: '湯圓', Level: 0, FirstStatus: 2, Chapter: 0, StoryIndex: 0, XP: xp, Item: 0,
+    IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
+  });
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('bunnytap', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('prefs');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('prefs', 'readwrite');
+      transaction.objectStore('prefs').put(text, 'PlayerData');
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+    };
+  }), record);
+}
+
 export async function storedRecord(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {
     const request = indexedDB.open('bunnytap', 1);
