@@ -12,12 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerQueries.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "game/GameApp.h"
 #include "game/SceneNames.h"
+#include "game/pet/AnimationNames.h"
 #include "game/progress/StoreKeys.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/sdl/SdlApp.h"
@@ -126,9 +128,15 @@ private:
             if (auto clip = engine::MaskRectOf(*object, view)) shown = Intersect(rect, *clip);
             if (shown.w <= 0 || shown.h <= 0) continue;
             if (OwnerControl(engine::ObjectUnder(runtime(), shown.Center())) != object.get()) continue;
-            found.push_back({object->name, rect, shown, SubtreeNames(*object)});
+            found.push_back({object->name, rect, shown, SubtreeNames(*object), PanelUnder(*object, view)});
         }
         return found;
+    }
+    static std::optional<engine::Rect> PanelUnder(const engine::GameObject& object, const engine::View& view) {
+        for (const engine::GameObject* above = object.parent(); above; above = above->parent())
+            if (auto* image = above->GetComponent<engine::Image>(); image && image->sprite && image->sprite->name == "panel")
+                return image->CanvasRect(view);
+        return std::nullopt;
     }
     static std::vector<std::string> SubtreeNames(const engine::GameObject& object) {
         std::vector<std::string> names{object.name};
@@ -241,12 +249,19 @@ void MainAndPages(Visit& visit) {
     visit.Capture("main, auto on");
 }
 
-// Late in the game: four actions, the pet among them, and a chapter's end.
+// Late in the game: four actions, the pet among them, and an album with every picture and
+// animation taken.
 void LateGame(Visit& visit) {
     visit.prefs().SetString(keys::kPlayerData, Record(2, 3, 20, 0));
+    for (int picture = 0; picture < 48; ++picture) visit.prefs().SetInt(keys::PictureStatusKey(picture), 1);
+    for (const std::string& animation : game::kAnimationNames) visit.prefs().SetInt(animation, 1);
     visit.Start(game::kMainScene);
     visit.Seconds(6);
     visit.Capture("main, chapter four");
+    visit.Press("AlbumBtn");
+    visit.Capture("album, every picture");
+    visit.Press("AnimBook_Tab");
+    visit.Capture("album, every animation");
 }
 
 void Ending(Visit& visit) {
@@ -256,14 +271,15 @@ void Ending(Visit& visit) {
     visit.Capture("ending");
 }
 
-// A reader who has finished the game once: the title's replay list, a replay at the largest text
-// size with every reading control, and the backlog over it.
+// A reader who has finished the game once: the second round's title, its replay list, a replay at
+// the largest text size with every reading control, and the backlog over it.
 void Reader(Visit& visit) {
     visit.prefs().SetString(keys::kPlayerData, Record(2, 0, 1, 0));
     visit.prefs().SetInt(keys::kAllEnd, 1);
     visit.prefs().SetInt(keys::kTextSize, 2);
     visit.prefs().SetInt(keys::StoryReadLinesKey(0), 5);
     visit.Start(game::kTitleScene);
+    visit.Capture("title, second round");
     visit.Press("Rabbit_Btn", 0.5f);
     visit.Capture("replay list");
     visit.Press("Replay_0", 1);

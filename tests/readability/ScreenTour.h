@@ -2,11 +2,14 @@
 // and the real font: the title, naming, the story with a date card and with a line, the main
 // scene (and its message after a share), every page and detail view (the statistics among them,
 // the settings list at its top and at its end), the dialogs, the ad overlay, the main scene with
-// auto mode on and the ending. Each stop keeps its draw list, the frame as drawn, the same frame
-// drawn without its texts (what lies behind them), the controls a player can press there, and the
-// frame drawn without those controls (what surrounds them).
+// auto mode on, the album with everything taken, the ending, and a second round (its title, the
+// replay list, a replay at the largest text size, the backlog). Each stop keeps its draw list,
+// the frame as drawn, the same frame drawn without its texts (what lies behind them), the
+// controls a player can press there, and the frame drawn without those controls (what surrounds
+// them).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ struct Pressable {
     engine::Rect rect;   // canvas units, whole even where a scrolling list shows only a part of it
     engine::Rect shown;  // the part that shows, and takes presses
     std::vector<std::string> drawnBy;  // the names of the objects that draw it: it and what it holds
+    std::optional<engine::Rect> panel;  // the paper panel it sits on, when it sits on one
 };
 
 struct Stop {

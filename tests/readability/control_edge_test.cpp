@@ -91,7 +91,7 @@ Stop OneControl(std::array<uint8_t, 3> face, std::optional<std::array<uint8_t, 3
             const auto& colour = onFrame ? *frame : face;
             std::copy(colour.begin(), colour.end(), stop.frame.rgb.begin() + (y * kSide + x) * 3);
         }
-    stop.pressables.push_back({"Control", {10, 10, 20, 20}, {10, 10, 20, 20}, {"Control"}});
+    stop.pressables.push_back({"Control", {10, 10, 20, 20}, {10, 10, 20, 20}, {"Control"}, std::nullopt});
     return stop;
 }
 

@@ -1,5 +1,5 @@
-// Every control a player can press on every screen of the tour: at least 88 x 88 canvas units
-// and at least 8 apart from its neighbours.
+// Every control a player can press on every screen of the tour: at least 88 x 88 canvas units,
+// at least 8 apart from its neighbours, and inside the panel it belongs to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +48,22 @@ TEST(Readability, EveryControlIsLargeEnoughAndApartFromItsNeighbours) {
         }
     }
     EXPECT_GT(checked, 30) << "the tour found hardly any control";
+}
+
+// Nothing a player presses sticks out of the page or dialog panel it belongs to.
+TEST(Readability, EveryControlStaysInsideItsPanel) {
+    std::string error;
+    const auto& tour = Tour(error);
+    if (tour.empty()) GTEST_SKIP() << error;
+    for (const Stop& stop : tour)
+        for (const Pressable& control : stop.pressables)
+            if (control.panel) {
+                const engine::Rect& p = *control.panel;
+                EXPECT_TRUE(Contains(p, control.shown))
+                    << stop.name << ": " << control.name << " at " << control.shown.x << ", " << control.shown.y << " ("
+                    << control.shown.w << " x " << control.shown.h << ") is not inside its panel at " << p.x << ", "
+                    << p.y << " (" << p.w << " x " << p.h << ")";
+            }
 }
 
 }  // namespace

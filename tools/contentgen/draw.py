@@ -8,6 +8,8 @@ import cairo
 from palette import OUTLINE, WHITE, INK
 
 LINE = 3.0  # outline width at design size
+# The album's animation tiles are drawn at their pictures' own size, 16 apart in 200-wide columns.
+ANIMATION_TILE = 184
 
 
 def canvas(width, height, opaque=False):

@@ -142,14 +142,14 @@ def render_frame(p):
     return surface
 
 
-def render_thumbnail(p, tint, size=200):
+def render_thumbnail(p, tint, size=draw.ANIMATION_TILE):
     surface, ctx = draw.canvas(size, size)
     draw.rounded(ctx, 4, 4, size - 8, size - 8, 28)
     draw.paint(ctx, draw.linear(0, 0, 0, size, [(0, lighter(tint, 0.55)), (1, tint)]), width=4)
     ctx.save()
     draw.rounded(ctx, 6, 6, size - 12, size - 12, 26)
     ctx.clip()
-    rabbit.draw_rabbit(ctx, p, size * 0.46, size * 0.9, 0.62)
+    rabbit.draw_rabbit(ctx, p, size * 0.46, size * 0.9, 0.62 * size / 200)
     ctx.restore()
     return surface
 

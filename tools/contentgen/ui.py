@@ -393,7 +393,7 @@ def sprites():
         "next_marker": next_marker(),
         "hint_bubble": hint_bubble(),
         "locked_tile": locked_tile(180, 320),
-        "locked_tile_square": locked_tile(),
+        "locked_tile_square": locked_tile(draw.ANIMATION_TILE, draw.ANIMATION_TILE),
         "flash": flash(),
         "bar_fill": bar_fill(),
         "full_marker": full_marker(),
