@@ -159,11 +159,16 @@ Backlog& BuildBacklog(engine::Runtime& runtime, engine::GameObject& canvas) {
     return backlog;
 }
 
-// The full-screen card: year, month and day in the card's three fields; a tap starts its fade.
+// The full-screen card: month and day in the card's fields, the year in a field of its own that
+// shows only with a year; a tap starts its fade.
 DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
     auto& card = ui::CreateUiObject(runtime, "DateCard", canvas, {0, 0}, kScreen);
     auto& movie = card.AddComponent<DateMovie>();
     movie.Img = &ui::AddSkinnedImage(card, "Image/UI/date_card", ui::kPaper);
+    const ui::TextBox& year = story_layout::kDateCardYear;
+    auto& yearBox = ui::CreateUiObject(runtime, "DateCard_YearBox", card, year.position, year.size + engine::Vec2{4, 4});
+    movie.Year_Box = &ui::AddSkinnedImage(yearBox, "Image/UI/date_card_year", ui::kPaper);
+    movie.Year_Box->raycastTarget = false;
     struct Field {
         const char* name;
         const ui::TextBox& box;

@@ -41,6 +41,7 @@ void DateMovie::ShowDateMovie(const std::string& _year, const std::string& _mont
                               std::to_string(txt_List.size()));
     for (size_t i = 0; i < txt_List.size() && i < 3; ++i)
         if (txt_List[i]) txt_List[i]->text = *values[i];
+    if (Year_Box) Year_Box->gameObject().SetActive(!year.empty());
     SetColors(engine::Color::White(), engine::Color::Black());
 }
 
@@ -76,6 +77,7 @@ void DateMovie::Close() {
 
 void DateMovie::SetColors(engine::Color picture, engine::Color text) {
     if (Img) Img->color = picture;
+    if (Year_Box) Year_Box->color = picture;
     for (auto* txt : txt_List)
         if (txt) txt->color = text;
 }

@@ -18,10 +18,13 @@ class DateMovie : public engine::Component {
 public:
     StoryPlayer* Story_Player = nullptr;
     engine::Image* Img = nullptr;
+    // The year's field, shown only while the card has a year to show.
+    engine::Image* Year_Box = nullptr;
     // Year, month and day, in that order.
     std::vector<engine::Text*> txt_List;
     float Timer = 0;
-    // The year a card without one shows: the last one given in this episode or an earlier one.
+    // The year a card without one shows: the last one given in this episode or an earlier one;
+    // with none, the card shows no year field at all.
     std::string LastYear;
     // "點一下繼續", shown once the card has waited kHintDelay seconds for its tap.
     engine::GameObject* Continue_Hint = nullptr;

@@ -169,6 +169,7 @@ TEST_F(StoryPlayerTest, DateCardPausesTypingUntilTappedAndFaded) {
     EXPECT_TRUE(w.Active("DateCard"));
     EXPECT_FALSE(w.Active("StoryPlayer"));
     EXPECT_EQ(w.Shown("Year"), "");
+    EXPECT_FALSE(w.Active("DateCard_YearBox")) << "no year known anywhere: no empty year field";
     EXPECT_EQ(w.Shown("Month"), "3");
     EXPECT_EQ(w.Shown("Day"), "5");
     EXPECT_EQ(w.Object("Day").GetComponent<engine::Text>()->color, engine::Color::Black());

@@ -157,6 +157,7 @@ TEST_F(StorySceneTest, ADateCardWithoutAYearShowsTheLastOneAndAsksForATapAfterTw
     t.app.RunSeconds(0.5f);
     ASSERT_TRUE(Find("DateCard")->activeSelf());
     EXPECT_EQ(Find("Year")->GetComponent<engine::Text>()->text, "2016年") << "the prologue's year, not an empty box";
+    EXPECT_TRUE(Find("DateCard_YearBox")->activeSelf());
     EXPECT_FALSE(Find("DateCard_Hint")->activeSelf());
     t.app.RunSeconds(1.4f);
     EXPECT_FALSE(Find("DateCard_Hint")->activeSelf());

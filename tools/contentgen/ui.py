@@ -208,9 +208,18 @@ def name_plate(w=280, h=70):
     return surface
 
 
+def date_field(w, h):
+    """One blank field of the date card, for its text."""
+    surface, ctx = draw.canvas(w, h)
+    rounded(ctx, 2, 2, w - 4, h - 4, 24)
+    paint(ctx, lighter(PEACH, 0.6), stroke=lighter(ROSE, 0.3), width=2.5)
+    return surface
+
+
 def date_card(w=720, h=1280):
-    """The full-screen date card: a paper calendar page on a soft backdrop; the year, month and
-    day texts go on the three blank fields (centred at y 420, 640 and 860)."""
+    """The full-screen date card: a paper calendar page on a soft backdrop; the month and day
+    texts go on its two blank fields (centred at y 640 and 860). The year's field (date_card_year,
+    centred at y 420) is a sprite of its own, hidden where no year is known."""
     surface, ctx = draw.canvas(w, h, opaque=True)
     rect(ctx, 0, 0, w, h)
     paint(ctx, linear(0, 0, 0, h, [(0, lighter(PEACH, 0.4)), (1, lighter(PINK, 0.3))]), stroke=None)
@@ -233,7 +242,7 @@ def date_card(w=720, h=1280):
     for x in (cx - 140, cx + 140):
         rounded(ctx, x - 14, top - 40, 28, 80, 14)
         paint(ctx, STONE, width=3)
-    for y, fw, fh in ((420, 300, 80), (640, 360, 150), (860, 300, 150)):
+    for y, fw, fh in ((640, 360, 150), (860, 300, 150)):
         rounded(ctx, cx - fw / 2, y - fh / 2, fw, fh, 24)
         paint(ctx, lighter(PEACH, 0.6), stroke=lighter(ROSE, 0.3), width=2.5)
     rabbit.draw_rabbit(ctx, rabbit.pose(eyes="happy", shadow=False), cx + 170, top + ch + 30, 0.7)
@@ -390,6 +399,7 @@ def sprites():
         "dialog_box": dialog_box(),
         "name_plate": name_plate(),
         "date_card": date_card(),
+        "date_card_year": date_field(304, 84),
         "next_marker": next_marker(),
         "hint_bubble": hint_bubble(),
         "locked_tile": locked_tile(180, 320),
