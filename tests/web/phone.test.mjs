@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  fadeSeconds, objectNamed, openGame, pagePoint, playNewGameToMain, press, shotsDir, siteAndBrowser, tapCanvas,
-  tapStart, waitForObject, waitForScene,
+  objectNamed, openGame, pagePoint, playNewGameToMain, press, shotsDir, siteAndBrowser, startFromTitle,
+  tapCanvas, waitForObject,
 } from './support.mjs';
 
 const shared = siteAndBrowser();
@@ -13,14 +13,7 @@ const shared = siteAndBrowser();
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 async function focusedNameField(page) {
-  await tapStart(page);
-  await waitForScene(page, 'Logo');
-  await waitForObject(page, 'Player_Btn');
-  await page.waitForTimeout(fadeSeconds * 1000);
-  await press(page, 'Player_Btn');
-  await waitForScene(page, 'Name');
-  await waitForObject(page, 'PlayerName_Input');
-  await page.waitForTimeout(fadeSeconds * 1000);
+  await startFromTitle(page, 'Name', 'PlayerName_Input');
   await press(page, 'PlayerName_Input');
   await page.waitForFunction(() => document.activeElement === document.getElementById('ime') &&
     JSON.parse(UTF8ToString(Module._bt_web_dump_ui())).objects.some((o) => o.name === 'PlayerName_Input' && o.inputField.focused));

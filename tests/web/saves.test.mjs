@@ -6,7 +6,8 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  fadeSeconds, openGame, pagePoint, press, siteAndBrowser, storedRecord, tapStart, ui, waitForObject, waitForScene,
+  openGame, pagePoint, press, seedMainScene, siteAndBrowser, startFromTitle, storedRecord, ui, waitForObject,
+  waitForScene,
 } from './support.mjs';
 
 const shared = siteAndBrowser();
@@ -19,34 +20,8 @@ after(async () => {
   if (scratch) await rm(scratch, { recursive: true, force: true });
 });
 
-const record = (xp) => JSON.stringify({
-  PlayerName: '小明', PetName: '湯圓', Level: 0, FirstStatus: 2, Chapter: 0, StoryIndex: 0, XP: xp, Item: 0,
-  IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
-});
-
-// A game that has reached the main scene, put in IndexedDB as the page keeps it.
-async function seed(page, xp) {
-  await page.evaluate((text) => new Promise((resolve, reject) => {
-    const request = indexedDB.open('bunnytap', 1);
-    request.onupgradeneeded = () => request.result.createObjectStore('prefs');
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const transaction = request.result.transaction('prefs', 'readwrite');
-      transaction.objectStore('prefs').put(text, 'PlayerData');
-      transaction.oncomplete = () => { request.result.close(); resolve(); };
-    };
-  }), record(xp));
-}
-
 async function toSettings(page) {
-  await tapStart(page);
-  await waitForScene(page, 'Logo');
-  await waitForObject(page, 'Player_Btn');
-  await page.waitForTimeout(fadeSeconds * 1000);
-  await press(page, 'Player_Btn');
-  await waitForScene(page, 'Main');
-  await waitForObject(page, 'SettingBtn');
-  await page.waitForTimeout(fadeSeconds * 1000);
+  await startFromTitle(page, 'Main', 'SettingBtn');
   await press(page, 'SettingBtn');
   await waitForObject(page, 'Export_Btn');
   await scrollIntoView(page, 'Import_Btn');
@@ -70,7 +45,7 @@ async function scrollIntoView(page, name) {
 test('a save is downloaded, picked again and put in place of the game after a question', async () => {
   const context = await shared.browser.newContext({ viewport: { width: 450, height: 800 }, acceptDownloads: true });
   let page = await openGame(context, shared.site.url);
-  await seed(page, 40);
+  await seedMainScene(page, 40);
   await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
   page = await openGame(context, shared.site.url);
   await toSettings(page);
@@ -114,7 +89,7 @@ test('a save is downloaded, picked again and put in place of the game after a qu
 test('a file that is not a save changes nothing', async () => {
   const context = await shared.browser.newContext({ viewport: { width: 450, height: 800 } });
   let page = await openGame(context, shared.site.url);
-  await seed(page, 40);
+  await seedMainScene(page, 40);
   await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
   page = await openGame(context, shared.site.url);
   await toSettings(page);

@@ -4,8 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  fadeSeconds, launch, objectNamed, openGame, press, seedMainScene, serveSite, shotsDir, tapStart, waitForObject,
-  waitForScene,
+  launch, objectNamed, openGame, press, seedMainScene, serveSite, shotsDir, startFromTitle,
 } from './support.mjs';
 
 let site;
@@ -44,14 +43,7 @@ test('the share sheet gets the line and the page address; without one both are c
     await seedMainScene(page, 40);
     await page.close();  // one tab plays at a time: the seeded game opens in a page of its own
     page = await openGame(context, site.url);
-    await tapStart(page);
-    await waitForScene(page, 'Logo');
-    await waitForObject(page, 'Player_Btn');
-    await page.waitForTimeout(fadeSeconds * 1000);
-    await press(page, 'Player_Btn');
-    await waitForScene(page, 'Main');
-    await waitForObject(page, 'ShareBtn');
-    await page.waitForTimeout(fadeSeconds * 1000);
+    await startFromTitle(page, 'Main', 'ShareBtn');
 
     await shareSheet(page, "() => Promise.reject(new DOMException('closed by the player', 'AbortError'))");
     await press(page, 'ShareBtn');

@@ -236,16 +236,22 @@ export async function tapThroughStory(page, done = async () => false) {
   return taps;
 }
 
-// From the start screen to the prologue: the title and the naming screen.
-export async function nameNewGame(page) {
+// From the start screen through the title's start button into the scene it opens ("Name" for a new
+// game, "Main" for a saved one), once that scene has faded in and its object shows.
+export async function startFromTitle(page, scene, object) {
   await tapStart(page);
   await waitForScene(page, 'Logo');
   await waitForObject(page, 'Player_Btn');
   await page.waitForTimeout(fadeSeconds * 1000);
   await press(page, 'Player_Btn');
-  await waitForScene(page, 'Name');
-  await waitForObject(page, 'PlayerName_Input');
+  await waitForScene(page, scene);
+  await waitForObject(page, object);
   await page.waitForTimeout(fadeSeconds * 1000);
+}
+
+// From the start screen to the prologue: the title and the naming screen.
+export async function nameNewGame(page) {
+  await startFromTitle(page, 'Name', 'PlayerName_Input');
   await press(page, 'PlayerName_Input');
   await typeWithIme(page, 'PlayerName_Input', 'ㄒㄧㄠˇ', '小明', 'Name_Txt');
   // A composition left open when the other field is tapped is dropped, not typed there.
