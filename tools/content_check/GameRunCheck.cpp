@@ -97,7 +97,7 @@ std::vector<std::string> Receive(int pipe) {
     }
 }
 
-// The child: plays the scene (and the main scene's pages), sends its error lines and ends.
+// The child: plays the scene (and its pages and views, where it has any), sends its error lines and ends.
 [[noreturn]] void PlayScene(const std::filesystem::path& dir, const char* scene, int pipe, const ChildProbe& probe) {
     platform::prefs::MemoryPrefs prefs;
     const std::vector<PageTour> tours = ToursOf(scene);
