@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/PngReader.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -13,9 +15,8 @@ bool HasTransparency(const SDL_Surface& surface) {
            SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
 }
 
-}  // namespace
-
-DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int height) {
+// Through SDL_image, then converted to the layout textures are made from.
+DecodedPicture DecodeAnyPicture(const std::filesystem::path& file) {
     DecodedPicture picture;
     SurfacePtr decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!decoded) {
@@ -25,8 +26,29 @@ DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int h
     picture.opaque = !HasTransparency(*decoded);
     Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     picture.surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
-    decoded.reset();
-    if (picture.surface && width > 0 && height > 0 && (width != picture.surface->w || height != picture.surface->h)) {
+    return picture;
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int height, const std::atomic<bool>* stop) {
+    DecodedPicture picture;
+    PngRead png = ReadPng(file, stop);
+    switch (png.outcome) {
+        case PngRead::Outcome::NotHandled: picture = DecodeAnyPicture(file); break;
+        case PngRead::Outcome::Decoded:
+            picture.surface.reset(png.surface);
+            picture.opaque = png.opaque;
+            break;
+        case PngRead::Outcome::Failed: picture.error = png.error; return picture;
+        case PngRead::Outcome::Stopped: picture.stopped = true; return picture;
+    }
+    if (!picture.surface) {
+        if (picture.error.empty()) picture.error = SDL_GetError();
+        return picture;
+    }
+    const Uint32 format = picture.surface->format->format;
+    if (width > 0 && height > 0 && (width != picture.surface->w || height != picture.surface->h)) {
         SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
         if (scaled && SDL_SoftStretchLinear(picture.surface.get(), nullptr, scaled.get(), nullptr) != 0) scaled.reset();
         picture.surface = std::move(scaled);
@@ -37,13 +59,16 @@ DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int h
 
 PictureDecoder::PictureDecoder() : worker_([this] { Work(); }) {}
 
-PictureDecoder::~PictureDecoder() {
+PictureDecoder::~PictureDecoder() { Stop(); }
+
+void PictureDecoder::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    interrupt_ = true;
     changed_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void PictureDecoder::Request(uint32_t key, std::filesystem::path file, int width, int height) {
@@ -90,8 +115,12 @@ void PictureDecoder::Work() {
         Job job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        DecodedPicture picture = DecodePicture(job.file, job.width, job.height);
+        DecodedPicture picture = DecodePicture(job.file, job.width, job.height, &interrupt_);
         lock.lock();
+        if (picture.stopped) {
+            queue_.push_front(std::move(job));  // left for Take
+            return;
+        }
         done_.emplace(job.key, std::move(picture));
         changed_.notify_all();
     }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,11 +27,14 @@ struct DecodedPicture {
     SurfacePtr surface{nullptr, SDL_FreeSurface};  // null when the picture could not be decoded
     bool opaque = false;                             // no transparency: kept without alpha
     std::string error;                               // why it could not be decoded
+    bool stopped = false;                            // told to stop before it was done
 };
 
 // Decodes on the calling thread, scaled to width x height pixels unless they are zero (as the
-// software renderer scales, so the pixels are those it would draw); safe on any thread.
-DecodedPicture DecodePicture(const std::filesystem::path& file, int width = 0, int height = 0);
+// software renderer scales, so the pixels are those it would draw); safe on any thread. A PNG
+// stops part way, decoding nothing, once `stop` is set.
+DecodedPicture DecodePicture(const std::filesystem::path& file, int width = 0, int height = 0,
+                             const std::atomic<bool>* stop = nullptr);
 
 class PictureDecoder {
 public:
@@ -46,6 +50,9 @@ public:
     void Start();
     // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
     DecodedPicture Take(uint32_t key);
+    // Ends the worker at once, in the middle of a picture if need be (a program quitting waits
+    // for nothing it will not draw); Take decodes what it left, on the taking thread.
+    void Stop();
 
 private:
     struct Job {
@@ -64,6 +71,7 @@ private:
     std::set<uint32_t> requested_;  // every request not yet taken
     bool started_ = false;
     bool stopping_ = false;
+    std::atomic<bool> interrupt_ = false;  // stopping_, for the picture being decoded
     std::thread worker_;
 };
 

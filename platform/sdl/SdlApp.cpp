@@ -92,7 +92,11 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::fi
     return app;
 }
 
-SdlApp::~SdlApp() { runtime_.reset(); }
+SdlApp::~SdlApp() {
+    // Quitting waits for no picture decoded ahead: none of them will be shown.
+    if (textures_) textures_->StopDecodingAhead();
+    runtime_.reset();
+}
 
 void SdlApp::ChooseFont() {
     std::string error;

@@ -54,6 +54,9 @@ public:
     // Lets the worker start on what is asked for ahead (until then a picture drawn is decoded
     // when drawn, as without the hint).
     void StartDecodingAhead() { decoder_.Start(); }
+    // Ends decoding ahead, a picture being decoded included (quitting); pictures asked for
+    // ahead are decoded when drawn from then on.
+    void StopDecodingAhead() { decoder_.Stop(); }
 
     // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
     // unknown id or a picture that cannot be decoded (logged once).
