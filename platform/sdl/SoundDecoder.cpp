@@ -11,12 +11,13 @@ SoundDecoder::~SoundDecoder() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    interrupt_ = true;
     wake_.notify_one();
     worker_.join();
 }
 
 SoundDecoder::Ticket SoundDecoder::Decode(std::unique_ptr<VorbisStream> stream) {
-    std::packaged_task<Sound()> task([stream = std::move(stream)] { return stream->ReadAll(); });
+    std::packaged_task<Sound()> task([this, stream = std::move(stream)] { return stream->ReadAll(&interrupt_); });
     Ticket ticket{0, task.get_future().share()};
     {
         std::lock_guard lock(mutex_);

@@ -4,6 +4,7 @@
 // turn is decoded at once on the thread that plays it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,7 +27,8 @@ public:
     };
 
     SoundDecoder();
-    // Stops after the sound being decoded; the ones still waiting are dropped.
+    // Stops at once, in the middle of a sound if need be (it is cut short); the ones still
+    // waiting are dropped.
     ~SoundDecoder();
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
@@ -50,6 +52,7 @@ private:
     uint64_t nextId_ = 1;
     bool started_ = false;
     bool stopping_ = false;
+    std::atomic<bool> interrupt_ = false;  // stopping_, for the sound being decoded
     std::thread worker_;
 };
 

@@ -67,10 +67,10 @@ int VorbisStream::Read(uint8_t* out, int bytes, bool loop) {
     return written;
 }
 
-std::vector<uint8_t> VorbisStream::ReadAll() {
+std::vector<uint8_t> VorbisStream::ReadAll(const std::atomic<bool>* stop) {
     std::vector<uint8_t> sound;
     uint8_t block[kPacketBytes];
-    while (!ended_) {
+    while (!ended_ && !(stop && stop->load(std::memory_order_relaxed))) {
         int got = Read(block, sizeof block, false);
         sound.insert(sound.end(), block, block + got);
     }

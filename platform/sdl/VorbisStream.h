@@ -32,8 +32,8 @@ public:
     // Fills `out` with the next bytes of sound; at the end of the file a looping stream starts
     // over, another fills the rest with silence. The bytes of sound written.
     int Read(uint8_t* out, int bytes, bool loop);
-    // The whole file, converted.
-    std::vector<uint8_t> ReadAll();
+    // The whole file, converted; what was read so far once `stop` is set.
+    std::vector<uint8_t> ReadAll(const std::atomic<bool>* stop = nullptr);
     // Safe to ask from another thread than the reading one.
     bool ended() const { return ended_; }
 

@@ -170,6 +170,16 @@ TEST_F(SilentMixer, StreamsLoopWithoutEndAndOneShotsEnd) {
     EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0; })) << "silence after the end";
 }
 
+TEST_F(SilentMixer, DecodingASoundWholeStopsWhenTold) {
+    auto [device, bytesPerSecond] = OpenedFormat();
+    auto stream = platform::sdl::VorbisStream::Open(kContentAudio / "SE/se_chime.ogg", device);
+    ASSERT_TRUE(stream);
+    std::atomic<bool> stop = true;
+    EXPECT_TRUE(stream->ReadAll(&stop).empty());
+    stop = false;
+    EXPECT_GT(stream->ReadAll(&stop).size(), static_cast<size_t>(bytesPerSecond) / 10);
+}
+
 TEST_F(SilentMixer, PausingHoldsEveryVoiceAndOnesStartedMeanwhile) {
     engine::VoiceId music = Play(true);
     engine::VoiceId effect = Play(false);
