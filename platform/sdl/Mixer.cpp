@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/sdl/OggVorbisLength.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -74,11 +76,14 @@ Mixer::~Mixer() {
 }
 
 engine::ClipInfo Mixer::LoadClip(const std::filesystem::path& file) {
-    if (auto stream = VorbisStream::Open(file, device_)) {
-        float seconds = stream->seconds();
-        Clip& clip = clips_.emplace_back(Clip{file, seconds > kStreamedAbove, {}, {}, nullptr});
-        if (!clip.streamed) clip.decoding = decoder_->Decode(std::move(stream));
-        return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
+    // Its length is enough for now: the decoder is set up where the sound is decoded or streamed.
+    std::optional<float> seconds = ReadOggVorbisSeconds(file);
+    std::unique_ptr<VorbisStream> stream;
+    if (!seconds && (stream = VorbisStream::Open(file, device_))) seconds = stream->seconds();
+    if (seconds) {
+        Clip& clip = clips_.emplace_back(Clip{file, *seconds > kStreamedAbove, {}, {}, nullptr});
+        if (!clip.streamed) clip.decoding = stream ? decoder_->Decode(std::move(stream)) : decoder_->Decode(file, device_);
+        return {static_cast<engine::ClipId>(clips_.size() - 1), *seconds, {}};
     }
     // The file is closed here: SDL_mixer leaks it when it cannot decode it and is asked to close it.
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
@@ -87,10 +92,10 @@ engine::ClipInfo Mixer::LoadClip(const std::filesystem::path& file) {
     SDL_RWclose(source);
     if (!chunk) return {0, 0, Mix_GetError()};
     clips_.push_back(Clip{file, false, {}, {}, chunk});
-    float seconds = device_.rate > 0 && bytesPerFrame_ > 0
-                        ? static_cast<float>(chunk->alen) / static_cast<float>(device_.rate * bytesPerFrame_)
-                        : 0;
-    return {static_cast<engine::ClipId>(clips_.size() - 1), seconds, {}};
+    float wholeSeconds = device_.rate > 0 && bytesPerFrame_ > 0
+                             ? static_cast<float>(chunk->alen) / static_cast<float>(device_.rate * bytesPerFrame_)
+                             : 0;
+    return {static_cast<engine::ClipId>(clips_.size() - 1), wholeSeconds, {}};
 }
 
 int Mixer::FreeLoopChannel() const {

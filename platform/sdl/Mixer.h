@@ -1,5 +1,6 @@
-// Sound through SDL_mixer. Short Ogg Vorbis clips (effects) are decoded whole on a worker thread
-// once the game has shown its first frame (one played before is decoded when played); long ones (music) are streamed, decoded a packet at a time on the
+// Sound through SDL_mixer. Loading an Ogg Vorbis clip reads only its length. Short ones (effects)
+// are decoded whole on a worker thread once the game has shown its first frame (one played before
+// is decoded when played); long ones (music) are streamed, decoded a packet at a time on the
 // audio thread by an effect on a channel that plays silence, so they start at once and never
 // sit decoded in memory; other formats are loaded whole by SDL_mixer. One-shots overlap on a group of channels
 // (the oldest gives way when all are busy); each looping voice, as a music channel is, has a

@@ -17,7 +17,17 @@ SoundDecoder::~SoundDecoder() {
 }
 
 SoundDecoder::Ticket SoundDecoder::Decode(std::unique_ptr<VorbisStream> stream) {
-    std::packaged_task<Sound()> task([this, stream = std::move(stream)] { return stream->ReadAll(&interrupt_); });
+    return Queue(std::packaged_task<Sound()>([this, stream = std::move(stream)] { return stream->ReadAll(&interrupt_); }));
+}
+
+SoundDecoder::Ticket SoundDecoder::Decode(const std::filesystem::path& file, const DeviceFormat& device) {
+    return Queue(std::packaged_task<Sound()>([this, file, device] {
+        auto stream = VorbisStream::Open(file, device);
+        return stream ? stream->ReadAll(&interrupt_) : Sound{};
+    }));
+}
+
+SoundDecoder::Ticket SoundDecoder::Queue(std::packaged_task<Sound()> task) {
     Ticket ticket{0, task.get_future().share()};
     {
         std::lock_guard lock(mutex_);

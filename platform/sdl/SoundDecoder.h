@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,8 @@ public:
     SoundDecoder& operator=(const SoundDecoder&) = delete;
 
     Ticket Decode(std::unique_ptr<VorbisStream> stream);
+    // The file is opened where it is decoded; a file that does not open decodes to no sound.
+    Ticket Decode(const std::filesystem::path& file, const DeviceFormat& device);
     // Lets the worker decode what waits, in order.
     void Start();
     // The sound, decoded now on this thread when its turn has not come yet.
@@ -44,6 +47,7 @@ private:
         uint64_t id;
         std::packaged_task<Sound()> task;
     };
+    Ticket Queue(std::packaged_task<Sound()> task);
     void Run();
 
     std::mutex mutex_;

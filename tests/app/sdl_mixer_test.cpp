@@ -11,6 +11,7 @@
 
 #include "AppTestSupport.h"
 #include "platform/sdl/Mixer.h"
+#include "platform/sdl/OggVorbisLength.h"
 #include "platform/sdl/VorbisStream.h"
 
 namespace {
@@ -170,16 +171,6 @@ TEST_F(SilentMixer, StreamsLoopWithoutEndAndOneShotsEnd) {
     EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0; })) << "silence after the end";
 }
 
-TEST_F(SilentMixer, DecodingASoundWholeStopsWhenTold) {
-    auto [device, bytesPerSecond] = OpenedFormat();
-    auto stream = platform::sdl::VorbisStream::Open(kContentAudio / "SE/se_chime.ogg", device);
-    ASSERT_TRUE(stream);
-    std::atomic<bool> stop = true;
-    EXPECT_TRUE(stream->ReadAll(&stop).empty());
-    stop = false;
-    EXPECT_GT(stream->ReadAll(&stop).size(), static_cast<size_t>(bytesPerSecond) / 10);
-}
-
 TEST_F(SilentMixer, PausingHoldsEveryVoiceAndOnesStartedMeanwhile) {
     engine::VoiceId music = Play(true);
     engine::VoiceId effect = Play(false);
@@ -193,6 +184,32 @@ TEST_F(SilentMixer, PausingHoldsEveryVoiceAndOnesStartedMeanwhile) {
     EXPECT_EQ(Mix_Paused(-1), 0);
     EXPECT_TRUE(mixer_->IsPlaying(music));
     EXPECT_TRUE(mixer_->IsPlaying(later));
+}
+
+TEST_F(SilentMixer, TheLengthReadFromAFilesPagesIsTheDecodersAndDamagedFilesGetNone) {
+    auto [device, bytesPerSecond] = OpenedFormat();
+    for (const char* name : {"BGM/bgm_01.ogg", "SE/se_button.ogg", "SE/water-drop1.ogg"}) {
+        auto seconds = platform::sdl::ReadOggVorbisSeconds(kContentAudio / name);
+        ASSERT_TRUE(seconds) << name;
+        EXPECT_NEAR(*seconds, platform::sdl::VorbisStream::Open(kContentAudio / name, device)->seconds(), 1e-4) << name;
+    }
+    const auto cut = folder_ / "cut.ogg";
+    std::filesystem::copy_file(kContentAudio / "SE/se_chime.ogg", cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 10);  // into the last page
+    EXPECT_FALSE(platform::sdl::ReadOggVorbisSeconds(cut));
+    app_test::WriteFile(folder_ / "broken.ogg", "OggS not a sound");
+    EXPECT_FALSE(platform::sdl::ReadOggVorbisSeconds(folder_ / "broken.ogg"));
+    EXPECT_FALSE(platform::sdl::ReadOggVorbisSeconds(folder_ / "missing.ogg"));
+}
+
+TEST_F(SilentMixer, DecodingASoundWholeStopsWhenTold) {
+    auto [device, bytesPerSecond] = OpenedFormat();
+    auto stream = platform::sdl::VorbisStream::Open(kContentAudio / "SE/se_chime.ogg", device);
+    ASSERT_TRUE(stream);
+    std::atomic<bool> stop = true;
+    EXPECT_TRUE(stream->ReadAll(&stop).empty());
+    stop = false;
+    EXPECT_GT(stream->ReadAll(&stop).size(), static_cast<size_t>(bytesPerSecond) / 10);
 }
 
 TEST(MixerOpen, AnUnavailableDriverPlaysSilentlyWithOneErrorLine) {
