@@ -7,8 +7,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { desktopFrame, desktopGame, haveDesktop } from './desktop.mjs';
 import {
-  fadeSeconds, nextFrames, openGame, playNewGameToMain, playerRecord, press, siteAndBrowser, spawnChromium, tapCanvas,
-  tapStart, waitForObject, waitForScene,
+  fadeSeconds, frameTimesSince, nextFrames, openGame, playNewGameToMain, playerRecord, press, siteAndBrowser, spawnChromium,
+  tapCanvas, tapStart, waitForObject, waitForScene,
 } from './support.mjs';
 
 const viewport = { width: 450, height: 800 };
@@ -94,7 +94,7 @@ describe('a new game', () => {
   test('named through the IME, prologue by taps, taps counted, resumed after a reload, saved as the desktop saves', async (t) => {
     const { context, page } = await freshPage();
     const storyTaps = await playNewGameToMain(page);
-    t.diagnostic(`prologue in ${storyTaps} taps; story frames: ${frameFigures(await page.evaluate(() => window.bt.frameTimes))}`);
+    t.diagnostic(`prologue in ${storyTaps} taps; story frames: ${frameFigures((await frameTimesSince(page)).times)}`);
     await page.waitForTimeout(1000);
     const arrived = await playerRecord(page);
     assert.equal(arrived.record.PlayerName, '小明');
@@ -110,9 +110,12 @@ describe('a new game', () => {
     const tapped = await playerRecord(page);
     const gain = (tapped.record.XP - arrived.record.XP) / mainTaps;
     assert.ok(gain >= 1 && Number.isInteger(gain), `${mainTaps} taps gave ${tapped.record.XP - arrived.record.XP} XP`);
-    await page.evaluate(() => { window.bt.frameTimes.length = 0; });
+    const before = (await frameTimesSince(page)).count;
     await page.waitForTimeout(1000);
-    t.diagnostic(`main frames: ${frameFigures(await page.evaluate(() => window.bt.frameTimes))}`);
+    const { times } = await frameTimesSince(page, before);
+    t.diagnostic(`main frames: ${frameFigures(times)}`);
+    assert.ok(times.length >= 20, `${times.length} frames measured in a second`);
+    assert.ok(times.every((ms) => Number.isFinite(ms) && ms > 0 && ms < 1000), `frame times ${times}`);
 
     await page.reload();
     await page.waitForFunction(() => window.bt && window.bt.firstFrameAt > 0);

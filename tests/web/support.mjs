@@ -264,6 +264,22 @@ export async function nameNewGame(page) {
   await waitForScene(page, 'Story');
 }
 
+// The frame times the page measured (ms, window.bt.frames) from frame `from` on, as many as its
+// ring still holds: each frame's whole time and its callback's, and the count of frames so far
+// (the `from` of the next read).
+export async function frameTimesSince(page, from = 0) {
+  return page.evaluate((first) => {
+    const { times, scripts, count } = window.bt.frames;
+    const start = Math.max(first, count - times.length);
+    const kept = { times: [], scripts: [], count, lost: start - first };
+    for (let i = start; i < count; ++i) {
+      kept.times.push(times[i % times.length]);
+      kept.scripts.push(scripts[i % times.length]);
+    }
+    return kept;
+  }, from);
+}
+
 // Waits for two frames of the game after the current one.
 export async function nextFrames(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));

@@ -16,7 +16,7 @@ import struct
 import sys
 
 LOADER_PARTS = ["cover.js", "downloads.js", "tablock.js", "savedgame.js", "updates.js", "pack.js", "fullscreen.js",
-                "main.js"]
+                "frametimes.js", "main.js"]
 
 
 def hashed(site, name, data, compressed=False):

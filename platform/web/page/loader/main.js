@@ -38,7 +38,7 @@ var bt = {
   restReady: false,
   navigationStart: performance.timeOrigin,
   firstFrameAt: 0,
-  frameTimes: [],
+  frames: FrameTimes.frames,
   // Each frame: whether a scene waits for the rest of the content.
   contentAwaited: function (waiting) {
     if (waiting && bt.restProblem) {
@@ -54,9 +54,9 @@ var bt = {
     bt.awaited = waiting;
   },
   frameDone: function (ms) {
-    if (!bt.firstFrameAt) { bt.firstFrameAt = performance.now(); Cover.start(begin); }
-    bt.frameTimes.push(ms);
-    if (bt.frameTimes.length > 600) bt.frameTimes.shift();
+    var now = performance.now();
+    if (!bt.firstFrameAt) { bt.firstFrameAt = now; Cover.start(begin); }
+    FrameTimes.callbackDone(now - ms, ms);
   },
 };
 window.bt = bt;
