@@ -13,6 +13,10 @@ engine::TextureInfo BrowserServices::LoadTexture(const std::filesystem::path& fi
     return {id, size[0], size[1], {}};
 }
 
+void BrowserServices::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
+    bt_js_texture_ahead(id, drawnSize.x, drawnSize.y);
+}
+
 float BrowserServices::MeasureWidth(std::string_view utf8, float fontSize) {
     if (utf8.empty() || fontSize <= 0) return 0;
     return static_cast<float>(bt_js_measure_width(utf8.data(), utf8.size(), fontSize));

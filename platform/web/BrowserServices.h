@@ -1,5 +1,6 @@
 // The small services of the browser: pictures decoded by the browser (sizes from their headers,
-// drawn once decoded), text measured with the page's font, addresses opened in a new tab, sharing
+// drawn once decoded; a picture about to be drawn at other pixels than its own decoded ahead at
+// those pixels), text measured with the page's font, addresses opened in a new tab, sharing
 // through the share sheet or else the clipboard, and the hidden input that brings up the keyboard
 // and IME over a focused field.
 #pragma once
@@ -14,6 +15,7 @@ class BrowserServices final : public engine::ITextureLoader,
                               public engine::ITextInput {
 public:
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
+    void DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) override;
     float MeasureWidth(std::string_view utf8, float fontSize) override;
     float LineHeight(float fontSize) override;
     void OpenURL(const std::string& url) override;

@@ -7,7 +7,13 @@
 
 extern "C" {
 void bt_js_init(void* app, void* input);
-void bt_js_begin_frame(float r, float g, float b);
+// The canvas's pixels per unit and its size in pixels (out: scale, width, height); 1 when it must
+// be drawn whole (it was resized, or a picture arrived since the last frame).
+int bt_js_canvas_state(float* out);
+// A frame drawn in the areas (x, y, w, h in whole canvas pixels, count of them; 0: everywhere),
+// filled with the clear colour first, until bt_js_end_frame.
+void bt_js_begin_frame(float r, float g, float b, const int32_t* areas, int count);
+void bt_js_end_frame();
 void bt_js_draw_rect(float x, float y, float w, float h, float r, float g, float b, float a);
 void bt_js_draw_sprite(uint32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh,
                        float r, float g, float b, float a, float rotation, int flip);
@@ -16,6 +22,8 @@ void bt_js_draw_text(const char* text, float size, float x, float y, float w, fl
 double bt_js_measure_width(const char* text, size_t length, float size);
 double bt_js_line_height(float size);
 uint32_t bt_js_texture_load(const char* path, int32_t* outSize);  // outSize: width, height
+void bt_js_texture_ahead(uint32_t texture, float w, float h);  // to be drawn soon, w x h canvas units (0: own size)
+int bt_js_texture_opaque(uint32_t texture);  // 1 when the picture has no transparent pixels
 uint32_t bt_js_clip_load(const char* path, float* outSeconds);
 uint32_t bt_js_voice_play(uint32_t clip, float volume, int loop, int muted);
 void bt_js_voice_set(uint32_t voice, float volume, int muted);

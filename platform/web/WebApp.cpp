@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/ui/PointerQueries.h"
-#include "platform/web/CanvasPainter.h"
 #include "platform/web/JsBridge.h"
 
 namespace platform::web {
@@ -20,7 +19,7 @@ WebApp::~WebApp() { runtime_.reset(); }
 void WebApp::Frame(float seconds) {
     double start = emscripten_get_now();
     runtime_->Frame(seconds, input_.NextFrame());
-    PaintDrawList(runtime_->drawList());
+    painter_.Paint(runtime_->drawList());
     UpdateWakeLock();
     bt_js_frame_done(emscripten_get_now() - start);
 }

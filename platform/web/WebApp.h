@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "platform/web/BrowserServices.h"
+#include "platform/web/CanvasPainter.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebAudio.h"
 
@@ -36,6 +37,7 @@ private:
     WebInput input_;
     BrowserServices services_;
     WebAudio audio_;
+    CanvasPainter painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool keptAwake_ = false;
 };

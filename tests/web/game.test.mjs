@@ -36,6 +36,30 @@ async function pictureDifference(page, pngA, pngB) {
   }, [pngA.toString('base64'), pngB.toString('base64')]);
 }
 
+// How many canvas pixels differ between the canvas as the frames drew it, each only where it
+// changed, and the same frame drawn whole. The game is paused (the window loses the focus) so
+// that its frame stands still meanwhile.
+async function pixelsUnlikeWholeFrame(page) {
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  for (let i = 0; i < 3; ++i) await nextFrames(page);
+  const differing = await page.evaluate(async () => {
+    const canvas = document.getElementById('game');
+    const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const twoFrames = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const inParts = pixels();
+    window.bt.canvasStale = true;
+    await twoFrames();
+    const whole = pixels();
+    let count = 0;
+    for (let i = 0; i < whole.length; i += 4) {
+      if (whole[i] !== inParts[i] || whole[i + 1] !== inParts[i + 1] || whole[i + 2] !== inParts[i + 2]) ++count;
+    }
+    return count;
+  });
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  return differing;
+}
+
 const frameFigures = (times) => {
   const sorted = [...times].sort((x, y) => x - y);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -110,6 +134,7 @@ describe('a new game', () => {
     const tapped = await playerRecord(page);
     const gain = (tapped.record.XP - arrived.record.XP) / mainTaps;
     assert.ok(gain >= 1 && Number.isInteger(gain), `${mainTaps} taps gave ${tapped.record.XP - arrived.record.XP} XP`);
+    assert.equal(await pixelsUnlikeWholeFrame(page), 0, 'the canvas drawn in parts shows what the whole frame does');
     const before = (await frameTimesSince(page)).count;
     await page.waitForTimeout(1000);
     const { times } = await frameTimesSince(page, before);

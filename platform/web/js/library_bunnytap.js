@@ -24,19 +24,32 @@ mergeInto(LibraryManager.library, {
       return m;
     },
 
-    // A picture's size and type from its header (PNG, WebP and JPEG), before it is decoded.
+    // A picture's size, type and whether it is opaque (it has no alpha channel or transparent
+    // colour), from its header (PNG, WebP and JPEG), before it is decoded.
     pictureSize: function (bytes) {
       var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      if (bytes.length >= 24 && view.getUint32(0) === 0x89504e47) return [view.getUint32(16), view.getUint32(20), 'image/png'];
+      if (bytes.length >= 26 && view.getUint32(0) === 0x89504e47) {
+        var colourType = bytes[25];
+        var opaque = colourType === 0 || colourType === 2 || colourType === 3;
+        for (var chunkAt = 8; opaque && chunkAt + 8 <= bytes.length;) {
+          var type = view.getUint32(chunkAt + 4);
+          if (type === 0x49444154) break;  // IDAT: the pixels begin
+          if (type === 0x74524e53) opaque = false;  // tRNS: a transparent colour
+          chunkAt += 12 + view.getUint32(chunkAt);
+        }
+        return [view.getUint32(16), view.getUint32(20), 'image/png', opaque];
+      }
       if (bytes.length >= 30 && view.getUint32(0) === 0x52494646 && view.getUint32(8) === 0x57454250) {
         var chunk = view.getUint32(12);
-        if (chunk === 0x56503820) return [view.getUint16(26, true) & 0x3fff, view.getUint16(28, true) & 0x3fff, 'image/webp'];
+        if (chunk === 0x56503820) return [view.getUint16(26, true) & 0x3fff, view.getUint16(28, true) & 0x3fff, 'image/webp', true];
         if (chunk === 0x5650384c) {
           var bits = view.getUint32(21, true);
-          return [(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1, 'image/webp'];
+          return [(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1, 'image/webp', ((bits >>> 28) & 1) === 0];
         }
-        if (chunk === 0x56503858)
-          return [1 + (view.getUint32(24, true) & 0xffffff), 1 + (view.getUint32(27, true) & 0xffffff), 'image/webp'];
+        if (chunk === 0x56503858) {
+          return [1 + (view.getUint32(24, true) & 0xffffff), 1 + (view.getUint32(27, true) & 0xffffff), 'image/webp',
+            (bytes[20] & 0x10) === 0];
+        }
         return null;
       }
       if (bytes.length < 4 || view.getUint16(0) !== 0xffd8) return null;
@@ -44,7 +57,7 @@ mergeInto(LibraryManager.library, {
         var marker = view.getUint16(at);
         var length = view.getUint16(at + 2);
         if (marker >= 0xffc0 && marker <= 0xffcf && marker !== 0xffc4 && marker !== 0xffc8 && marker !== 0xffcc)
-          return [view.getUint16(at + 7), view.getUint16(at + 5), 'image/jpeg'];
+          return [view.getUint16(at + 7), view.getUint16(at + 5), 'image/jpeg', true];
         at += 2 + length;
       }
       return null;
@@ -80,6 +93,62 @@ mergeInto(LibraryManager.library, {
       if (texture.tints.size > 32) texture.tints.clear();
       texture.tints.set(key, canvas);
       return canvas;
+    },
+
+    // Pictures drawn at another size than their own are drawn from a copy the browser decoded at
+    // the canvas pixels they cover, off the main thread, so that no frame scales them (scaling a
+    // full-screen picture costs a software canvas most of a frame). A copy is made once a picture
+    // has been drawn at a size in two frames running, or when the game says it will be drawn at
+    // that size; until it arrives the picture is scaled as it is drawn. The copies stay within
+    // copyBudget bytes, the ones drawn longest ago dropped first.
+    copyBudget: 64 * 1024 * 1024,
+
+    // The copy of texture id at width x height pixels if it has arrived; asks for it when it is
+    // wanted now (announced, or drawn at that size in the previous frame as well).
+    scaledCopy: function (id, width, height, announced) {
+      var bt = Module.bt;
+      var texture = bt.textures[id];
+      var key = width + 'x' + height;
+      var copies = bt.copies;
+      var copy = copies.get(id + ':' + key);
+      if (copy) {
+        copies.delete(copy.name);
+        copies.set(copy.name, copy);  // the most recently used last
+        return copy.bitmap;
+      }
+      var last = texture.drawnSizes.get(key);
+      texture.drawnSizes.set(key, bt.frame);
+      if (texture.drawnSizes.size > 4) texture.drawnSizes.delete(texture.drawnSizes.keys().next().value);
+      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BT.copyBudget / 4) return null;
+      var bytes;
+      try { bytes = FS.readFile(texture.file); } catch (e) { return null; }
+      copy = { name: id + ':' + key, bitmap: null, size: width * height * 4, dropped: false };
+      copies.set(copy.name, copy);
+      bt.copyBytes += copy.size;
+      var options = { resizeWidth: width, resizeHeight: height, resizeQuality: 'medium' };
+      createImageBitmap(new Blob([bytes], { type: texture.type }), options).then(function (bitmap) {
+        if (copy.dropped) {
+          bitmap.close();
+        } else {
+          copy.bitmap = bitmap;
+          bt.canvasStale = true;
+        }
+      }, function () {});
+      for (var oldest of copies.values()) {
+        if (bt.copyBytes <= BT.copyBudget || oldest === copy) break;
+        copies.delete(oldest.name);
+        bt.copyBytes -= oldest.size;
+        oldest.dropped = true;
+        if (oldest.bitmap) oldest.bitmap.close();
+      }
+      return null;
+    },
+
+    // Black over a rectangle at the given opacity.
+    shade: function (opacity, x, y, w, h) {
+      var ctx = Module.bt.ctx;
+      ctx.fillStyle = 'rgba(0,0,0,' + opacity + ')';
+      ctx.fillRect(x, y, w, h);
     },
 
     startVoice: function (voice) {
@@ -160,6 +229,9 @@ mergeInto(LibraryManager.library, {
     bt.lineMetrics = new Map();
     bt.widths = new Map();
     bt.textures = [null];
+    bt.copies = new Map();
+    bt.copyBytes = 0;
+    bt.frame = 0;
     bt.clips = [null];
     bt.voices = new Map();
     bt.nextVoice = 1;
@@ -239,14 +311,45 @@ mergeInto(LibraryManager.library, {
     if (window.visualViewport) window.visualViewport.addEventListener('resize', BT.placeIme);
   },
 
+  bt_js_canvas_state: function (out) {
+    var bt = Module.bt;
+    var stale = bt.canvasStale || bt.canvas.width !== bt.drawnWidth || bt.canvas.height !== bt.drawnHeight;
+    bt.canvasStale = false;
+    bt.drawnWidth = bt.canvas.width;
+    bt.drawnHeight = bt.canvas.height;
+    HEAPF32[out >> 2] = bt.scale;
+    HEAPF32[(out >> 2) + 1] = bt.canvas.width;
+    HEAPF32[(out >> 2) + 2] = bt.canvas.height;
+    return stale ? 1 : 0;
+  },
+
   bt_js_begin_frame__deps: ['$BT'],
-  bt_js_begin_frame: function (r, g, b) {
+  bt_js_begin_frame: function (r, g, b, areas, count) {
     var bt = Module.bt;
     var ctx = bt.ctx;
-    ctx.setTransform(bt.scale, 0, 0, bt.scale, 0, 0);
+    ++bt.frame;
     ctx.globalAlpha = 1;
     ctx.fillStyle = BT.colour(r, g, b, 1);
-    ctx.fillRect(0, 0, BT.width, BT.height);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    if (count === 0) {
+      ctx.fillRect(0, 0, bt.canvas.width, bt.canvas.height);
+    } else {
+      ctx.save();
+      ctx.beginPath();
+      for (var i = 0, at = areas >> 2; i < count; ++i, at += 4) {
+        ctx.rect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+        ctx.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+      }
+      ctx.clip();
+    }
+    bt.clipped = count > 0;
+    ctx.setTransform(bt.scale, 0, 0, bt.scale, 0, 0);
+  },
+
+  bt_js_end_frame: function () {
+    var bt = Module.bt;
+    if (bt.clipped) bt.ctx.restore();
+    bt.clipped = false;
   },
 
   bt_js_draw_rect: function (x, y, w, h, r, g, b, a) {
@@ -256,16 +359,42 @@ mergeInto(LibraryManager.library, {
     ctx.fillRect(x, y, w, h);
   },
 
+  bt_js_draw_sprite__deps: ['$BT'],
   bt_js_draw_sprite: function (id, x, y, w, h, u, v, uw, vh, r, g, b, a, rotation, flip) {
-    var texture = Module.bt.textures[id];
+    var bt = Module.bt;
+    var texture = bt.textures[id];
     if (!texture || !texture.bitmap) return;
-    var image = r === 1 && g === 1 && b === 1 ? texture.bitmap : BT.tinted(texture, r, g, b);
     var iw = texture.bitmap.width, ih = texture.bitmap.height;
     var sx = u * iw, sy = v * ih, sw = uw * iw, sh = vh * ih;
     if (sw <= 0 || sh <= 0) return;
-    var ctx = Module.bt.ctx;
+    var ctx = bt.ctx;
     ctx.globalAlpha = a;
-    if (rotation === 0 && !flip) {
+    var upright = rotation === 0 && !flip;
+    // An opaque picture darkened by a grey tint is drawn as it is and then shaded with black over
+    // it: the same pixels, without tinting a copy of it in every frame of a fade.
+    var shade = upright && a === 1 && texture.opaque && r === g && g === b && r < 1 ? 1 - r : 0;
+    if (upright && (shade > 0 || (r === 1 && g === 1 && b === 1))) {
+      // Drawn at other pixels than its own: from a copy at those pixels, placed on whole pixels.
+      var scale = bt.scale;
+      if (Math.abs(w * scale - sw) > 1 || Math.abs(h * scale - sh) > 1) {
+        var cw = Math.round(iw * w * scale / sw), ch = Math.round(ih * h * scale / sh);
+        var copy = cw > 0 && ch > 0 ? BT.scaledCopy(id, cw, ch, false) : null;
+        if (copy) {
+          var fx = cw / iw, fy = ch / ih;
+          var left = Math.round(x * scale), top = Math.round(y * scale);
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.drawImage(copy, sx * fx, sy * fy, sw * fx, sh * fy, left, top, sw * fx, sh * fy);
+          if (shade > 0) BT.shade(shade, left, top, sw * fx, sh * fy);
+          ctx.setTransform(scale, 0, 0, scale, 0, 0);
+          return;
+        }
+      }
+      ctx.drawImage(texture.bitmap, sx, sy, sw, sh, x, y, w, h);
+      if (shade > 0) BT.shade(shade, x, y, w, h);
+      return;
+    }
+    var image = r === 1 && g === 1 && b === 1 ? texture.bitmap : BT.tinted(texture, r, g, b);
+    if (upright) {
       ctx.drawImage(image, sx, sy, sw, sh, x, y, w, h);
       return;
     }
@@ -275,6 +404,22 @@ mergeInto(LibraryManager.library, {
     if (flip) ctx.scale(-1, 1);
     ctx.drawImage(image, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
     ctx.restore();
+  },
+
+  // The game will draw the picture soon, at w x h canvas units (0 x 0: its own size).
+  bt_js_texture_opaque: function (id) {
+    var texture = Module.bt.textures[id];
+    return texture && texture.opaque ? 1 : 0;
+  },
+
+  bt_js_texture_ahead__deps: ['$BT'],
+  bt_js_texture_ahead: function (id, w, h) {
+    var bt = Module.bt;
+    var texture = bt.textures[id];
+    if (!texture) return;
+    var across = Math.round((w > 0 ? w : texture.width) * bt.scale);
+    var down = Math.round((h > 0 ? h : texture.height) * bt.scale);
+    if (Math.abs(across - texture.width) > 1 || Math.abs(down - texture.height) > 1) BT.scaledCopy(id, across, down, true);
   },
 
   bt_js_draw_text__deps: ['$BT'],
@@ -315,9 +460,13 @@ mergeInto(LibraryManager.library, {
     try { bytes = FS.readFile(name); } catch (e) { return 0; }
     var size = BT.pictureSize(bytes);
     if (!size) return 0;
-    var texture = { bitmap: null, tints: new Map() };
+    var texture = { bitmap: null, tints: new Map(), file: name, type: size[2], width: size[0], height: size[1], opaque: size[3],
+      drawnSizes: new Map() };
     var id = bt.textures.push(texture) - 1;
-    createImageBitmap(new Blob([bytes], { type: size[2] })).then(function (bitmap) { texture.bitmap = bitmap; },
+    createImageBitmap(new Blob([bytes], { type: size[2] })).then(function (bitmap) {
+      texture.bitmap = bitmap;
+      bt.canvasStale = true;
+    },
       function (e) { console.error('Cannot decode ' + name + ': ' + e); });
     HEAP32[outSize >> 2] = size[0];
     HEAP32[(outSize >> 2) + 1] = size[1];
