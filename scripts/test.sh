@@ -8,21 +8,28 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 jobs=$(nproc)
-# A test that hangs fails after 10 minutes instead of holding the run up (the longest takes seconds).
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables are all the debug information the tests need (a failing test's stack, perf), and
+# they cost a third less to compile than full debug information; precompiled headers save as much
+# again.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DBUNNYTAP_PCH=ON >/dev/null
 cmake --build build -j "$jobs"
+# A test that hangs fails after 10 minutes instead of holding the run up (the longest takes seconds).
 (cd build && ctest --output-on-failure --timeout 600 -j "$jobs")
 
 ./build/tools/content_check/bunnytap-content check content
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUNNYTAP_SANITIZE=ON -DBUNNYTAP_WITH_SDL=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# One clang build under the sanitizers serves both the tests (again, without the desktop backend)
+# and the fuzz targets: libFuzzer's coverage instrumentation costs the tests nothing they check.
+CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DBUNNYTAP_FUZZ=ON -DBUNNYTAP_WITH_SDL=OFF >/dev/null
+cmake --build build-sanitize -j "$jobs"
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure --timeout 600 -j "$jobs")
 
 # The readers of outside input under libFuzzer, a short run of each (scripts/fuzz.sh).
-bash scripts/fuzz.sh 20
+bash scripts/fuzz.sh 20 build-sanitize
 
 # The browser build: its unit tests under Node.js, then the page end to end in headless Chromium.
 bash scripts/web.sh --build

@@ -10,7 +10,7 @@ bash scripts/deps.sh web
 # Debian's emscripten finds its JavaScript tools in Debian's shared Node.js modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DBUNNYTAP_PCH=ON >/dev/null
 cmake --build build-web -j "$(nproc)"
 echo "The browser version is in build-web/site"
 [ "${1:-}" = --build ] && exit 0

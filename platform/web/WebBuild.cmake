@@ -50,6 +50,7 @@ endfunction()
 bunnytap_web_tests(engine_tests ${CMAKE_SOURCE_DIR}/tests/engine)
 bunnytap_web_tests(game_tests ${CMAKE_SOURCE_DIR}/tests/game)
 bunnytap_web_tests(script_tests ${CMAKE_SOURCE_DIR}/tests/app/script)
+bunnytap_precompile(LIBRARIES bt_engine bt_game bt_script TESTS engine_tests game_tests script_tests)
 
 # The program and its page, gathered in site/: a static web server serves that folder as it is.
 set(BUNNYTAP_WEB_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc:3" CACHE STRING
