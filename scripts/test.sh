@@ -9,11 +9,13 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
-# Line tables are all the debug information the tests need (a failing test's stack, perf), and
-# they cost a third less to compile than full debug information; precompiled headers save as much
-# again.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DBUNNYTAP_PCH=ON >/dev/null
+# A fresh build tree keeps line tables only, all the debug information the tests need (a failing
+# test's stack, perf) at a third less compile time than full debug information, and precompiled
+# headers, which save a fifth more. A tree already configured keeps its own settings (a compiler
+# cache cannot reuse results made with precompiled headers).
+fresh=()
+[ -f build/CMakeCache.txt ] || fresh=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBUNNYTAP_PCH=ON)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${fresh[@]}" >/dev/null
 cmake --build build -j "$jobs"
 # A test that hangs fails after 10 minutes instead of holding the run up (the longest takes seconds).
 (cd build && ctest --output-on-failure --timeout 600 -j "$jobs")

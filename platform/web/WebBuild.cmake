@@ -44,7 +44,9 @@ function(bunnytap_web_tests name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE BUNNYTAP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BUNNYTAP_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+  # The same optimised objects as the program's, linked without the whole-program optimisation
+  # that makes up most of an optimised link's time (the last -O given to the link counts).
+  target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -O1)
   add_test(NAME web_${name} COMMAND node --no-experimental-fetch ${CMAKE_CURRENT_BINARY_DIR}/${name}.js)
 endfunction()
 bunnytap_web_tests(engine_tests ${CMAKE_SOURCE_DIR}/tests/engine)
