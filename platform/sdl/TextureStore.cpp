@@ -162,7 +162,7 @@ LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int heigh
 }
 
 bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
-    if (residentBytes_ + bytes <= budget_) return true;
+    if (residentBytes_ + reservedBytes_ + bytes <= budget_) return true;
     if (keepSince < 0) keepSince = frame_;
     struct Candidate {
         int64_t frame;
@@ -180,13 +180,13 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
     for (const Candidate& candidate : candidates) {
-        if (residentBytes_ + bytes <= budget_) break;
+        if (residentBytes_ + reservedBytes_ + bytes <= budget_) break;
         if (candidate.resident)
             Drop(*candidate.resident);
         else
             DropAhead(candidate.ahead);
     }
-    return residentBytes_ + bytes <= budget_;
+    return residentBytes_ + reservedBytes_ + bytes <= budget_;
 }
 
 void TextureStore::EndFrame() {

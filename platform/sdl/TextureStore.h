@@ -42,6 +42,12 @@ public:
 
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
     void SetMemoryBudget(size_t bytes) override { budget_ = bytes; }
+    // Memory held beside the pictures that the budget covers too (the painter's kept backdrop):
+    // what was drawn longest ago makes room for it at once.
+    void ReserveBytes(size_t bytes) {
+        reservedBytes_ = bytes;
+        MakeRoom(0);
+    }
     // Starts decoding the picture on the worker when it is not resident and fits in the budget
     // without dropping what the last frames drew; its memory counts from now on. With scaled
     // copies kept, one drawn at another size is decoded to that size.
@@ -128,6 +134,7 @@ private:
     std::vector<Entry> entries_{Entry{}};
     size_t budget_ = static_cast<size_t>(engine::kDefaultPictureBudgetMegabytes) << 20;
     size_t residentBytes_ = 0;
+    size_t reservedBytes_ = 0;
     size_t decodes_ = 0;
     size_t decodedAhead_ = 0;
     int64_t frame_ = 0;
