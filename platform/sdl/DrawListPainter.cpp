@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/sdl/SoftwareBlend.h"
 
@@ -50,6 +51,11 @@ bool DrawListPainter::HidesCanvas(const engine::DrawCommand& command, const Fit&
     return texture.texture && texture.opaque;
 }
 
+bool DrawListPainter::MasksCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas) {
+    return command.kind == engine::DrawCommand::Kind::Rect && command.rotation == 0 && Channel(command.color.a) < 255 &&
+           Contains(ToSdl(fit.ToOutput(command.rect)), canvas);
+}
+
 void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSize, const Fit& fit) {
     SDL_Rect canvas = Snapped(fit.ToOutput(engine::Rect{0, 0, canvasSize.x, canvasSize.y}));
     SDL_Rect output{0, 0, 0, 0};
@@ -63,22 +69,31 @@ void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSiz
     // What an opaque picture over the whole canvas hides is not drawn.
     size_t first = list.commands.size();
     while (first > 0 && !HidesCanvas(list.commands[first - 1], fit, canvas)) --first;
-    if (first > 0) {
-        --first;
-    } else {
+    const bool hidden = first > 0;
+    if (hidden) --first;
+    size_t start = first;
+    if (backdrop_) {
+        std::vector<size_t> masks;
+        for (size_t i = first; i < list.commands.size(); ++i)
+            if (MasksCanvas(list.commands[i], fit, canvas)) masks.push_back(i);
+        start = backdrop_->Begin(list, first, canvas, masks);
+    }
+    if (start == first && !hidden) {
         const engine::Color& clear = list.clearColor;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
         SDL_RenderFillRect(renderer_, &canvas);
     }
-    for (size_t i = first; i < list.commands.size(); ++i) {
+    for (size_t i = start; i < list.commands.size(); ++i) {
         const engine::DrawCommand& command = list.commands[i];
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite: PaintSprite(command, fit); break;
             case engine::DrawCommand::Kind::Rect: PaintRect(command, fit); break;
             case engine::DrawCommand::Kind::Text: PaintText(command, fit); break;
         }
+        if (backdrop_) backdrop_->Painted(i);
     }
+    if (backdrop_) backdrop_->End(list);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
