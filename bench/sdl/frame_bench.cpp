@@ -1,14 +1,17 @@
 // Frames on the offscreen renderer, each moment of play beside its floor: a bare SDL program
-// drawing the same visible pixels of the same draw list the way the game draws them, with all
-// its work done beforehand. The floor draws only what shows (nothing under an opaque picture or
-// rectangle over the whole canvas, no clear under it), copies opaque pictures and fills opaque
-// rectangles without blending, keeps every picture already scaled to the size it is drawn at,
-// every text already rendered, and blends translucent fills with SDL's own calls. Reported per
-// frame; `--benchmark_repetitions=N` adds the min and the median of the runs.
+// painting the same draw lists the game drew in that moment, frame by frame, with all its work
+// done beforehand. The floor draws only what shows (nothing under an opaque picture or rectangle
+// over the whole canvas, no clear under it, nothing fully transparent), copies opaque pictures and
+// fills opaque rectangles without blending, keeps every picture already scaled to the size it is
+// drawn at (and mirrored, when drawn mirrored), every text already rendered, and blends
+// translucent fills and grey shades straight into the target's pixels. The game and the floor
+// play the same frames in turns and are reported side by side: main-thread CPU time a frame
+// (game_ms, floor_ms) and their ratio (x_floor); `--benchmark_repetitions=N` adds the median.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +30,15 @@
 #include "game/progress/StoreKeys.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SoftwareBlend.h"
 
 namespace {
 
 const engine::Vec2 kStoryTap{360, 300};  // above the dialogue box
 constexpr int kAlbumPage = 1;              // of the page switcher
 constexpr int kAlbumPictures = 48;
+constexpr int kRecordedFrames = 600;       // of a moment the floor paints, at most
+constexpr int kTurnFrames = 20;            // frames the game and the floor play in turn
 
 double PeakMegabytes() {
     rusage usage{};
@@ -92,61 +98,71 @@ private:
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(value * 255)); }
 
-// Bare SDL painting a recorded draw list into the same renderer, everything prepared beforehand.
+bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+bool Whole(const engine::Rect& uv) { return uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1; }
+
+// Bare SDL painting recorded draw lists into the same renderer, any of them on demand, everything
+// prepared beforehand: each picture decoded, scaled to the size it is drawn at and mirrored when
+// drawn mirrored, each text line rendered. Translucent fills and grey shades of opaque pictures
+// go straight into the target's pixels, the fastest way there is to blend them.
 class FloorPainter {
 public:
-    FloorPainter(Game& game, const engine::DrawList& list) : renderer_(game.backend().window().renderer()) {
-        auto& textures = game.backend().textures();
-        const engine::Rect canvas{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y};
-        size_t first = list.commands.size();
-        while (first > 0 && !HidesCanvas(game, list.commands[first - 1], canvas)) --first;
-        clear_ = first == 0;
-        clearColor_ = list.clearColor;
-        for (size_t i = first == 0 ? 0 : first - 1; i < list.commands.size(); ++i) {
-            const engine::DrawCommand& command = list.commands[i];
-            Step step{command, nullptr, nullptr};
-            if (command.kind == engine::DrawCommand::Kind::Sprite) {
-                step.texture = Prepared(textures.FileOf(command.texture), command, step.opaque);
-                if (!step.texture) continue;
-            } else if (command.kind == engine::DrawCommand::Kind::Text) {
-                const auto& c = command.color;
-                step.line = game.backend().text().Render(command.text, static_cast<int>(std::lround(command.fontSize)),
-                                                         {Channel(c.r), Channel(c.g), Channel(c.b), 255});
-                if (!step.line) continue;
-            }
-            steps_.push_back(step);
-        }
+    FloorPainter(Game& game, const std::vector<engine::DrawList>& lists)
+        : game_(game),
+          renderer_(game.backend().window().renderer()),
+          target_(game.backend().window().surface()),
+          text_(renderer_) {
+        std::string error;
+        if (const auto& face = game.backend().text().face()) text_.SetFace(*face, error);
+        for (const engine::DrawList& list : lists) frames_.push_back(Prepare(list));
     }
     ~FloorPainter() {
-        for (SDL_Texture* texture : owned_) SDL_DestroyTexture(texture);
+        for (auto& [key, picture] : pictures_) SDL_DestroyTexture(picture.texture);
     }
 
-    void Paint() {
-        if (clear_) {
-            SDL_SetRenderDrawColor(renderer_, Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
-            SDL_RenderClear(renderer_);
+    // The recorded frame at an index.
+    void Paint(int index) {
+        const Frame& frame = frames_[index];
+        if (frame.clear) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);
+            SDL_RenderFillRect(renderer_, nullptr);
         }
-        for (const Step& step : steps_) {
-            const engine::DrawCommand& command = step.command;
-            const auto& c = command.color;
-            SDL_FRect target{command.rect.x, command.rect.y, command.rect.w, command.rect.h};
-            if (command.kind == engine::DrawCommand::Kind::Sprite) {
-                SDL_SetTextureColorMod(step.texture, Channel(c.r), Channel(c.g), Channel(c.b));
-                SDL_SetTextureAlphaMod(step.texture, Channel(c.a));
-                SDL_SetTextureBlendMode(step.texture,
-                                        step.opaque && Channel(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_RenderCopyExF(renderer_, step.texture, nullptr, &target, -command.rotation, nullptr,
-                                  command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-            } else if (command.kind == engine::DrawCommand::Kind::Rect) {
-                SDL_SetRenderDrawBlendMode(renderer_, Channel(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-                SDL_RenderFillRectF(renderer_, &target);
-            } else {
-                SDL_Rect box{static_cast<int>(target.x),
-                             static_cast<int>(target.y + (target.h - static_cast<float>(step.line->height)) / 2),
-                             step.line->width, step.line->height};
-                SDL_SetTextureAlphaMod(step.line->texture, Channel(c.a));
-                SDL_RenderCopy(renderer_, step.line->texture, nullptr, &box);
+        for (const Step& step : frame.steps) {
+            const SDL_Color& c = step.color;
+            switch (step.kind) {
+                case Step::Kind::Picture:
+                    SDL_SetTextureColorMod(step.texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(step.texture, c.a);
+                    SDL_SetTextureBlendMode(step.texture, step.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                    if (step.rotation == 0) {
+                        SDL_RenderCopyF(renderer_, step.texture, &step.source, &step.target);
+                    } else {
+                        SDL_RenderCopyExF(renderer_, step.texture, &step.source, &step.target, step.rotation, nullptr,
+                                          step.flip);
+                    }
+                    break;
+                case Step::Kind::Shade:
+                    SDL_RenderFlush(renderer_);
+                    platform::sdl::ShadePixels(*target_, step.pixels, step.keep);
+                    break;
+                case Step::Kind::Fill:
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+                    SDL_RenderFillRectF(renderer_, &step.target);
+                    break;
+                case Step::Kind::Blend:
+                    SDL_RenderFlush(renderer_);
+                    platform::sdl::BlendColour(*target_, step.pixels, c);
+                    break;
+                case Step::Kind::Text:
+                    SDL_SetTextureAlphaMod(step.texture, c.a);
+                    SDL_RenderCopy(renderer_, step.texture, &step.pixels, &step.box);
+                    break;
             }
         }
         SDL_RenderPresent(renderer_);
@@ -154,55 +170,157 @@ public:
 
 private:
     struct Step {
-        engine::DrawCommand command;
-        SDL_Texture* texture;
-        const platform::sdl::TextTexture* line;
+        enum class Kind { Picture, Shade, Fill, Blend, Text };
+        Kind kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        SDL_Rect pixels{};  // Shade, Blend: the pixels written; Text: the part of the line shown
+        SDL_Rect box{};     // Text: where it goes
+        SDL_Color color{};
+        double rotation = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        bool blend = false;
+        Uint8 keep = 255;
+    };
+    struct Frame {
+        bool clear = true;
+        SDL_Color clearColor{};
+        std::vector<Step> steps;
+    };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
         bool opaque = false;
     };
 
-    static bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
-        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-               outer.y + outer.h >= inner.y + inner.h;
-    }
-    bool HidesCanvas(Game& game, const engine::DrawCommand& command, const engine::Rect& canvas) {
+    bool HidesCanvas(const engine::DrawCommand& command, const engine::Rect& canvas) {
         if (command.kind == engine::DrawCommand::Kind::Text || command.rotation != 0 || Channel(command.color.a) < 255 ||
             !Covers(command.rect, canvas))
             return false;
-        return command.kind == engine::DrawCommand::Kind::Rect || game.backend().textures().Get(command.texture).opaque;
+        return command.kind == engine::DrawCommand::Kind::Rect || game_.backend().textures().Get(command.texture).opaque;
     }
-    // The picture in the renderer's layout, already at the size it is drawn at.
-    SDL_Texture* Prepared(const std::filesystem::path& file, const engine::DrawCommand& command, bool& opaque) {
+
+    Frame Prepare(const engine::DrawList& list) {
+        const engine::Rect canvas{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y};
+        const SDL_Rect clip{0, 0, static_cast<int>(canvas.w), static_cast<int>(canvas.h)};
+        Frame frame;
+        size_t first = list.commands.size();
+        while (first > 0 && !HidesCanvas(list.commands[first - 1], canvas)) --first;
+        frame.clear = first == 0;
+        frame.clearColor = {Channel(list.clearColor.r), Channel(list.clearColor.g), Channel(list.clearColor.b), 255};
+        for (size_t i = first == 0 ? 0 : first - 1; i < list.commands.size(); ++i) {
+            const engine::DrawCommand& command = list.commands[i];
+            const auto& c = command.color;
+            Step step;
+            step.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+            step.target = {command.rect.x, command.rect.y, command.rect.w, command.rect.h};
+            if (step.color.a == 0) continue;
+            if (command.kind == engine::DrawCommand::Kind::Sprite) {
+                if (!PrepareSprite(command, step, clip, frame.steps)) continue;
+            } else if (command.kind == engine::DrawCommand::Kind::Rect) {
+                if (step.color.a == 255) {
+                    step.kind = Step::Kind::Fill;
+                } else {
+                    step.kind = Step::Kind::Blend;
+                    if (!platform::sdl::FilledPixels(step.target, clip, step.pixels)) continue;
+                }
+            } else {
+                const auto* line = text_.Render(
+                    command.text, static_cast<int>(std::lround(command.fontSize)), {step.color.r, step.color.g, step.color.b, 255});
+                if (!line) continue;
+                step.kind = Step::Kind::Text;
+                step.texture = line->texture;
+                step.pixels = {0, 0, line->width, line->height};
+                step.box = {static_cast<int>(std::lround(command.rect.x)),
+                            static_cast<int>(std::lround(command.rect.y + (command.rect.h - static_cast<float>(line->height)) / 2)),
+                            line->width, line->height};
+            }
+            frame.steps.push_back(step);
+        }
+        return frame;
+    }
+
+    // A picture step (and the shade after it, for a grey tint of an opaque picture).
+    bool PrepareSprite(const engine::DrawCommand& command, Step& step, const SDL_Rect& clip, std::vector<Step>& steps) {
+        const bool turned = command.rotation != 0;
+        const bool scaled = Whole(command.uv) && !turned;
+        const int width = scaled ? static_cast<int>(command.rect.w) : 0;
+        const int height = scaled ? static_cast<int>(command.rect.h) : 0;
+        const bool mirrored = command.flipX && !turned;
+        Picture picture = Prepared(game_.backend().textures().FileOf(command.texture), width, height, mirrored);
+        if (!picture.texture) return false;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+        const engine::Rect& uv = command.uv;
+        step.kind = Step::Kind::Picture;
+        step.texture = picture.texture;
+        step.source = {static_cast<int>(std::lround(uv.x * static_cast<float>(w))),
+                       static_cast<int>(std::lround(uv.y * static_cast<float>(h))),
+                       static_cast<int>(std::lround(uv.w * static_cast<float>(w))),
+                       static_cast<int>(std::lround(uv.h * static_cast<float>(h)))};
+        step.rotation = -command.rotation;
+        step.flip = command.flipX && turned ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        const SDL_Color& c = step.color;
+        const bool grey = picture.opaque && c.a == 255 && c.r < 255 && c.r == c.g && c.g == c.b && !turned;
+        SDL_Rect pixels{static_cast<int>(step.target.x), static_cast<int>(step.target.y), static_cast<int>(step.target.w),
+                        static_cast<int>(step.target.h)};
+        if (grey && SDL_IntersectRect(&pixels, &clip, &pixels)) {
+            Step shade;
+            shade.kind = Step::Kind::Shade;
+            shade.pixels = pixels;
+            shade.keep = c.r;
+            step.color = {255, 255, 255, 255};
+            steps.push_back(step);
+            step = shade;
+            return true;
+        }
+        step.blend = !picture.opaque || c.a < 255;
+        return true;
+    }
+
+    // The picture in the renderer's layout at width x height pixels (its own size for 0), mirrored
+    // when asked; made once for each.
+    Picture Prepared(const std::filesystem::path& file, int width, int height, bool mirrored) {
+        const std::string key = file.string() + "|" + std::to_string(width) + "x" + std::to_string(height) + (mirrored ? "|m" : "");
+        if (auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+        Picture picture = Made(file, width, height, mirrored);
+        pictures_.emplace(key, picture);
+        return picture;
+    }
+    Picture Made(const std::filesystem::path& file, int width, int height, bool mirrored) {
+        Picture picture;
         SDL_Surface* decoded = IMG_Load(file.c_str());
-        if (!decoded) return nullptr;
-        opaque = decoded->format->Amask == 0 && !decoded->format->palette;
-        SDL_Surface* converted =
-            SDL_ConvertSurfaceFormat(decoded, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!decoded) return picture;
+        picture.opaque = decoded->format->Amask == 0 && !decoded->format->palette;
+        const Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
         SDL_FreeSurface(decoded);
         SDL_Texture* full = SDL_CreateTextureFromSurface(renderer_, converted);
-        Uint32 format = converted->format->format;
         SDL_FreeSurface(converted);
-        owned_.push_back(full);
-        int width = static_cast<int>(command.rect.w);
-        int height = static_cast<int>(command.rect.h);
+        if (width <= 0 || height <= 0) SDL_QueryTexture(full, nullptr, nullptr, &width, &height);
         int w = 0;
         int h = 0;
         SDL_QueryTexture(full, nullptr, nullptr, &w, &h);
-        bool whole = command.uv.x == 0 && command.uv.y == 0 && command.uv.w == 1 && command.uv.h == 1;
-        if (!whole || command.rotation != 0 || width <= 0 || height <= 0 || (w == width && h == height)) return full;
-        SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-        SDL_SetRenderTarget(renderer_, scaled);
+        if (w == width && h == height && !mirrored) {
+            picture.texture = full;
+            return picture;
+        }
+        picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_SetRenderTarget(renderer_, picture.texture);
         SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, full, nullptr, nullptr);
+        SDL_RenderCopyEx(renderer_, full, nullptr, nullptr, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         SDL_SetRenderTarget(renderer_, nullptr);
-        owned_.push_back(scaled);
-        return scaled;
+        SDL_DestroyTexture(full);
+        return picture;
     }
 
+    Game& game_;
     SDL_Renderer* renderer_;
-    bool clear_ = true;
-    engine::Color clearColor_;
-    std::vector<Step> steps_;
-    std::vector<SDL_Texture*> owned_;
+    SDL_Surface* target_;
+    platform::sdl::TextCache text_;  // its own lines, kept for good (it never ends a frame)
+    std::map<std::string, Picture> pictures_;
+    std::vector<Frame> frames_;
 };
 
 // A moment of play: its scene, how to get there from a fresh start of the scene, and how many
@@ -248,43 +366,65 @@ void Prepare(Game& game, const Moment& moment) {
     moment.setUp(game);
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The game's frames of a moment and the floor's painting of the same frames, measured in turns of
+// kTurnFrames each, so both see the same load on a shared machine: the main thread's CPU time a
+// frame of each and their ratio.
 void BM_Frame(benchmark::State& state, const std::string& name) {
     const Moment& moment = Moments().at(name);
     Game game(moment.scene);
     if (!game.ready(moment.scene)) return state.SkipWithError("the scene did not start");
     Prepare(game, moment);
-    int frame = 0;
-    for (auto _ : state) {
+    // The frames the game draws in this moment (the first kRecordedFrames of a long one).
+    const int recorded = std::min(moment.frames, kRecordedFrames);
+    std::vector<engine::DrawList> lists;
+    for (int i = 0; i < recorded; ++i) {
         game.Frames(1);
-        if (++frame % moment.frames != 0) continue;
-        state.PauseTiming();
-        Prepare(game, moment);
-        state.ResumeTiming();
+        lists.push_back(game.runtime().drawList());
     }
-    state.counters["peak_rss_MB"] = PeakMegabytes();
-}
-
-void BM_Floor(benchmark::State& state, const std::string& name) {
-    const Moment& moment = Moments().at(name);
-    Game game(moment.scene);
-    if (!game.ready(moment.scene)) return state.SkipWithError("the scene did not start");
+    FloorPainter floor(game, lists);
     Prepare(game, moment);
-    game.Frames(std::min(moment.frames / 2, 30));  // the middle of a fade
-    FloorPainter floor(game, game.runtime().drawList());
-    for (auto _ : state) floor.Paint();
+    int position = 0;  // frames into the moment
+    std::vector<int> turn;
+    double gameMs = 0;
+    double floorMs = 0;
+    for (auto _ : state) {
+        turn.clear();
+        for (int i = 0; i < kTurnFrames; ++i) {
+            if (position == moment.frames) {
+                state.PauseTiming();
+                Prepare(game, moment);
+                position = 0;
+                state.ResumeTiming();
+            }
+            const double start = ThreadMilliseconds();
+            game.Frames(1);
+            gameMs += ThreadMilliseconds() - start;
+            turn.push_back(position++ % recorded);
+        }
+        const double start = ThreadMilliseconds();
+        for (int frame : turn) floor.Paint(frame);
+        floorMs += ThreadMilliseconds() - start;
+    }
+    const double frames = static_cast<double>(state.iterations()) * kTurnFrames;
+    state.counters["game_ms"] = gameMs / frames;
+    state.counters["floor_ms"] = floorMs / frames;
+    state.counters["x_floor"] = gameMs / floorMs;
+    state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
 double Min(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 void Register() {
-    for (const auto& [name, moment] : Moments()) {
+    for (const auto& [name, moment] : Moments())
         benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, name)
             ->Unit(benchmark::kMillisecond)
             ->ComputeStatistics("min", Min);
-        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, name)
-            ->Unit(benchmark::kMillisecond)
-            ->ComputeStatistics("min", Min);
-    }
 }
 
 }  // namespace
