@@ -49,6 +49,7 @@ bool TextCache::SetFace(const FontFace& face, std::string& error) {
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     widths_.clear();
+    lineSkips_.clear();
     return true;
 }
 
@@ -77,9 +78,8 @@ int TextCache::RunsWidth(const std::vector<FontChain::Run>& runs, int pixelSize)
 }
 
 float TextCache::MeasureWidth(std::string_view utf8, float fontSize) {
+    if (!fonts_.main() || fontSize <= 0) return FallbackWidth(utf8, fontSize);
     int pixelSize = PixelSize(fontSize);
-    float scale = 1;
-    if (!fonts_.FaceAt(0, pixelSize, scale) || fontSize <= 0) return FallbackWidth(utf8, fontSize);
     return static_cast<float>(PixelWidth(utf8, pixelSize)) * fontSize / static_cast<float>(pixelSize);
 }
 
@@ -95,11 +95,16 @@ int TextCache::PixelWidth(std::string_view utf8, int pixelSize) {
 }
 
 float TextCache::LineHeight(float fontSize) {
+    if (!fonts_.main() || fontSize <= 0) return fontSize * 1.25f;
     int pixelSize = PixelSize(fontSize);
-    float scale = 1;
-    TTF_Font* font = fonts_.FaceAt(0, pixelSize, scale);
-    if (!font || fontSize <= 0) return fontSize * 1.25f;
-    return static_cast<float>(TTF_FontLineSkip(font)) * fontSize / static_cast<float>(pixelSize);
+    auto found = lineSkips_.find(pixelSize);
+    if (found == lineSkips_.end()) {
+        float scale = 1;
+        TTF_Font* font = fonts_.FaceAt(0, pixelSize, scale);
+        if (!font) return fontSize * 1.25f;
+        found = lineSkips_.emplace(pixelSize, TTF_FontLineSkip(font)).first;
+    }
+    return static_cast<float>(found->second) * fontSize / static_cast<float>(pixelSize);
 }
 
 SDL_Surface* TextCache::RenderRuns(const std::vector<FontChain::Run>& runs, int pixelSize, SDL_Color color) {

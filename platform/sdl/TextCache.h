@@ -1,6 +1,7 @@
 // Text drawn and measured with one font face, and the faces of its font chain for what that face
 // lacks: lines are rendered to textures once per text, pixel size and colour, and kept while
-// they are drawn; widths are measured once per text and size. Lines
+// they are drawn; widths are measured once per text and size, line heights once per size (setting
+// a face's size empties SDL_ttf's glyph cache, so measuring what is known never does). Lines
 // are rendered in their own colour, so drawing only blends them (tinting in software is slow). Layout
 // measures with the same faces, so wrapping matches what is drawn. Without a face, text measures
 // with fixed advances (as the headless backend does) and draws nothing.
@@ -60,6 +61,7 @@ private:
     SDL_Renderer* renderer_;
     FontChain fonts_;
     std::unordered_map<std::string, int> widths_;
+    std::unordered_map<int, int> lineSkips_;  // by pixel size (asking the face sets its size)
     std::unordered_map<std::string, TextTexture> textures_;
     int64_t frame_ = 0;
 };
