@@ -12,9 +12,12 @@ void Canvas::Awake() {
 void Canvas::SyncAll(Runtime& runtime) {
     View view = View::Of(runtime);
     float scale = 1 / view.pixelsPerUnit();
-    for (auto* canvas : runtime.FindObjectsOfType<Canvas>()) {
-        auto& t = canvas->transform();
-        if (t.parent()) continue;
+    // Only canvases at the root are fitted, so only active root objects are looked at (twice a
+    // frame, over every object of the scene).
+    for (auto& object : runtime.objects()) {
+        auto& t = object->transform();
+        if (t.parent() || !object->activeSelf()) continue;
+        if (!object->GetComponent<Canvas>()) continue;
         t.localPosition = view.center;
         t.localScale = {scale, scale};
         t.size = {view.canvasWidth, view.canvasHeight};
