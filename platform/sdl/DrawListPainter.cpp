@@ -99,21 +99,27 @@ void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSiz
 
 // The texture to draw: on a software target, a whole picture drawn at another size is drawn from
 // a copy the renderer scaled once to the pixels it covers (the same pixels: the renderer scales
-// into such a copy itself before it blends), so no frame scales it again.
-LoadedTexture DrawListPainter::TextureFor(const engine::DrawCommand& command, const SDL_FRect& target) {
+// into such a copy itself before it blends), so no frame scales it again; one drawn mirrored, from
+// a copy mirrored once (the renderer mirrors into a new surface before it blends).
+DrawListPainter::Source DrawListPainter::TextureFor(const engine::DrawCommand& command, const SDL_FRect& target) {
     const engine::Rect& uv = command.uv;
     bool whole = uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1;
     int width = static_cast<int>(target.w);
     int height = static_cast<int>(target.h);
+    if (whole && command.rotation == 0 && command.flipX)
+        if (LoadedTexture mirrored = textures_.GetMirrored(command.texture, width, height); mirrored.texture)
+            return {mirrored, true};
     if (whole && command.rotation == 0 && !command.flipX && textures_.DrawsScaledCopy(command.texture, width, height))
-        return textures_.GetScaled(command.texture, width, height);
-    return textures_.Get(command.texture);
+        return {textures_.GetScaled(command.texture, width, height), false};
+    return {textures_.Get(command.texture), false};
 }
 
 void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit& fit) {
     SDL_FRect target = ToSdl(fit.ToOutput(command.rect));
-    auto [texture, opaque] = TextureFor(command, target);
+    const auto [loaded, mirrored] = TextureFor(command, target);
+    const auto [texture, opaque] = loaded;
     if (!texture) return;
+    const bool flipped = command.flipX && !mirrored;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -121,19 +127,19 @@ void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit&
     SDL_Rect source = Snapped({uv.x * static_cast<float>(w), uv.y * static_cast<float>(h),
                                uv.w * static_cast<float>(w), uv.h * static_cast<float>(h)});
     if (source.w <= 0 || source.h <= 0) return;
-    bool shade = command.rotation == 0 && !command.flipX && IsGreyShade(command.color, opaque);
+    bool shade = command.rotation == 0 && !flipped && IsGreyShade(command.color, opaque);
     Tint(texture, shade ? engine::Color::White() : command.color);
     // Opaque pictures are copied, not blended, unless they are being faded.
     bool blend = !opaque || Channel(command.color.a) < 255;
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (command.rotation == 0 && !command.flipX) {
+    if (command.rotation == 0 && !flipped) {
         SDL_RenderCopyF(renderer_, texture, &source, &target);
         if (shade) Shade(target, Channel(command.color.r));
         return;
     }
     // The engine turns counter-clockwise, SDL clockwise.
     SDL_RenderCopyExF(renderer_, texture, &source, &target, -command.rotation, nullptr,
-                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                      flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void DrawListPainter::Shade(const SDL_FRect& area, Uint8 keep) {

@@ -38,7 +38,11 @@ private:
     bool HidesCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas);
     // A translucent fill over the whole canvas: the place to keep what is under it.
     static bool MasksCanvas(const engine::DrawCommand& command, const Fit& fit, const SDL_Rect& canvas);
-    LoadedTexture TextureFor(const engine::DrawCommand& command, const SDL_FRect& target);
+    struct Source {
+        LoadedTexture loaded;
+        bool mirrored = false;  // already mirrored as the command asks
+    };
+    Source TextureFor(const engine::DrawCommand& command, const SDL_FRect& target);
     void PaintSprite(const engine::DrawCommand& command, const Fit& fit);
     void Shade(const SDL_FRect& area, Uint8 keep);
     void PaintRect(const engine::DrawCommand& command, const Fit& fit);

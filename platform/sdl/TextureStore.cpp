@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/sdl/PictureHeader.h"
 
@@ -17,13 +18,14 @@ TextureStore::~TextureStore() {
     for (Entry& entry : entries_) {
         Drop(entry.full);
         Drop(entry.scaled);
+        Drop(entry.mirrored);
     }
 }
 
 engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file) {
     auto size = ReadPictureSize(file);
     if (!size) return {0, 0, 0, "neither a PNG nor a JPEG picture"};
-    entries_.push_back({file, size->width, size->height, {}, {}, false, {}});
+    entries_.push_back({file, size->width, size->height, {}, {}, {}, false, {}});
     return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height, {}};
 }
 
@@ -137,6 +139,45 @@ bool TextureStore::Scale(Entry& entry, int width, int height) {
     return true;
 }
 
+bool TextureStore::Mirror(Entry& entry, int width, int height) {
+    Drop(entry.mirrored);
+    auto id = static_cast<engine::TextureId>(&entry - entries_.data());
+    LoadedTexture source = width == entry.width && height == entry.height ? Get(id) : GetScaled(id, width, height);
+    if (!source.texture || source.opaque) return false;
+    MakeRoom(BytesOf(width, height));
+    Uint32 format = 0;
+    SDL_QueryTexture(source.texture, &format, nullptr, nullptr, nullptr);
+    // The renderer reads back only what it draws into: the source is copied into the new texture
+    // as it is, read, turned round row by row and written back.
+    SDL_Texture* mirrored = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!mirrored) return false;
+    std::vector<Uint32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const int pitch = width * 4;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, mirrored);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    SDL_RenderCopy(renderer_, source.texture, nullptr, nullptr);
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), pitch) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    for (size_t row = 0; read && row < static_cast<size_t>(height); ++row) {
+        auto begin = pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(width));
+        std::reverse(begin, begin + width);
+    }
+    if (!read || SDL_UpdateTexture(mirrored, nullptr, pixels.data(), pitch) != 0) {
+        SDL_DestroyTexture(mirrored);
+        return false;
+    }
+    entry.mirrored = {{mirrored, false}, width, height, frame_};
+    residentBytes_ += BytesOf(width, height);
+    return true;
+}
+
 void TextureStore::Drop(Resident& resident) {
     if (!resident.loaded.texture) return;
     SDL_DestroyTexture(resident.loaded.texture);
@@ -161,6 +202,16 @@ LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int heigh
     return entry.scaled.loaded;
 }
 
+LoadedTexture TextureStore::GetMirrored(engine::TextureId id, int width, int height) {
+    if (copyScale_ <= 0 || width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMostScaledPixels) return {};
+    if (id == 0 || id >= entries_.size() || entries_[id].failed) return {};
+    Entry& entry = entries_[id];
+    bool made = entry.mirrored.loaded.texture && entry.mirrored.width == width && entry.mirrored.height == height;
+    if (!made && !Mirror(entry, width, height)) return {};
+    entry.mirrored.lastDrawnFrame = frame_;
+    return entry.mirrored.loaded;
+}
+
 bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     if (residentBytes_ + reservedBytes_ + bytes <= budget_) return true;
     if (keepSince < 0) keepSince = frame_;
@@ -172,7 +223,7 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     std::vector<Candidate> candidates;
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        for (Resident* kept : {&entry.full, &entry.scaled})
+        for (Resident* kept : {&entry.full, &entry.scaled, &entry.mirrored})
             if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
         // One still decoding is waited for; hints are a few frames old by then, so done.
         if (aheadToo && entry.ahead.pending() && entry.ahead.askedFrame < keepSince)

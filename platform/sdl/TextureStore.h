@@ -11,6 +11,9 @@
 // smaller than it is (an album tile) can be kept scaled down to the size it is drawn at, made
 // once by the renderer's own scaling, so drawing it is a plain copy; those copies count
 // toward the budget too, and the full-size picture, no longer drawn, ages out like any other.
+// A picture with transparency drawn mirrored (the pet walking the other way) is kept mirrored as
+// well, at the size it is drawn at, so drawing it is a plain copy and not the renderer's
+// per-frame mirroring into a new surface.
 // A picture known to come at such a size is decoded ahead straight to it, and its full size is
 // never kept.
 #pragma once
@@ -70,6 +73,11 @@ public:
     // The picture scaled by the renderer to width x height pixels, made on first use (one size a
     // picture); an empty entry when the picture cannot be drawn.
     LoadedTexture GetScaled(engine::TextureId id, int width, int height);
+    // With copies kept, a picture with transparency at width x height pixels, scaled as GetScaled
+    // does, mirrored left to right: the pixels the renderer makes of it on every mirrored draw.
+    // Made on first use (one a picture). An empty entry for an opaque picture (the renderer
+    // mirrors those through another path), without copies, or when it cannot be drawn.
+    LoadedTexture GetMirrored(engine::TextureId id, int width, int height);
     // Ends a frame: drops the textures drawn longest ago while over the budget.
     void EndFrame();
 
@@ -106,6 +114,7 @@ private:
         int height = 0;
         Resident full;
         Resident scaled;
+        Resident mirrored;
         bool failed = false;
         Ahead ahead;
         bool aheadAtFullSize() const { return ahead.pending() && ahead.width == width && ahead.height == height; }
@@ -123,6 +132,7 @@ private:
     // Forgets a picture decoded ahead and never drawn.
     void DropAhead(engine::TextureId id);
     bool Scale(Entry& entry, int width, int height);
+    bool Mirror(Entry& entry, int width, int height);
     // Drops the textures drawn longest ago and the pictures decoded ahead longest ago (unless
     // `aheadToo` is false), never one drawn or asked for since frame `keepSince` (this frame
     // unless told), until `bytes` more fit; false when they still do not.

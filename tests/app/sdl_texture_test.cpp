@@ -191,19 +191,23 @@ std::vector<Uint32> DrawnPixels(SDL_Renderer* renderer, SDL_Texture* texture, in
     return pixels;
 }
 
+// A 60 x 44 pattern that linear scaling or mirroring cannot get right by chance, opaque or with alpha.
+void WritePattern(const std::filesystem::path& file, bool transparent) {
+    SDL_Surface* pattern = SDL_CreateRGBSurfaceWithFormat(0, 60, 44, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<Uint32*>(pattern->pixels);
+    for (int i = 0; i < 60 * 44; ++i)
+        pixels[i] = static_cast<Uint32>(i * 7 % 256) << 24 | static_cast<Uint32>(i * 37 % 256) << 16 |
+                    static_cast<Uint32>(i * 11 % 256) << 8 | static_cast<Uint32>(i % 256);
+    SDL_Surface* saved = transparent ? pattern : SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_RGB24, 0);
+    IMG_SavePNG(saved, file.c_str());
+    if (saved != pattern) SDL_FreeSurface(saved);
+    SDL_FreeSurface(pattern);
+}
+
 TEST_F(Textures, APictureAskedForAheadAtAnotherSizeIsDecodedToItWithTheRenderersOwnScaling) {
-    // A pattern that linear scaling cannot get right by chance, opaque and with alpha.
     for (bool transparent : {false, true}) {
         auto file = folder_ / (transparent ? "clear.png" : "opaque.png");
-        SDL_Surface* pattern = SDL_CreateRGBSurfaceWithFormat(0, 60, 44, 32, SDL_PIXELFORMAT_ARGB8888);
-        auto* pixels = static_cast<Uint32*>(pattern->pixels);
-        for (int i = 0; i < 60 * 44; ++i)
-            pixels[i] = static_cast<Uint32>(i * 7 % 256) << 24 | static_cast<Uint32>(i * 37 % 256) << 16 |
-                        static_cast<Uint32>(i * 11 % 256) << 8 | static_cast<Uint32>(i % 256);
-        SDL_Surface* saved = transparent ? pattern : SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_RGB24, 0);
-        IMG_SavePNG(saved, file.c_str());
-        if (saved != pattern) SDL_FreeSurface(saved);
-        SDL_FreeSurface(pattern);
+        WritePattern(file, transparent);
         store_.reset();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game draws
         Store().KeepScaledCopies(0.5f);
@@ -224,6 +228,43 @@ TEST_F(Textures, APictureAskedForAheadAtAnotherSizeIsDecodedToItWithTheRenderers
         EXPECT_EQ(DrawnPixels(renderer_, fromAhead.texture, 23, 17), DrawnPixels(renderer_, byRenderer.texture, 23, 17))
             << (transparent ? "with alpha" : "opaque");
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+}
+
+// The whole target after the picture is blended at a tint over a backdrop, as a sprite is drawn.
+std::vector<Uint32> BlendedOverBackdrop(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h, bool flip) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 90, 60, 200, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 220, 255);
+    SDL_SetTextureAlphaMod(texture, 200);
+    SDL_Rect area{3, 5, w, h};
+    SDL_RenderCopyEx(renderer, texture, nullptr, &area, 0, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    std::vector<Uint32> pixels(64 * 64);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 64 * 4);
+    return pixels;
+}
+
+TEST_F(Textures, APictureDrawnMirroredIsDrawnFromACopyMirroredOnceToTheRenderersOwnPixels) {
+    WritePattern(folder_ / "clear.png", true);
+    WritePattern(folder_ / "opaque.png", false);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game draws
+    Store().KeepScaledCopies(1);
+    auto clear = Store().LoadTexture(folder_ / "clear.png");
+    auto opaque = Store().LoadTexture(folder_ / "opaque.png");
+    for (auto [w, h] : {std::pair{60, 44}, std::pair{23, 17}}) {
+        platform::sdl::LoadedTexture full = Store().Get(clear.id);
+        platform::sdl::LoadedTexture mirrored = Store().GetMirrored(clear.id, w, h);
+        ASSERT_TRUE(mirrored.texture);
+        EXPECT_EQ(Store().GetMirrored(clear.id, w, h).texture, mirrored.texture) << "made once";
+        EXPECT_EQ(BlendedOverBackdrop(renderer_, mirrored.texture, w, h, false),
+                  BlendedOverBackdrop(renderer_, full.texture, w, h, true))
+            << w << " x " << h;
+    }
+    EXPECT_EQ(Store().residentBytes(), (60u * 44 + 2u * 23 * 17) * 4)
+        << "in the budget: the picture, its scaled copy and one mirrored copy (the last size)";
+    EXPECT_FALSE(Store().GetMirrored(opaque.id, 60, 44).texture) << "the renderer mirrors opaque pictures itself";
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
