@@ -19,13 +19,17 @@ bool IsInside(const fs::path& root, const fs::path& candidate) {
     return candidateEnd >= rootEnd && std::equal(root.begin(), root.end(), candidate.begin());
 }
 
+// The path's own form only; where it really leads is checked once a file is found.
+bool StaysInsideByName(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+    return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
+}
+
 }  // namespace
 
 std::optional<fs::path> ResolveResource(const fs::path& root, std::string_view path) {
     fs::path relative(path);
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
+    if (!StaysInsideByName(relative)) return std::nullopt;
     std::error_code error;
     auto resolved = fs::weakly_canonical(root / relative, error);
     if (error || !IsInside(root, resolved)) return std::nullopt;
@@ -33,10 +37,12 @@ std::optional<fs::path> ResolveResource(const fs::path& root, std::string_view p
 }
 
 std::optional<fs::path> FindResourceFile(const fs::path& root, std::string_view path, Extensions extensions) {
-    auto base = ResolveResource(root, path);
-    if (!base) return std::nullopt;
+    // Each candidate's real path is checked, so the resource path itself needs no resolving.
+    fs::path relative(path);
+    if (!StaysInsideByName(relative)) return std::nullopt;
+    const fs::path base = root / relative;
     for (auto ext : extensions) {
-        fs::path file = *base;
+        fs::path file = base;
         file += ext;
         std::error_code error;
         if (!fs::is_regular_file(file, error)) continue;
@@ -60,6 +66,11 @@ std::vector<fs::path> ListResourceFiles(const fs::path& root, std::string_view f
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(*dir, error)) {
         if (!entry.is_regular_file(error) || !HasExtension(entry.path(), extensions)) continue;
+        // The folder is resolved already: only a link can lead out of it.
+        if (!entry.is_symlink(error) && !error) {
+            files.push_back(entry.path());
+            continue;
+        }
         auto real = fs::weakly_canonical(entry.path(), error);
         if (!error && IsInside(root, real)) files.push_back(entry.path());
     }

@@ -56,6 +56,14 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootLoadNothing) {
         EXPECT_TRUE(resources.LoadAllText(path).empty()) << path;
     }
     EXPECT_TRUE(resources.LoadAllText("escape").empty());
+    // A file's link is followed: one out of the root is neither found nor listed, one inside is.
+    fs::create_symlink(base / "secret.json", root / "TextAsset/Story/Main/out.json");
+    fs::create_symlink(root / "TextAsset/Story/Main/a.json", root / "TextAsset/Story/Main/in.json");
+    EXPECT_FALSE(resources.LoadText("TextAsset/Story/Main/out"));
+    EXPECT_TRUE(resources.LoadText("TextAsset/Story/Main/in"));
+    std::vector<std::string> listed;
+    for (const auto& asset : resources.LoadAllText("TextAsset/Story/Main")) listed.push_back(asset.name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c", "in"}));
 }
 
 // The header of a PNG of that size: all the headless backend reads of a picture.
