@@ -72,7 +72,18 @@ TEST(PngReader, ReadsRgbAndRgbaToThePixelsOfSdlImageAndLeavesOtherPicturesToIt) 
     }
 }
 
-TEST(PngReader, ReportsPixelsCutShortAndStopsBeforeARowWhenTold) {
+// The shipped artwork uses every row filter; each picture comes out as SDL_image decodes it.
+TEST(PngReader, ShippedPicturesMatchSdlImage) {
+    const std::filesystem::path content = std::filesystem::path(BUNNYTAP_SOURCE_DIR) / "content/Image";
+    for (const char* name : {"Picture/friend_room.png", "UI/date_card.png", "UI/dialog_box.png"}) {
+        PngRead read = platform::sdl::ReadPng(content / name);
+        SurfacePtr owned(read.surface, SDL_FreeSurface);
+        ASSERT_EQ(read.outcome, PngRead::Outcome::Decoded) << name;
+        EXPECT_TRUE(SamePixels(*read.surface, *ThroughSdlImage(content / name, read.opaque))) << name;
+    }
+}
+
+TEST(PngReader, StopsBeforeARowWhenToldAndLeavesPixelsCutShortToSdlImage) {
     app_test::TempDirectory folder;
     auto file = folder / "cut.png";
     WritePattern(file, Kind::Rgb);
@@ -84,7 +95,7 @@ TEST(PngReader, ReportsPixelsCutShortAndStopsBeforeARowWhenTold) {
 
     std::filesystem::resize_file(file, std::filesystem::file_size(file) - 40);  // into the pixels
     PngRead cut = platform::sdl::ReadPng(file);
-    EXPECT_EQ(cut.outcome, PngRead::Outcome::Failed);
+    EXPECT_EQ(cut.outcome, PngRead::Outcome::NotHandled) << "SDL_image says what is wrong";
     EXPECT_FALSE(cut.surface);
     platform::sdl::DecodedPicture decoded = platform::sdl::DecodePicture(file);
     EXPECT_FALSE(decoded.surface);
