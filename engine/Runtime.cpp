@@ -75,6 +75,17 @@ void Runtime::LoadScene(const std::string& name) {
         return;
     }
     pendingScene_ = name;
+    DecodeSceneAhead(name);
+}
+
+void Runtime::SetScenePictures(const std::string& name, ScenePictures pictures) {
+    scenePictures_[name] = std::move(pictures);
+}
+
+void Runtime::DecodeSceneAhead(const std::string& name) {
+    auto found = scenePictures_.find(name);
+    if (found == scenePictures_.end()) return;
+    for (const std::string& path : found->second(*this)) resources_.DecodeAhead(resources_.LoadSprite(path));
 }
 
 std::vector<Component*> Runtime::SnapshotComponents() const {

@@ -36,6 +36,8 @@ public:
     using SceneBuilder = std::function<void(Runtime&)>;
     using SceneListener = std::function<void(const std::string&)>;
     using SceneGate = std::function<bool(const std::string&)>;
+    // The resource paths of the pictures a scene draws first, in the order it draws them.
+    using ScenePictures = std::function<std::vector<std::string>(Runtime&)>;
 
     Runtime(PlatformServices services, const std::filesystem::path& contentRoot);
     ~Runtime();
@@ -106,7 +108,13 @@ public:
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return scenes_.contains(name); }
     // Staged: takes effect after the current frame (or at the next frame when called between frames).
+    // The scene's first pictures are hinted to the backend at once.
     void LoadScene(const std::string& name);
+    // Names the pictures the scene draws first, so they can be decoded before it loads.
+    void SetScenePictures(const std::string& name, ScenePictures pictures);
+    // Hints the pictures the scene draws first to the backend, which may decode them ahead (a scene
+    // known to come: the one a fade-out leads to, the one after the splash).
+    void DecodeSceneAhead(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     void AddSceneLoadedListener(SceneListener listener) { sceneLoaded_.push_back(std::move(listener)); }
     // A scene whose files have not all arrived (a browser still downloading them) waits: while
@@ -218,6 +226,7 @@ private:
     int buildDepth_ = 0;
 
     std::map<std::string, SceneBuilder> scenes_;
+    std::map<std::string, ScenePictures> scenePictures_;
     std::vector<SceneListener> sceneLoaded_;
     std::optional<std::string> pendingScene_;
     SceneGate sceneGate_;

@@ -37,6 +37,7 @@ void FadeManager::FadeOut() {
         // through, so a second press repeats its action.
         Mask->raycastTarget = false;
     }
+    if (!SceneName.empty()) runtime().DecodeSceneAhead(SceneName);  // drawn when the fade ends
     Action = [this] { ChangerScene(); };
     Event.RemoveAllListeners();
     Event.AddListener(Action);

@@ -6,7 +6,10 @@
 
 namespace game {
 
-void LogoControl::Start() { IsFadeOut = false; }
+void LogoControl::Start() {
+    IsFadeOut = false;
+    runtime().DecodeSceneAhead(kTitleScene);  // while the splash plays
+}
 
 void LogoControl::Update() {
     const float delta = runtime().time().deltaTime();

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/flow/CreatName.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TitleScene.h"
 #include "game/ui/FocusLook.h"
 #include "game/ui/SystemDialogBuilder.h"
 #include "game/ui/UiKit.h"
@@ -15,6 +16,10 @@ namespace game {
 namespace {
 
 using engine::Vec2;
+
+constexpr const char* kPanelPicture = "Image/UI/panel";
+constexpr const char* kFieldPicture = "Image/UI/input_field";
+constexpr const char* kFocusedFieldPicture = "Image/UI/input_field_focused";
 
 constexpr engine::Color kBlush{0.99f, 0.93f, 0.91f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
@@ -30,13 +35,13 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
                              const std::string& textName, float y, const std::string& label) {
     ui::CreateText(runtime, name + "_Label", panel, {0, y + 86}, {480, 56}, {34, ui::kInk}, label);
     auto& object = ui::CreateUiObject(runtime, name, panel, {0, y}, kFieldSize);
-    auto& frame = ui::AddSkinnedImage(object, "Image/UI/input_field", kField);
+    auto& frame = ui::AddSkinnedImage(object, kFieldPicture, kField);
     auto& field = object.AddComponent<engine::InputField>();
     auto& look = object.AddComponent<ui::FocusLook>();
     look.Field = &field;
     look.Frame = &frame;
     look.Waiting = frame.sprite;
-    look.Focused = runtime.resources().LoadSprite("Image/UI/input_field_focused");
+    look.Focused = runtime.resources().LoadSprite(kFocusedFieldPicture);
     field.characterLimit = CreatName::kNameCharacterLimit;
     field.textComponent = &ui::CreateTextInBox(runtime, textName, object, kNameText, {38, ui::kInk});
     field.placeholder = &ui::CreateText(runtime, name + "_Placeholder", object, {0, 0}, {440, 80}, {32, kHint},
@@ -57,14 +62,18 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
 
 }  // namespace
 
+std::vector<std::string> NameScenePictures(engine::Runtime&) {
+    return {kTitleBackgroundPicture, kPanelPicture, kFieldPicture, std::string(ui::kPrimarySprite), kFocusedFieldPicture};
+}
+
 void BuildNameScene(engine::Runtime& runtime, const GameSettings&) {
     engine::Runtime::BuildScope scope(runtime);
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kBlush);
-    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",
+    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), kTitleBackgroundPicture,
                         kBlush)
         .raycastTarget = false;
     auto& panel = ui::CreateUiObject(runtime, "Panel", canvas, {0, 40}, {640, 960});
-    ui::AddSkinnedImage(panel, "Image/UI/panel", ui::kPaper).raycastTarget = false;
+    ui::AddSkinnedImage(panel, kPanelPicture, ui::kPaper).raycastTarget = false;
     ui::CreateText(runtime, "Heading", panel, {0, 370}, {560, 80}, {46, ui::kInk}, "取個名字吧");
 
     auto& creat = runtime.CreateObject("CreatName").AddComponent<CreatName>();

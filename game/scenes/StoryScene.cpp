@@ -15,6 +15,7 @@
 #include "game/story/ReadingControls.h"
 #include "game/story/ReadingSettings.h"
 #include "game/story/StoryLayout.h"
+#include "game/story/StoryManager.h"
 #include "game/story/StoryPlayer.h"
 #include "game/story/TestStory.h"
 #include "game/ui/UiKit.h"
@@ -24,6 +25,13 @@ namespace game {
 namespace {
 
 using engine::Vec2;
+
+constexpr const char* kDialogBoxPicture = "Image/UI/dialog_box";
+constexpr const char* kNamePlatePicture = "Image/UI/name_plate";
+constexpr const char* kNextMarkerPicture = "Image/UI/next_marker";
+constexpr const char* kSegmentPicture = "Image/UI/segment";
+constexpr const char* kDateCardPicture = "Image/UI/date_card";
+constexpr const char* kDateCardYearPicture = "Image/UI/date_card_year";
 
 namespace layout = story_layout;
 
@@ -91,9 +99,9 @@ DialogBoxParts BuildDialogBox(engine::Runtime& runtime, engine::GameObject& canv
     const float half = layout::DialogBoxGrowth(textSize) / 2;
     const Vec2 boxSize{layout::kDialogBoxSize.x, layout::kDialogBoxSize.y + 2 * half};
     auto& box = ui::CreateUiObject(runtime, "DialogBox", canvas, layout::kDialogBoxPosition + Vec2{0, half}, boxSize);
-    ui::AddSkinnedImage(box, "Image/UI/dialog_box", ui::kPaper).raycastTarget = false;
+    ui::AddSkinnedImage(box, kDialogBoxPicture, ui::kPaper).raycastTarget = false;
     auto& plate = ui::CreateUiObject(runtime, "NamePlate", box, {-180, 168 + half}, {280, 70});
-    auto& plateImage = ui::AddSkinnedImage(plate, "Image/UI/name_plate", ui::kRose);
+    auto& plateImage = ui::AddSkinnedImage(plate, kNamePlatePicture, ui::kRose);
     plateImage.raycastTarget = false;
 
     auto& dialog = box.AddComponent<Dialog>();
@@ -111,7 +119,7 @@ DialogBoxParts BuildDialogBox(engine::Runtime& runtime, engine::GameObject& canv
                                        {0, kCaptionInk, engine::TextAnchor::MiddleRight});
 
     auto& marker = ui::CreateUiObject(runtime, "NextMarker", box, {300, -122 - half}, {56, 48});
-    ui::AddSkinnedImage(marker, "Image/UI/next_marker", ui::kRose).raycastTarget = false;
+    ui::AddSkinnedImage(marker, kNextMarkerPicture, ui::kRose).raycastTarget = false;
     marker.AddComponent<NextPointAnimation>().speed = markerSpeed;
     marker.SetActive(false);
     return {&box, &marker};
@@ -120,7 +128,7 @@ DialogBoxParts BuildDialogBox(engine::Runtime& runtime, engine::GameObject& canv
 // Backlog, auto-forward and skip, left to right; auto-forward lights up while it is on.
 void BuildReadingButtons(engine::Runtime& runtime, engine::GameObject& row, ReadingControls& reading,
                          Backlog& backlog) {
-    const ui::ButtonStyle style{"Image/UI/segment", ui::kRoseDeep, {28, ui::kOnRose}};
+    const ui::ButtonStyle style{kSegmentPicture, ui::kRoseDeep, {28, ui::kOnRose}};
     const float step = kReadingButtonSize.x + kReadingButtonGap;
     auto add = [&](const char* name, float x, const char* label, std::function<void()> press) -> engine::Button& {
         auto& button = ui::CreateButton(runtime, name, row, {x, 0}, kReadingButtonSize, style, label);
@@ -164,10 +172,10 @@ Backlog& BuildBacklog(engine::Runtime& runtime, engine::GameObject& canvas) {
 DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
     auto& card = ui::CreateUiObject(runtime, "DateCard", canvas, {0, 0}, kScreen);
     auto& movie = card.AddComponent<DateMovie>();
-    movie.Img = &ui::AddSkinnedImage(card, "Image/UI/date_card", ui::kPaper);
+    movie.Img = &ui::AddSkinnedImage(card, kDateCardPicture, ui::kPaper);
     const ui::TextBox& year = story_layout::kDateCardYear;
     auto& yearBox = ui::CreateUiObject(runtime, "DateCard_YearBox", card, year.position, year.size + engine::Vec2{4, 4});
-    movie.Year_Box = &ui::AddSkinnedImage(yearBox, "Image/UI/date_card_year", ui::kPaper);
+    movie.Year_Box = &ui::AddSkinnedImage(yearBox, kDateCardYearPicture, ui::kPaper);
     movie.Year_Box->raycastTarget = false;
     struct Field {
         const char* name;
@@ -188,6 +196,19 @@ DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
 }
 
 }  // namespace
+
+std::vector<std::string> StoryScenePictures(engine::Runtime& runtime) {
+    std::vector<std::string> pictures{kDialogBoxPicture,  kNamePlatePicture,    kSegmentPicture,
+                                      kDateCardPicture,   kDateCardYearPicture, kNextMarkerPicture};
+    const auto* story = runtime.FindObjectOfType<StoryManager>();
+    if (!story) return pictures;
+    for (const StoryData& line : story->ComingEpisode().StoryData_List) {
+        if (line.background == kStoryNoChange || line.background == kStoryClear) continue;
+        pictures.push_back(StoryManager::kPictureFolder + line.background);
+        break;
+    }
+    return pictures;
+}
 
 void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {
     engine::Runtime::BuildScope scope(runtime);
@@ -217,7 +238,7 @@ void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {
     auto& card = BuildDateCard(runtime, canvas);
     // Over the story and a date card: a replay can be left at any moment but while reading back.
     auto& exit = ui::CreateButton(runtime, "Replay_Exit", canvas, kReplayExitPosition, {220, 88},
-                                  {"Image/UI/segment", ui::kRoseDeep, {30, ui::kOnRose}}, "結束回顧");
+                                  {kSegmentPicture, ui::kRoseDeep, {30, ui::kOnRose}}, "結束回顧");
     exit.onClick.AddSceneListener([&player] { player.ExitReplay(); });
     exit.gameObject().SetActive(false);
     // Over everything while it is open, so no press reaches the story.

@@ -2,6 +2,9 @@
 // date caption, the "next" marker, the date card and the full-screen tap area of the story player.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Runtime.h"
 #include "game/SceneNames.h"
 #include "game/settings/GameSettings.h"
@@ -11,5 +14,8 @@ namespace game {
 // Settings: "StoryManager.PictureList" (the story picture list), "StoryPlayer.IsTest" and
 // "StoryPlayer.TestText" (test mode and its story file), "NextPointAnimation.speed".
 void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings);
+// The pictures the story draws first: its dialogue box, the date card and the coming episode's
+// first background.
+std::vector<std::string> StoryScenePictures(engine::Runtime& runtime);
 
 }  // namespace game

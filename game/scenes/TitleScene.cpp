@@ -20,6 +20,12 @@ namespace {
 
 using engine::Vec2;
 
+constexpr const char* kLogoPicture = "Image/Title/title_logo";
+constexpr const char* kLogoStartedPicture = "Image/Title/title_logo_start";
+constexpr const char* kStartPicture = "Image/Title/btn_start";
+constexpr const char* kAgainPicture = "Image/Title/btn_again";
+constexpr const char* kRabbitPicture = "Image/Title/btn_rabbit";
+
 constexpr engine::Color kSky{0.80f, 0.89f, 0.96f, 1};
 constexpr Vec2 kLogoPosition{0, 380};
 constexpr Vec2 kLogoSize{640, 340};
@@ -64,14 +70,20 @@ ReplayList& BuildReplayList(engine::Runtime& runtime, engine::GameObject& canvas
 
 }  // namespace
 
+std::vector<std::string> TitleScenePictures(engine::Runtime& runtime) {
+    // The look of a finished game (LogoManager::Start) shows play-again and the rabbit.
+    if (runtime.prefs().GetInt(LogoManager::kAllEndKey) == 1)
+        return {kTitleBackgroundPicture, kLogoPicture, kAgainPicture, kRabbitPicture, kLogoStartedPicture};
+    return {kTitleBackgroundPicture, kLogoPicture, kStartPicture, kLogoStartedPicture};
+}
+
 void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {
     engine::Runtime::BuildScope scope(runtime);
     SingletonObject* root = LiveRoot(runtime);
     if (!root) root = &BuildPersistentRoot(runtime, settings);
 
     auto [camera, canvas] = BuildCameraAndCanvas(runtime, kSky);
-    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), "Image/Title/title_bg",
-                        kSky)
+    ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Background", canvas, {0, 0}, engine::kCanvasSize), kTitleBackgroundPicture, kSky)
         .raycastTarget = false;
 
     auto& manager = runtime.CreateObject("LogoManager").AddComponent<LogoManager>();
@@ -80,15 +92,15 @@ void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {
     manager.Story_Manager = root->gameObject().GetComponentInChildren<StoryManager>();
 
     auto& logo = ui::AddSkinnedImage(ui::CreateUiObject(runtime, "Img", canvas, kLogoPosition, kLogoSize),
-                                     "Image/Title/title_logo", ui::kPaper);
+                                     kLogoPicture, ui::kPaper);
     logo.raycastTarget = false;
     manager.Img = &logo;
-    manager.startImg = runtime.resources().LoadSprite("Image/Title/title_logo_start");
-    manager.AgainPlayBtn_Img = runtime.resources().LoadSprite("Image/Title/btn_again");
+    manager.startImg = runtime.resources().LoadSprite(kLogoStartedPicture);
+    manager.AgainPlayBtn_Img = runtime.resources().LoadSprite(kAgainPicture);
 
-    manager.Player_Btn = &BuildPictureButton(runtime, "Player_Btn", canvas, kStartPosition, "Image/Title/btn_start");
+    manager.Player_Btn = &BuildPictureButton(runtime, "Player_Btn", canvas, kStartPosition, kStartPicture);
     manager.Player_Btn->onClick.AddSceneListener([&manager] { manager.Detection(); });
-    manager.Rabbit_Btn = &BuildPictureButton(runtime, "Rabbit_Btn", canvas, kRabbitPosition, "Image/Title/btn_rabbit");
+    manager.Rabbit_Btn = &BuildPictureButton(runtime, "Rabbit_Btn", canvas, kRabbitPosition, kRabbitPicture);
     // The rabbit of a finished game opens the episodes to play again.
     auto& replays = BuildReplayList(runtime, canvas, manager.Story_Manager);
     manager.Rabbit_Btn->onClick.AddSceneListener([&replays] { replays.Open(); });

@@ -54,6 +54,8 @@ public:
     std::optional<int32_t> FirstEpisodeShowing(const std::vector<PictureTitle>& titles, int32_t picture) const;
     // The replay asked for, handed over once, to the story scene's player when it starts.
     std::optional<Replay> TakeReplay();
+    // The episode the story scene plays when it loads next: the replay asked for, or the current one.
+    const ChapterStory& ComingEpisode() const { return replay_ ? *replay_->episode : *Current_Story; }
 
 protected:
     void Start() override;

@@ -2,7 +2,8 @@
 // caller's thread, or ahead, on a worker thread of its own, for pictures known to be drawn soon.
 // A picture asked for ahead is taken back once decoded, waiting for it if it is still decoding,
 // or decoded then on the taking thread when the worker has not come to it. The worker waits
-// until it is started (after the game's first frame, so start-up does not pay for it).
+// until it is started (after the game's first frame, so start-up does not pay for it). Pictures
+// handed back are freed on a thread of their own.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -53,6 +55,8 @@ public:
     // Ends the worker at once, in the middle of a picture if need be (a program quitting waits
     // for nothing it will not draw); Take decodes what it left, on the taking thread.
     void Stop();
+    // Frees a decoded picture off the caller's thread, so it does not pay for unmapping its pixels.
+    void Release(DecodedPicture picture);
 
 private:
     struct Job {
@@ -63,16 +67,20 @@ private:
     };
 
     void Work();
+    void Free();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> queue_;
     std::map<uint32_t, DecodedPicture> done_;
     std::set<uint32_t> requested_;  // every request not yet taken
+    std::condition_variable releasedChanged_;
+    std::vector<DecodedPicture> released_;  // to be freed
     bool started_ = false;
     bool stopping_ = false;
     std::atomic<bool> interrupt_ = false;  // stopping_, for the picture being decoded
     std::thread worker_;
+    std::thread freer_;  // frees what is released at once, also while the worker decodes
 };
 
 }  // namespace platform::sdl

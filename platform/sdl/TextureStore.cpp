@@ -63,8 +63,10 @@ bool TextureStore::Decode(engine::TextureId id) {
         picture = DecodePicture(entry.file);
     }
     SDL_Texture* texture = Upload(entry, picture);
+    bool opaque = picture.opaque;
+    decoder_.Release(std::move(picture));
     if (!texture) return false;
-    entry.full = {{texture, picture.opaque}, entry.width, entry.height, frame_};
+    entry.full = {{texture, opaque}, entry.width, entry.height, frame_};
     residentBytes_ += BytesOf(entry.width, entry.height);
     ++decodes_;
     return true;
@@ -90,8 +92,13 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
         }
     }
     bool scaled = width != entry.width || height != entry.height;
-    const Resident& kept = scaled ? entry.scaled : entry.full;
-    if ((kept.loaded.texture && kept.width == width && kept.height == height) || entry.failed || entry.ahead.pending()) return;
+    Resident& kept = scaled ? entry.scaled : entry.full;
+    if (kept.loaded.texture && kept.width == width && kept.height == height) {
+        // Resident already: it ranks as drawn now, so it is not the next to be dropped.
+        kept.lastDrawnFrame = std::max(kept.lastDrawnFrame, frame_);
+        return;
+    }
+    if (entry.failed || entry.ahead.pending()) return;
     size_t bytes = BytesOf(width, height);
     // What is already on its way stays: it was asked for because it comes.
     if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false)) return;
@@ -100,7 +107,7 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
     decoder_.Request(id, entry.file, scaled ? width : 0, scaled ? height : 0);
 }
 
-void TextureStore::DropAhead(engine::TextureId id) { TakeAhead(id); }
+void TextureStore::DropAhead(engine::TextureId id) { decoder_.Release(TakeAhead(id)); }
 
 bool TextureStore::Scale(Entry& entry, int width, int height) {
     Drop(entry.scaled);
@@ -109,8 +116,10 @@ bool TextureStore::Scale(Entry& entry, int width, int height) {
         DecodedPicture picture = TakeAhead(id);
         ++decodedAhead_;
         SDL_Texture* texture = Upload(entry, picture);
+        bool opaque = picture.opaque;
+        decoder_.Release(std::move(picture));
         if (!texture) return false;
-        entry.scaled = {{texture, picture.opaque}, width, height, frame_};
+        entry.scaled = {{texture, opaque}, width, height, frame_};
         residentBytes_ += BytesOf(width, height);
         ++decodes_;
         return true;

@@ -138,6 +138,23 @@ TEST_F(Textures, DropsTheLeastRecentlyDrawnPastTheBudgetAndDecodesItAgainWhenDra
     EXPECT_EQ(Store().residentBytes(), 0u);
 }
 
+TEST_F(Textures, AHintForAResidentPictureKeepsItFromBeingTheNextDropped) {
+    std::vector<engine::TextureId> ids;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        WritePicture(folder_ / name, 32, 32, false);
+        ids.push_back(Store().LoadTexture(folder_ / name).id);
+    }
+    Store().SetMemoryBudget(2 * 32 * 32 * 4);
+    Store().Get(ids[0]);
+    Store().EndFrame();
+    Store().Get(ids[1]);
+    Store().EndFrame();
+    Store().DecodeAhead(ids[0], {});  // drawn longest ago, but known to come
+    Store().Get(ids[2]);
+    Store().Get(ids[0]);
+    EXPECT_EQ(Store().decodeCount(), 3u) << "the one drawn since went instead";
+}
+
 TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudgetFromTheHint) {
     std::vector<engine::TextureId> ids;
     for (const char* name : {"a.png", "b.png", "c.png"}) {
