@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kCanvasWidth = 720;
 constexpr float kCanvasHeight = 1280;
+// Past this many pictures arrived since the last frame, the canvas is drawn whole.
+constexpr int kMostArrivals = 32;
 
 void Draw(const engine::DrawCommand& command) {
     const engine::Rect& r = command.rect;
@@ -59,13 +61,20 @@ void CanvasPainter::Paint(const engine::DrawList& list) {
 
     float state[3] = {1, 0, 0};  // scale, width, height
     bool stale = bt_js_canvas_state(state) != 0;
+    uint32_t arrived[kMostArrivals];
+    const int arrivals = bt_js_arrived(arrived, kMostArrivals);
+    stale = stale || arrivals < 0;
+    auto repainted = [&arrived, arrivals](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawCommand::Kind::Sprite && std::find(arrived, arrived + arrivals, c.texture) != arrived + arrivals;
+    };
     const float scale = state[0];
     const PixelRect canvas{0, 0, static_cast<int>(state[1]), static_cast<int>(state[2])};
     std::vector<PixelRect> areas;
     if (stale || !painted_ || list.clearColor != shownClear_) {
         areas = {canvas};
     } else {
-        areas = ChangedAreas(shown_, drawn, [this, scale](const engine::DrawCommand& c) { return Pixels(c, scale); }, canvas);
+        areas = ChangedAreas(
+            shown_, drawn, [this, scale](const engine::DrawCommand& c) { return Pixels(c, scale); }, canvas, repainted);
     }
     if (!areas.empty()) {
         const bool whole = areas.size() == 1 && areas.front() == canvas;

@@ -8,7 +8,7 @@
 extern "C" {
 void bt_js_init(void* app, void* input);
 // The canvas's pixels per unit and its size in pixels (out: scale, width, height); 1 when it must
-// be drawn whole (it was resized, or a picture arrived since the last frame).
+// be drawn whole (it was resized).
 int bt_js_canvas_state(float* out);
 // A frame drawn in the areas (x, y, w, h in whole canvas pixels, count of them; 0: everywhere),
 // filled with the clear colour first, until bt_js_end_frame.
@@ -24,6 +24,9 @@ double bt_js_line_height(float size);
 uint32_t bt_js_texture_load(const char* path, int32_t* outSize);  // outSize: width, height
 void bt_js_texture_ahead(uint32_t texture, float w, float h);  // to be drawn soon, w x h canvas units (0: own size)
 int bt_js_texture_opaque(uint32_t texture);  // 1 when the picture has no transparent pixels
+// The textures whose pictures arrived (decoded, or a copy at another size) since the last call,
+// at most `most` of them into out; -1 when there were more.
+int bt_js_arrived(uint32_t* out, int most);
 uint32_t bt_js_clip_load(const char* path, float* outSeconds);
 uint32_t bt_js_voice_play(uint32_t clip, float volume, int loop, int muted);
 void bt_js_voice_set(uint32_t voice, float volume, int muted);

@@ -98,12 +98,13 @@ PixelRect CommandPixels(const engine::DrawCommand& command, float scale, float t
 std::vector<PixelRect> ChangedAreas(const std::vector<engine::DrawCommand>& before,
                                     const std::vector<engine::DrawCommand>& after,
                                     const std::function<PixelRect(const engine::DrawCommand&)>& pixels,
-                                    const PixelRect& canvas) {
+                                    const PixelRect& canvas,
+                                    const std::function<bool(const engine::DrawCommand&)>& repainted) {
     std::vector<PixelRect> areas;
     for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         bool was = i < before.size();
         bool is = i < after.size();
-        if (was && is && DrawsSame(before[i], after[i])) continue;
+        if (was && is && DrawsSame(before[i], after[i]) && !(repainted && repainted(after[i]))) continue;
         if (was) Add(areas, Intersection(pixels(before[i]), canvas));
         if (is) Add(areas, Intersection(pixels(after[i]), canvas));
     }

@@ -39,9 +39,11 @@ PixelRect CommandPixels(const engine::DrawCommand& command, float scale, float t
 
 // The areas to draw again, within the canvas: none when nothing changed; the whole canvas when
 // the changes cover most of it. Areas close to each other are merged, and there are few of them.
+// A command that `repainted` names (its picture has arrived since) counts as changed.
 std::vector<PixelRect> ChangedAreas(const std::vector<engine::DrawCommand>& before,
                                     const std::vector<engine::DrawCommand>& after,
                                     const std::function<PixelRect(const engine::DrawCommand&)>& pixels,
-                                    const PixelRect& canvas);
+                                    const PixelRect& canvas,
+                                    const std::function<bool(const engine::DrawCommand&)>& repainted = nullptr);
 
 }  // namespace platform::web

@@ -120,20 +120,17 @@ mergeInto(LibraryManager.library, {
       texture.drawnSizes.set(key, bt.frame);
       if (texture.drawnSizes.size > 4) texture.drawnSizes.delete(texture.drawnSizes.keys().next().value);
       if ((!announced && last !== bt.frame - 1) || width * height * 4 > BT.copyBudget / 4) return null;
-      var bytes;
-      try { bytes = FS.readFile(texture.file); } catch (e) { return null; }
       copy = { name: id + ':' + key, bitmap: null, size: width * height * 4, dropped: false };
       copies.set(copy.name, copy);
       bt.copyBytes += copy.size;
-      var options = { resizeWidth: width, resizeHeight: height, resizeQuality: 'medium' };
-      createImageBitmap(new Blob([bytes], { type: texture.type }), options).then(function (bitmap) {
+      BT.decode(texture, { resizeWidth: width, resizeHeight: height, resizeQuality: 'medium' }, announced, function (bitmap) {
         if (copy.dropped) {
           bitmap.close();
         } else {
           copy.bitmap = bitmap;
-          bt.canvasStale = true;
+          bt.arrived.push(id);
         }
-      }, function () {});
+      });
       for (var oldest of copies.values()) {
         if (bt.copyBytes <= BT.copyBudget || oldest === copy) break;
         copies.delete(oldest.name);
@@ -142,6 +139,50 @@ mergeInto(LibraryManager.library, {
         if (oldest.bitmap) oldest.bitmap.close();
       }
       return null;
+    },
+
+    // Pictures are decoded by the browser, off the main thread, once they are first drawn or
+    // announced, not when the game loads them (a scene may load many it does not show yet, like
+    // the album's pictures). Starting a decode costs the main thread a little (the file is handed
+    // to the browser as a Blob), so each frame starts at most decodeBudget ms of them at its end,
+    // pictures being drawn before announced ones; the rest wait for the next frame.
+    decodeBudget: 2,
+
+    // Decodes the texture's file (resized as options say), calling done with the bitmap.
+    decode: function (texture, options, ahead, done) {
+      var bt = Module.bt;
+      (ahead ? bt.aheadDecodes : bt.drawnDecodes).push({ texture: texture, options: options, done: done });
+    },
+
+    // The texture's whole picture, to be decoded unless it is already.
+    wantBitmap: function (id, ahead) {
+      var texture = Module.bt.textures[id];
+      if (texture.decoding) return;
+      texture.decoding = true;
+      BT.decode(texture, {}, ahead, function (bitmap) {
+        texture.bitmap = bitmap;
+        Module.bt.arrived.push(id);
+      });
+    },
+
+    startDecodes: function () {
+      var bt = Module.bt;
+      var start = performance.now();
+      while (bt.drawnDecodes.length || bt.aheadDecodes.length) {
+        var next = (bt.drawnDecodes.length ? bt.drawnDecodes : bt.aheadDecodes).shift();
+        var texture = next.texture;
+        if (!texture.blob) {
+          try {
+            texture.blob = new Blob([FS.readFile(texture.file)], { type: texture.type });
+          } catch (e) {
+            console.error('Cannot read ' + texture.file + ': ' + e);
+            continue;
+          }
+        }
+        createImageBitmap(texture.blob, next.options).then(next.done,
+          function (e) { console.error('Cannot decode ' + texture.file + ': ' + e); });
+        if (performance.now() - start > BT.decodeBudget) break;
+      }
     },
 
     // Black over a rectangle at the given opacity.
@@ -231,6 +272,9 @@ mergeInto(LibraryManager.library, {
     bt.textures = [null];
     bt.copies = new Map();
     bt.copyBytes = 0;
+    bt.drawnDecodes = [];
+    bt.aheadDecodes = [];
+    bt.arrived = [];
     bt.frame = 0;
     bt.clips = [null];
     bt.voices = new Map();
@@ -363,8 +407,8 @@ mergeInto(LibraryManager.library, {
   bt_js_draw_sprite: function (id, x, y, w, h, u, v, uw, vh, r, g, b, a, rotation, flip) {
     var bt = Module.bt;
     var texture = bt.textures[id];
-    if (!texture || !texture.bitmap) return;
-    var iw = texture.bitmap.width, ih = texture.bitmap.height;
+    if (!texture) return;
+    var iw = texture.width, ih = texture.height;
     var sx = u * iw, sy = v * ih, sw = uw * iw, sh = vh * ih;
     if (sw <= 0 || sh <= 0) return;
     var ctx = bt.ctx;
@@ -373,27 +417,32 @@ mergeInto(LibraryManager.library, {
     // An opaque picture darkened by a grey tint is drawn as it is and then shaded with black over
     // it: the same pixels, without tinting a copy of it in every frame of a fade.
     var shade = upright && a === 1 && texture.opaque && r === g && g === b && r < 1 ? 1 - r : 0;
-    if (upright && (shade > 0 || (r === 1 && g === 1 && b === 1))) {
-      // Drawn at other pixels than its own: from a copy at those pixels, placed on whole pixels.
-      var scale = bt.scale;
-      if (Math.abs(w * scale - sw) > 1 || Math.abs(h * scale - sh) > 1) {
-        var cw = Math.round(iw * w * scale / sw), ch = Math.round(ih * h * scale / sh);
-        var copy = cw > 0 && ch > 0 ? BT.scaledCopy(id, cw, ch, false) : null;
-        if (copy) {
-          var fx = cw / iw, fy = ch / ih;
-          var left = Math.round(x * scale), top = Math.round(y * scale);
-          ctx.setTransform(1, 0, 0, 1, 0, 0);
-          ctx.drawImage(copy, sx * fx, sy * fy, sw * fx, sh * fy, left, top, sw * fx, sh * fy);
-          if (shade > 0) BT.shade(shade, left, top, sw * fx, sh * fy);
-          ctx.setTransform(scale, 0, 0, scale, 0, 0);
-          return;
-        }
+    var white = r === 1 && g === 1 && b === 1;
+    var scale = bt.scale;
+    // Drawn at other pixels than its own: from a copy at those pixels, placed on whole pixels.
+    if (upright && (shade > 0 || white) && (Math.abs(w * scale - sw) > 1 || Math.abs(h * scale - sh) > 1)) {
+      var cw = Math.round(iw * w * scale / sw), ch = Math.round(ih * h * scale / sh);
+      var copy = cw > 0 && ch > 0 ? BT.scaledCopy(id, cw, ch, false) : null;
+      if (copy) {
+        var fx = cw / iw, fy = ch / ih;
+        var left = Math.round(x * scale), top = Math.round(y * scale);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(copy, sx * fx, sy * fy, sw * fx, sh * fy, left, top, sw * fx, sh * fy);
+        if (shade > 0) BT.shade(shade, left, top, sw * fx, sh * fy);
+        ctx.setTransform(scale, 0, 0, scale, 0, 0);
+        return;
       }
+    }
+    if (!texture.bitmap) {
+      BT.wantBitmap(id, false);
+      return;
+    }
+    if (upright && (shade > 0 || white)) {
       ctx.drawImage(texture.bitmap, sx, sy, sw, sh, x, y, w, h);
       if (shade > 0) BT.shade(shade, x, y, w, h);
       return;
     }
-    var image = r === 1 && g === 1 && b === 1 ? texture.bitmap : BT.tinted(texture, r, g, b);
+    var image = white ? texture.bitmap : BT.tinted(texture, r, g, b);
     if (upright) {
       ctx.drawImage(image, sx, sy, sw, sh, x, y, w, h);
       return;
@@ -406,7 +455,17 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
-  // The game will draw the picture soon, at w x h canvas units (0 x 0: its own size).
+  // The textures whose pictures (or copies) arrived since the last call, at most max of them
+  // into out; -1 when there were more.
+  bt_js_arrived: function (out, max) {
+    var bt = Module.bt;
+    var arrived = bt.arrived;
+    bt.arrived = [];
+    if (arrived.length > max) return -1;
+    for (var i = 0; i < arrived.length; ++i) HEAPU32[(out >> 2) + i] = arrived[i];
+    return arrived.length;
+  },
+
   bt_js_texture_opaque: function (id) {
     var texture = Module.bt.textures[id];
     return texture && texture.opaque ? 1 : 0;
@@ -420,6 +479,7 @@ mergeInto(LibraryManager.library, {
     var across = Math.round((w > 0 ? w : texture.width) * bt.scale);
     var down = Math.round((h > 0 ? h : texture.height) * bt.scale);
     if (Math.abs(across - texture.width) > 1 || Math.abs(down - texture.height) > 1) BT.scaledCopy(id, across, down, true);
+    else BT.wantBitmap(id, true);
   },
 
   bt_js_draw_text__deps: ['$BT'],
@@ -460,14 +520,9 @@ mergeInto(LibraryManager.library, {
     try { bytes = FS.readFile(name); } catch (e) { return 0; }
     var size = BT.pictureSize(bytes);
     if (!size) return 0;
-    var texture = { bitmap: null, tints: new Map(), file: name, type: size[2], width: size[0], height: size[1], opaque: size[3],
-      drawnSizes: new Map() };
+    var texture = { bitmap: null, decoding: false, blob: null, tints: new Map(), file: name, type: size[2], width: size[0],
+      height: size[1], opaque: size[3], drawnSizes: new Map() };
     var id = bt.textures.push(texture) - 1;
-    createImageBitmap(new Blob([bytes], { type: size[2] })).then(function (bitmap) {
-      texture.bitmap = bitmap;
-      bt.canvasStale = true;
-    },
-      function (e) { console.error('Cannot decode ' + name + ': ' + e); });
     HEAP32[outSize >> 2] = size[0];
     HEAP32[(outSize >> 2) + 1] = size[1];
     return id;
@@ -661,6 +716,7 @@ mergeInto(LibraryManager.library, {
       }
       bt.imeWanted = null;
     }
+    BT.startDecodes();
     bt.frameDone(milliseconds);
   },
 });
