@@ -13,6 +13,18 @@ namespace {
 constexpr int kMaxPixelSize = 512;
 constexpr int64_t kKeepFrames = 60;         // a text not drawn for this many frames is freed
 constexpr size_t kMaxMeasuredWidths = 8192;  // the width cache starts over past this
+constexpr size_t kMostKeptNumbers = 64;      // gain numbers kept rendered
+
+// The value of a gain number: "+" and up to nine digits, written as a number is written.
+std::optional<uint64_t> GainNumber(std::string_view text) {
+    if (text.size() < 2 || text.size() > 10 || text[0] != '+' || (text[1] == '0' && text.size() > 2)) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return value;
+}
 
 // Without a face: the headless backend's advances, so layout stays usable.
 float FallbackWidth(std::string_view utf8, float fontSize) {
@@ -42,12 +54,15 @@ SurfaceHandle ScaledCopy(SDL_Surface& piece, float scale) {
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : numbers_) SDL_DestroyTexture(entry.texture);
 }
 
 bool TextCache::SetFace(const FontFace& face, std::string& error) {
     if (!fonts_.SetMain(face, error)) return false;
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : numbers_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    numbers_.clear();
     widths_.clear();
     lineSkips_.clear();
     return true;
@@ -135,19 +150,47 @@ SDL_Surface* TextCache::RenderRuns(const std::vector<FontChain::Run>& runs, int 
     return line.release();
 }
 
+bool TextCache::RenderLine(const std::string& text, int pixelSize, SDL_Color color, TextTexture& line) {
+    SurfaceHandle surface(RenderRuns(fonts_.Runs(text), pixelSize, color));
+    if (!surface) return false;
+    line = {SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, frame_};
+    if (!line.texture) return false;
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 const TextTexture* TextCache::Render(const std::string& text, int pixelSize, SDL_Color color) {
     if (text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     color.a = 255;
+    if (auto value = GainNumber(text)) return RenderNumber(*value, text, pixelSize, color);
     std::string key = KeyOf(text, pixelSize, color);
     auto found = textures_.find(key);
     if (found == textures_.end()) {
-        SurfaceHandle surface(RenderRuns(fonts_.Runs(text), pixelSize, color));
-        if (!surface) return nullptr;
-        TextTexture entry{SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, frame_};
-        if (!entry.texture) return nullptr;
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        found = textures_.emplace(std::move(key), entry).first;
+        TextTexture line;
+        if (!RenderLine(text, pixelSize, color, line)) return nullptr;
+        found = textures_.emplace(std::move(key), line).first;
+    }
+    found->second.lastUsedFrame = frame_;
+    return &found->second;
+}
+
+const TextTexture* TextCache::RenderNumber(uint64_t value, const std::string& text, int pixelSize, SDL_Color color) {
+    // 30 bits of value, 10 of size, 24 of colour.
+    const uint64_t key = value << 34 | static_cast<uint64_t>(pixelSize) << 24 | static_cast<uint64_t>(color.r) << 16 |
+                         static_cast<uint64_t>(color.g) << 8 | color.b;
+    auto found = numbers_.find(key);
+    if (found == numbers_.end()) {
+        TextTexture line;
+        if (!RenderLine(text, pixelSize, color, line)) return nullptr;
+        if (numbers_.size() >= kMostKeptNumbers) {
+            auto oldest = std::min_element(numbers_.begin(), numbers_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUsedFrame < b.second.lastUsedFrame;
+            });
+            SDL_DestroyTexture(oldest->second.texture);
+            numbers_.erase(oldest);
+        }
+        found = numbers_.emplace(key, line).first;
     }
     found->second.lastUsedFrame = frame_;
     return &found->second;

@@ -2,7 +2,10 @@
 // lacks: lines are rendered to textures once per text, pixel size and colour, and kept while
 // they are drawn; widths are measured once per text and size, line heights once per size (setting
 // a face's size empties SDL_ttf's glyph cache, so measuring what is known never does). Lines
-// are rendered in their own colour, so drawing only blends them (tinting in software is slow). Layout
+// are rendered in their own colour, so drawing only blends them (tinting in software is slow).
+// Gain numbers ("+" and digits, a few values drawn over and over while the player taps) are kept
+// rendered for good, the least recently drawn of too many going first, and found by value, size
+// and colour without a text key, so a number coming back after a pause is never rendered again. Layout
 // measures with the same faces, so wrapping matches what is drawn. Without a face, text measures
 // with fixed advances (as the headless backend does) and draws nothing.
 #pragma once
@@ -47,14 +50,16 @@ public:
     // One line rendered at a pixel size in an opaque colour (fade it with the texture's alpha);
     // nullptr without a face or for an empty text.
     const TextTexture* Render(const std::string& text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
-    // Ends a frame: textures not drawn for a while are freed.
+    // Ends a frame: textures not drawn for a while are freed (gain numbers are kept).
     void EndFrame();
-    size_t cachedTextures() const { return textures_.size(); }
+    size_t cachedTextures() const { return textures_.size() + numbers_.size(); }
 
 private:
     // A line in pixels at a pixel size: each run in its face, set on the text face's baseline.
     int RunsWidth(const std::vector<FontChain::Run>& runs, int pixelSize);
     SDL_Surface* RenderRuns(const std::vector<FontChain::Run>& runs, int pixelSize, SDL_Color color);
+    bool RenderLine(const std::string& text, int pixelSize, SDL_Color color, TextTexture& line);
+    const TextTexture* RenderNumber(uint64_t value, const std::string& text, int pixelSize, SDL_Color color);
     static int PixelSize(float fontSize);
     static std::string KeyOf(std::string_view text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
 
@@ -63,6 +68,7 @@ private:
     std::unordered_map<std::string, int> widths_;
     std::unordered_map<int, int> lineSkips_;  // by pixel size (asking the face sets its size)
     std::unordered_map<std::string, TextTexture> textures_;
+    std::unordered_map<uint64_t, TextTexture> numbers_;  // gain numbers, by value, size and colour
     int64_t frame_ = 0;
 };
 

@@ -142,6 +142,29 @@ TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {
     EXPECT_EQ(text.cachedTextures(), 0u);
 }
 
+// Gain numbers come back whenever the player taps again: their lines are never rendered twice.
+TEST_F(OffscreenBackend, KeepsGainNumbersRenderedAfterTheyStopBeingDrawn) {
+    ASSERT_TRUE(backend_->text().face());
+    platform::sdl::TextCache& text = backend_->text();
+    const platform::sdl::TextTexture* number = text.Render("+13", 52, {240, 100, 120, 255});
+    ASSERT_NE(number, nullptr);
+    SDL_Texture* rendered = number->texture;
+    for (const char* other : {"日記", "+013", "+1a", "+"}) text.Render(other, 52);
+    EXPECT_NE(text.Render("+13", 52)->texture, rendered) << "another colour is another line";
+    for (int i = 0; i < 120; ++i) text.EndFrame();
+    EXPECT_EQ(text.cachedTextures(), 2u) << "only the gain numbers stay";
+    EXPECT_EQ(text.Render("+13", 52, {240, 100, 120, 255})->texture, rendered);
+
+    // Past what is kept, the number drawn longest ago goes first.
+    for (int value = 1; value <= 80; ++value) {
+        text.Render("+" + std::to_string(value), 40);
+        text.EndFrame();
+    }
+    EXPECT_EQ(text.cachedTextures(), 64u);
+    text.Render("+13", 52, {240, 100, 120, 255});
+    EXPECT_EQ(text.cachedTextures(), 64u);
+}
+
 TEST_F(OffscreenBackend, LetterboxesAWideOutputAndDrawsTheSameCanvas) {
     backend_.reset();
     platform::sdl::SdlAppOptions options;
