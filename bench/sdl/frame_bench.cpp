@@ -37,7 +37,6 @@ namespace {
 const engine::Vec2 kStoryTap{360, 300};  // above the dialogue box
 constexpr int kAlbumPage = 1;              // of the page switcher
 constexpr int kAlbumPictures = 48;
-constexpr int kRecordedFrames = 600;       // of a moment the floor paints, at most
 constexpr int kTurnFrames = 20;            // frames the game and the floor play in turn
 
 double PeakMegabytes() {
@@ -46,17 +45,19 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// One floating number a frame, as fast tapping with turbo makes them: a second's worth (60) in flight.
+// One floating number a frame, as fast tapping with turbo makes them (the pool keeps at most
+// NumPool::kMostInFlight in flight), handed out the way a tap hands them out.
 class NumberRain : public engine::Component {
 protected:
+    void Start() override { pool_ = runtime().FindObjectOfType<game::NumPool>(); }
     void Update() override {
-        auto* pool = runtime().FindObjectOfType<game::NumPool>();
-        if (!pool) return;
+        if (!pool_) return;
         ++count_;
-        pool->GetNum(1 + (count_ % 7) * 13, {-1.5f + static_cast<float>(count_ % 5) * 0.7f, -1.0f});
+        pool_->GetNum(1 + (count_ % 7) * 13, {-1.5f + static_cast<float>(count_ % 5) * 0.7f, -1.0f});
     }
 
 private:
+    game::NumPool* pool_ = nullptr;
     int count_ = 0;
 };
 
@@ -105,28 +106,30 @@ bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
 
 bool Whole(const engine::Rect& uv) { return uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1; }
 
-// Bare SDL painting recorded draw lists into the same renderer, any of them on demand, everything
-// prepared beforehand: each picture decoded, scaled to the size it is drawn at and mirrored when
-// drawn mirrored, each text line rendered. Translucent fills and grey shades of opaque pictures
-// go straight into the target's pixels, the fastest way there is to blend them.
+// Bare SDL painting draw lists the game drew into the same renderer, everything prepared
+// beforehand: each picture decoded, scaled to the size it is drawn at and mirrored when drawn
+// mirrored, each text line rendered. Translucent fills and grey shades of opaque pictures go
+// straight into the target's pixels, the fastest way there is to blend them.
 class FloorPainter {
 public:
-    FloorPainter(Game& game, const std::vector<engine::DrawList>& lists)
+    struct Frame;
+
+    explicit FloorPainter(Game& game)
         : game_(game),
           renderer_(game.backend().window().renderer()),
           target_(game.backend().window().surface()),
           text_(renderer_) {
         std::string error;
         if (const auto& face = game.backend().text().face()) text_.SetFace(*face, error);
-        for (const engine::DrawList& list : lists) frames_.push_back(Prepare(list));
     }
     ~FloorPainter() {
         for (auto& [key, picture] : pictures_) SDL_DestroyTexture(picture.texture);
     }
 
-    // The recorded frame at an index.
-    void Paint(int index) {
-        const Frame& frame = frames_[index];
+    // What painting a draw list takes, made once for each picture and text.
+    Frame Prepare(const engine::DrawList& list);
+
+    void Paint(const Frame& frame) {
         if (frame.clear) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);
@@ -168,7 +171,6 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
-private:
     struct Step {
         enum class Kind { Picture, Shade, Fill, Blend, Text };
         Kind kind = Kind::Fill;
@@ -188,6 +190,8 @@ private:
         SDL_Color clearColor{};
         std::vector<Step> steps;
     };
+
+private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
@@ -198,46 +202,6 @@ private:
             !Covers(command.rect, canvas))
             return false;
         return command.kind == engine::DrawCommand::Kind::Rect || game_.backend().textures().Get(command.texture).opaque;
-    }
-
-    Frame Prepare(const engine::DrawList& list) {
-        const engine::Rect canvas{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y};
-        const SDL_Rect clip{0, 0, static_cast<int>(canvas.w), static_cast<int>(canvas.h)};
-        Frame frame;
-        size_t first = list.commands.size();
-        while (first > 0 && !HidesCanvas(list.commands[first - 1], canvas)) --first;
-        frame.clear = first == 0;
-        frame.clearColor = {Channel(list.clearColor.r), Channel(list.clearColor.g), Channel(list.clearColor.b), 255};
-        for (size_t i = first == 0 ? 0 : first - 1; i < list.commands.size(); ++i) {
-            const engine::DrawCommand& command = list.commands[i];
-            const auto& c = command.color;
-            Step step;
-            step.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-            step.target = {command.rect.x, command.rect.y, command.rect.w, command.rect.h};
-            if (step.color.a == 0) continue;
-            if (command.kind == engine::DrawCommand::Kind::Sprite) {
-                if (!PrepareSprite(command, step, clip, frame.steps)) continue;
-            } else if (command.kind == engine::DrawCommand::Kind::Rect) {
-                if (step.color.a == 255) {
-                    step.kind = Step::Kind::Fill;
-                } else {
-                    step.kind = Step::Kind::Blend;
-                    if (!platform::sdl::FilledPixels(step.target, clip, step.pixels)) continue;
-                }
-            } else {
-                const auto* line = text_.Render(
-                    command.text, static_cast<int>(std::lround(command.fontSize)), {step.color.r, step.color.g, step.color.b, 255});
-                if (!line) continue;
-                step.kind = Step::Kind::Text;
-                step.texture = line->texture;
-                step.pixels = {0, 0, line->width, line->height};
-                step.box = {static_cast<int>(std::lround(command.rect.x)),
-                            static_cast<int>(std::lround(command.rect.y + (command.rect.h - static_cast<float>(line->height)) / 2)),
-                            line->width, line->height};
-            }
-            frame.steps.push_back(step);
-        }
-        return frame;
     }
 
     // A picture step (and the shade after it, for a grey tint of an opaque picture).
@@ -320,8 +284,48 @@ private:
     SDL_Surface* target_;
     platform::sdl::TextCache text_;  // its own lines, kept for good (it never ends a frame)
     std::map<std::string, Picture> pictures_;
-    std::vector<Frame> frames_;
 };
+
+FloorPainter::Frame FloorPainter::Prepare(const engine::DrawList& list) {
+    const engine::Rect canvas{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y};
+    const SDL_Rect clip{0, 0, static_cast<int>(canvas.w), static_cast<int>(canvas.h)};
+    Frame frame;
+    size_t first = list.commands.size();
+    while (first > 0 && !HidesCanvas(list.commands[first - 1], canvas)) --first;
+    frame.clear = first == 0;
+    frame.clearColor = {Channel(list.clearColor.r), Channel(list.clearColor.g), Channel(list.clearColor.b), 255};
+    for (size_t i = first == 0 ? 0 : first - 1; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& command = list.commands[i];
+        const auto& c = command.color;
+        Step step;
+        step.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+        step.target = {command.rect.x, command.rect.y, command.rect.w, command.rect.h};
+        if (step.color.a == 0) continue;
+        if (command.kind == engine::DrawCommand::Kind::Sprite) {
+            if (!PrepareSprite(command, step, clip, frame.steps)) continue;
+        } else if (command.kind == engine::DrawCommand::Kind::Rect) {
+            if (step.color.a == 255) {
+                step.kind = Step::Kind::Fill;
+            } else {
+                step.kind = Step::Kind::Blend;
+                if (!platform::sdl::FilledPixels(step.target, clip, step.pixels)) continue;
+            }
+        } else {
+            const auto* line = text_.Render(
+                command.text, static_cast<int>(std::lround(command.fontSize)), {step.color.r, step.color.g, step.color.b, 255});
+            if (!line) continue;
+            step.kind = Step::Kind::Text;
+            step.texture = line->texture;
+            step.pixels = {0, 0, line->width, line->height};
+            step.box = {static_cast<int>(std::lround(command.rect.x)),
+                        static_cast<int>(std::lround(command.rect.y + (command.rect.h - static_cast<float>(line->height)) / 2)),
+                        line->width, line->height};
+        }
+        frame.steps.push_back(step);
+    }
+    return frame;
+}
+
 
 // A moment of play: its scene, how to get there from a fresh start of the scene, and how many
 // frames it lasts before it has to be set up again.
@@ -380,35 +384,33 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
     Game game(moment.scene);
     if (!game.ready(moment.scene)) return state.SkipWithError("the scene did not start");
     Prepare(game, moment);
-    // The frames the game draws in this moment (the first kRecordedFrames of a long one).
-    const int recorded = std::min(moment.frames, kRecordedFrames);
-    std::vector<engine::DrawList> lists;
-    for (int i = 0; i < recorded; ++i) {
-        game.Frames(1);
-        lists.push_back(game.runtime().drawList());
-    }
-    FloorPainter floor(game, lists);
-    Prepare(game, moment);
+    FloorPainter floor(game);
     int position = 0;  // frames into the moment
-    std::vector<int> turn;
+    std::vector<engine::DrawList> lists;
+    std::vector<FloorPainter::Frame> turn;
     double gameMs = 0;
     double floorMs = 0;
     for (auto _ : state) {
-        turn.clear();
+        lists.clear();
         for (int i = 0; i < kTurnFrames; ++i) {
-            if (position == moment.frames) {
+            if (position++ == moment.frames) {
                 state.PauseTiming();
                 Prepare(game, moment);
-                position = 0;
+                position = 1;
                 state.ResumeTiming();
             }
             const double start = ThreadMilliseconds();
             game.Frames(1);
             gameMs += ThreadMilliseconds() - start;
-            turn.push_back(position++ % recorded);
+            lists.push_back(game.runtime().drawList());
         }
+        // The floor paints the same frames, prepared first.
+        state.PauseTiming();
+        turn.clear();
+        for (const engine::DrawList& list : lists) turn.push_back(floor.Prepare(list));
+        state.ResumeTiming();
         const double start = ThreadMilliseconds();
-        for (int frame : turn) floor.Paint(frame);
+        for (const FloorPainter::Frame& frame : turn) floor.Paint(frame);
         floorMs += ThreadMilliseconds() - start;
     }
     const double frames = static_cast<double>(state.iterations()) * kTurnFrames;
