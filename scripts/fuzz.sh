@@ -16,7 +16,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUNNYTAP_FUZZ=ON \
     -DBUNNYTAP_WITH_SDL=OFF >/dev/null
 fi
-targets=(fuzz_story fuzz_picture_list fuzz_diary fuzz_settings fuzz_record fuzz_script)
+targets=(fuzz_story fuzz_picture_list fuzz_diary fuzz_settings fuzz_record fuzz_script fuzz_png fuzz_ogg_length)
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 # Every reader of JSON also starts from files nested past the readers' depth limit.
@@ -28,6 +28,8 @@ declare -A seeds=(
   [fuzz_settings]="content/settings.json $nesting"
   [fuzz_record]="fuzz/seeds/record $nesting"
   [fuzz_script]="fuzz/seeds/script"
+  [fuzz_png]="content/Image/Intro"
+  [fuzz_ogg_length]="content/Audio/SE"
 )
 
 # One target's run; its outcome is its exit status and its log.

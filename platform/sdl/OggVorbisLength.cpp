@@ -1,61 +1,24 @@
 #include "platform/sdl/OggVorbisLength.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <vector>
 
+#include "platform/codecs/OggVorbisLength.h"
+
 namespace platform::sdl {
-
-namespace {
-
-constexpr size_t kPageHeader = 27;           // up to the segment table
-constexpr size_t kLargestPage = 65307;       // a header, 255 segments of 255 bytes
-constexpr uint8_t kIdentification[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
-
-uint64_t LittleEndian(const uint8_t* bytes, int count) {
-    uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
-bool IsPageAt(const std::vector<uint8_t>& bytes, size_t at) {
-    return at + kPageHeader <= bytes.size() && std::memcmp(&bytes[at], "OggS", 4) == 0 && bytes[at + 4] == 0;
-}
-
-}  // namespace
 
 std::optional<float> ReadOggVorbisSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const auto size = static_cast<size_t>(in.tellg());
-    // The first page holds only the identification header (30 bytes), after its segment table.
-    std::vector<uint8_t> first(std::min<size_t>(size, kPageHeader + 255 + 30));
+    std::vector<uint8_t> head(std::min(size, codecs::kOggHeadBytes));
+    std::vector<uint8_t> tail(std::min(size, codecs::kOggTailBytes));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(first.data()), static_cast<std::streamsize>(first.size())) || !IsPageAt(first, 0))
-        return std::nullopt;
-    const size_t packet = kPageHeader + first[26];
-    if (packet + 16 > first.size() || std::memcmp(&first[packet], kIdentification, sizeof kIdentification) != 0)
-        return std::nullopt;
-    const uint64_t serial = LittleEndian(&first[14], 4);
-    const uint64_t rate = LittleEndian(&first[packet + 12], 4);
-    // The last page of the stream: the last capture pattern within one page of the end.
-    std::vector<uint8_t> tail(std::min(size, kLargestPage));
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return std::nullopt;
     in.seekg(static_cast<std::streamoff>(size - tail.size()));
-    if (rate == 0 || !in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size())))
-        return std::nullopt;
-    for (size_t at = tail.size() - std::min(tail.size(), kPageHeader) + 1; at-- > 0;) {
-        if (!IsPageAt(tail, at) || at + kPageHeader + tail[at + 26] > tail.size()) continue;
-        size_t end = at + kPageHeader + tail[at + 26];
-        for (size_t segment = 0; segment < tail[at + 26]; ++segment) end += tail[at + kPageHeader + segment];
-        if (end != tail.size()) return std::nullopt;  // a file cut short or with something after its last page
-        const auto granule = static_cast<int64_t>(LittleEndian(&tail[at + 6], 8));
-        const bool lastOfStream = (tail[at + 5] & 4) != 0;
-        if (LittleEndian(&tail[at + 14], 4) != serial || !lastOfStream || granule < 0) return std::nullopt;
-        return static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate));
-    }
-    return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()))) return std::nullopt;
+    return codecs::OggVorbisSeconds(head, tail);
 }
 
 }  // namespace platform::sdl

@@ -1,7 +1,6 @@
-// The length of an Ogg Vorbis file from two small reads, without setting up a decoder: the
-// sample rate from its identification header and the sample count from its last page. Files
-// this cannot tell (chained streams, a damaged first or last page) get no answer; they are for
-// a real decoder to judge.
+// The length of an Ogg Vorbis file from two small reads (its first and last page), without
+// setting up a decoder; no answer for a file that cannot be told that way (see
+// platform/codecs/OggVorbisLength.h): it is for a real decoder to judge.
 #pragma once
 
 #include <filesystem>

@@ -1,116 +1,13 @@
 #include "platform/sdl/PngReader.h"
 
-#include <libdeflate.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "platform/codecs/PngPixels.h"
+
 namespace platform::sdl {
-
-namespace {
-
-constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr uint32_t kLargestSide = 1 << 14;
-
-uint32_t BigEndian(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
-           static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
-}
-
-struct Image {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    size_t channels = 0;  // 3: RGB, 4: RGBA
-    std::vector<uint8_t> compressed;  // every IDAT chunk's data, in order
-};
-
-// The chunks of a plain 8-bit RGB or RGBA picture, each with a sound CRC, up to IEND; false for
-// anything else (a transparent colour, a palette picture, interlacing, a damaged file).
-bool ReadChunks(const std::vector<uint8_t>& file, Image& image) {
-    if (file.size() < sizeof kSignature || std::memcmp(file.data(), kSignature, sizeof kSignature) != 0) return false;
-    bool header = false;
-    for (size_t at = sizeof kSignature; at + 12 <= file.size();) {
-        const uint32_t length = BigEndian(&file[at]);
-        if (length > file.size() - at - 12) return false;
-        const uint8_t* type = &file[at + 4];
-        const uint8_t* data = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != BigEndian(data + length)) return false;
-        if (std::memcmp(type, "IHDR", 4) == 0) {
-            if (header || length != 13) return false;
-            image.width = BigEndian(data);
-            image.height = BigEndian(data + 4);
-            const uint8_t depth = data[8];
-            const uint8_t colour = data[9];
-            if (image.width == 0 || image.height == 0 || image.width > kLargestSide || image.height > kLargestSide ||
-                depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0)
-                return false;
-            image.channels = colour == 2 ? 3 : 4;
-            header = true;
-        } else if (!header || std::memcmp(type, "tRNS", 4) == 0) {
-            return false;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            image.compressed.insert(image.compressed.end(), data, data + length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            return !image.compressed.empty();
-        }
-        at += 12 + length;
-    }
-    return false;
-}
-
-// The neighbour nearest to left + up - upLeft (ties to left, then up).
-uint8_t Paeth(int left, int up, int upLeft) {
-    const int toLeft = std::abs(up - upLeft);
-    const int toUp = std::abs(left - upLeft);
-    const int toUpLeft = std::abs(left + up - 2 * upLeft);
-    return static_cast<uint8_t>(toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft);
-}
-
-// Undoes one row's filter in place (`step` bytes a pixel; the first pixel has no left or upper
-// left neighbour); false for an unknown filter.
-bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* up, size_t bytes, size_t step) {
-    switch (filter) {
-        case 0: return true;
-        case 1:
-            for (size_t i = step; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - step]);
-            return true;
-        case 2:
-            for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + up[i]);
-            return true;
-        case 3:
-            for (size_t i = 0; i < step; ++i) row[i] = static_cast<uint8_t>(row[i] + up[i] / 2);
-            for (size_t i = step; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + (row[i - step] + up[i]) / 2);
-            return true;
-        case 4:
-            for (size_t i = 0; i < step; ++i) row[i] = static_cast<uint8_t>(row[i] + up[i]);
-            for (size_t i = step; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + Paeth(row[i - step], up[i], up[i - step]));
-            return true;
-        default: return false;
-    }
-}
-
-// RGB(A) bytes to the renderer's layout: B, G, R and alpha (0 where there is none, as SDL's own
-// conversion to RGB888 leaves it) from the lowest byte up.
-void Swizzle(const uint8_t* from, uint8_t* to, uint32_t width, size_t channels) {
-    for (uint32_t x = 0; x < width; ++x, from += channels, to += 4) {
-        to[0] = from[2];
-        to[1] = from[1];
-        to[2] = from[0];
-        to[3] = channels == 4 ? from[3] : 0;
-    }
-}
-
-struct DecompressorDeleter {
-    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
-};
-
-}  // namespace
 
 PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop) {
     PngRead read;
@@ -118,45 +15,27 @@ PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop
     std::ifstream in(file, std::ios::binary);
     if (!in) return read;
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Image image;
-    if (!ReadChunks(bytes, image)) return read;
-    const size_t stride = 1 + image.width * image.channels;
-    const size_t rowBytes = stride * image.height;
-    std::unique_ptr<uint8_t[]> rows(new (std::nothrow) uint8_t[rowBytes]);  // every byte is inflated into
-    if (!rows) return read;
-    std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(libdeflate_alloc_decompressor());
-    size_t inflated = 0;
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), image.compressed.data(), image.compressed.size(), rows.get(), rowBytes,
-                                   &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != rowBytes)
-        return read;
-    read.opaque = image.channels == 3;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
-                                                          read.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        read.outcome = PngRead::Outcome::Failed;
-        read.error = SDL_GetError();
-        return read;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(nullptr, SDL_FreeSurface);
+    const auto rows = [&](uint32_t width, uint32_t height, bool opaque, size_t& pitch) -> uint8_t* {
+        read.opaque = opaque;
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                     opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) return nullptr;
+        pitch = static_cast<size_t>(surface->pitch);
+        return static_cast<uint8_t*>(surface->pixels);
+    };
+    switch (codecs::DecodePng(bytes, rows, stop)) {
+        case codecs::PngOutcome::Decoded:
+            read.outcome = PngRead::Outcome::Decoded;
+            read.surface = surface.release();
+            break;
+        case codecs::PngOutcome::NotHandled: read.outcome = PngRead::Outcome::NotHandled; break;
+        case codecs::PngOutcome::NoRoom:
+            read.outcome = PngRead::Outcome::Failed;
+            read.error = SDL_GetError();
+            break;
+        case codecs::PngOutcome::Stopped: read.outcome = PngRead::Outcome::Stopped; break;
     }
-    const std::vector<uint8_t> zeros(stride);
-    for (uint32_t y = 0; y < image.height; ++y) {
-        uint8_t* row = &rows[y * stride];
-        const uint8_t* up = y > 0 ? &rows[(y - 1) * stride] + 1 : zeros.data();
-        if (stop && stop->load(std::memory_order_relaxed)) {
-            read.outcome = PngRead::Outcome::Stopped;
-        } else if (!Unfilter(row[0], row + 1, up, stride - 1, image.channels)) {
-            read.outcome = PngRead::Outcome::NotHandled;
-        } else {
-            Swizzle(row + 1, static_cast<uint8_t*>(surface->pixels) + y * static_cast<size_t>(surface->pitch), image.width,
-                    image.channels);
-            continue;
-        }
-        SDL_FreeSurface(surface);
-        return read;
-    }
-    read.outcome = PngRead::Outcome::Decoded;
-    read.surface = surface;
     return read;
 }
 

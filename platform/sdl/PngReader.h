@@ -1,9 +1,7 @@
-// Reads the PNGs the content tools write (8 bits a channel, RGB or RGBA, not interlaced, no
-// transparent colour) straight into the 32-bit layout textures are made from: the same pixels
-// SDL_image and a conversion give, without the second copy, and inflated with libdeflate, several
-// times faster than zlib on flat artwork. Every chunk's CRC and the pixels' checksum are checked.
-// It can be told to stop between rows (a worker asked to quit). Every other picture, and one this
-// finds damaged, is left to SDL_image, which says what is wrong with it.
+// Reads the PNGs the content tools write into an SDL surface in the 32-bit layout textures are
+// made from (RGB888 or ARGB8888), through the decoder in platform/codecs/PngPixels.h: the same
+// pixels SDL_image and a conversion give, without the second copy. Every other picture, and one
+// found damaged, is left to SDL_image, which says what is wrong with it.
 #pragma once
 
 #include <SDL.h>
