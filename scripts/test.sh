@@ -25,7 +25,7 @@ cmake --build build -j "$jobs"
 # One clang build under the sanitizers serves both the tests (again, without the desktop backend)
 # and the fuzz targets: libFuzzer's coverage instrumentation costs the tests nothing they check.
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DBUNNYTAP_FUZZ=ON -DBUNNYTAP_WITH_SDL=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" -DBUNNYTAP_FUZZ=ON -DBUNNYTAP_WITH_SDL=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure --timeout 600 -j "$jobs")
