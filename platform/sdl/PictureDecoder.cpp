@@ -109,6 +109,25 @@ DecodedPicture PictureDecoder::Take(uint32_t key) {
     return picture;
 }
 
+void PictureDecoder::Cancel(uint32_t key) {
+    std::unique_lock lock(mutex_);
+    if (!requested_.erase(key)) return;
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
+    if (queued != queue_.end()) {
+        queue_.erase(queued);
+        return;
+    }
+    auto done = done_.find(key);
+    if (done == done_.end()) {
+        cancelled_.insert(key);  // being decoded: freed when done
+        return;
+    }
+    DecodedPicture picture = std::move(done->second);
+    done_.erase(done);
+    lock.unlock();
+    Release(std::move(picture));
+}
+
 void PictureDecoder::Release(DecodedPicture picture) {
     if (!picture.surface) return;
     {
@@ -145,6 +164,11 @@ void PictureDecoder::Work() {
         if (picture.stopped) {
             queue_.push_front(std::move(job));  // left for Take
             return;
+        }
+        if (cancelled_.erase(job.key)) {
+            released_.push_back(std::move(picture));
+            releasedChanged_.notify_one();
+            continue;
         }
         done_.emplace(job.key, std::move(picture));
         changed_.notify_all();

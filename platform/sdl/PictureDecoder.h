@@ -55,6 +55,9 @@ public:
     // Ends the worker at once, in the middle of a picture if need be (a program quitting waits
     // for nothing it will not draw); Take decodes what it left, on the taking thread.
     void Stop();
+    // Forgets a request without waiting for it or decoding it; a picture being decoded is freed
+    // once done.
+    void Cancel(uint32_t key);
     // Frees a decoded picture off the caller's thread, so it does not pay for unmapping its pixels.
     void Release(DecodedPicture picture);
 
@@ -74,6 +77,7 @@ private:
     std::deque<Job> queue_;
     std::map<uint32_t, DecodedPicture> done_;
     std::set<uint32_t> requested_;  // every request not yet taken
+    std::set<uint32_t> cancelled_;  // requests forgotten while being decoded
     std::condition_variable releasedChanged_;
     std::vector<DecodedPicture> released_;  // to be freed
     bool started_ = false;

@@ -98,7 +98,11 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
         kept.lastDrawnFrame = std::max(kept.lastDrawnFrame, frame_);
         return;
     }
-    if (entry.failed || entry.ahead.pending()) return;
+    if (entry.failed) return;
+    if (entry.ahead.pending()) {
+        if (entry.ahead.width == width && entry.ahead.height == height) return;
+        DropAhead(id);  // asked for at another size (an album tile): the latest hint says how it comes
+    }
     size_t bytes = BytesOf(width, height);
     // What is already on its way stays: it was asked for because it comes.
     if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false)) return;
@@ -107,7 +111,12 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
     decoder_.Request(id, entry.file, scaled ? width : 0, scaled ? height : 0);
 }
 
-void TextureStore::DropAhead(engine::TextureId id) { decoder_.Release(TakeAhead(id)); }
+void TextureStore::DropAhead(engine::TextureId id) {
+    Entry& entry = entries_[id];
+    decoder_.Cancel(id);
+    residentBytes_ -= BytesOf(entry.ahead.width, entry.ahead.height);
+    entry.ahead = {};
+}
 
 bool TextureStore::Scale(Entry& entry, int width, int height) {
     Drop(entry.scaled);

@@ -155,6 +155,19 @@ TEST_F(Textures, AHintForAResidentPictureKeepsItFromBeingTheNextDropped) {
     EXPECT_EQ(Store().decodeCount(), 3u) << "the one drawn since went instead";
 }
 
+TEST_F(Textures, AHintAtAnotherSizeReplacesTheOneOnItsWay) {
+    WritePicture(folder_ / "a.png", 32, 32, false);
+    Store().KeepScaledCopies(1);
+    auto picture = Store().LoadTexture(folder_ / "a.png");
+    Store().DecodeAhead(picture.id, {16, 16});  // a tile, still queued
+    Store().DecodeAhead(picture.id, {});         // then the whole picture comes
+    EXPECT_EQ(Store().residentBytes(), 32u * 32 * 4) << "only the latest counts";
+    Store().StartDecodingAhead();
+    EXPECT_TRUE(Store().Get(picture.id).texture);
+    EXPECT_EQ(Store().decodedAheadCount(), 1u);
+    EXPECT_EQ(Store().decodeCount(), 1u) << "the tile was never decoded";
+}
+
 TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudgetFromTheHint) {
     std::vector<engine::TextureId> ids;
     for (const char* name : {"a.png", "b.png", "c.png"}) {
