@@ -13,6 +13,7 @@
 #include "game/pet/AnimationNames.h"
 #include "game/progress/LocalDataManager.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/ShownPictures.h"
 
 namespace game {
 
@@ -127,6 +128,10 @@ void PicturePage::Redraw() {
 }
 
 void PicturePage::DecodeAhead() {
+    std::vector<const engine::GameObject*> tiles;
+    for (const auto* list : {&StoryPictureObj_List, &AnimPictureObj_List})
+        for (const PictureClass* tile : *list) tiles.push_back(&tile->gameObject());
+    ui::DecodeAheadShownPictures(gameObject(), tiles);
     if (IsSetData) {
         DecodePage(0, 0);
         return;

@@ -52,7 +52,7 @@ public:
     engine::Text* Index_txt_B = nullptr;
 
     void Init() override;
-    // The story book's first page, decoded ahead before the album first opens.
+    // The album's panel and the story book's first page, decoded ahead before the album opens.
     void DecodeAhead() override;
     void ChangeBook(int _index);
     void Next();
