@@ -229,19 +229,26 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
     EXPECT_EQ(TextOf("Index_txt_A"), "8/8");
 }
 
-TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSize) {
+TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSizeAndThePanelWithTheFirstPage) {
     for (int picture : {1, 7}) t.prefs.SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
     Open(Record(0, 0, 0));
     const auto& asked = t.app.platform().decodedAhead;
     const auto& sizes = t.app.platform().decodedAheadSizes;
-    const Names beforeOpening = asked;  // the first page
+    const Names beforeOpening = asked;  // the panel and the first page
     Press("AlbumBtn");                  // then the page after the one that shows
     const auto& titles = Page<game::PicturePage>(1).StoryPictureTitle_list;
-    EXPECT_EQ(beforeOpening, Names{titles[1].title});
-    ASSERT_EQ(asked, (Names{titles[1].title, titles[7].title}));
-    for (engine::Vec2 size : sizes) {
-        EXPECT_EQ(size.x, 180);
-        EXPECT_EQ(size.y, 320);
+    const Names panel{"panel", "btn_close", "tab_on", "tab_on", "arrow_left", "arrow_right"};
+    Names firstPage = panel;
+    firstPage.push_back(titles[1].title);
+    EXPECT_EQ(beforeOpening, firstPage);
+    Names secondPage = firstPage;
+    secondPage.push_back(titles[7].title);
+    ASSERT_EQ(asked, secondPage);
+    ASSERT_EQ(sizes.size(), asked.size());
+    EXPECT_EQ(sizes[0], (engine::Vec2{640, 960})) << "the panel at the size it is drawn at";
+    for (size_t tile : {panel.size(), panel.size() + 1}) {
+        EXPECT_EQ(sizes[tile].x, 180);
+        EXPECT_EQ(sizes[tile].y, 320);
     }
 }
 
