@@ -17,7 +17,7 @@ size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * stat
 TextureStore::~TextureStore() {
     for (Entry& entry : entries_) {
         Drop(entry.full);
-        Drop(entry.scaled);
+        for (Resident& copy : entry.copies) Drop(copy);
         Drop(entry.mirrored);
     }
 }
@@ -92,15 +92,18 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
         }
     }
     bool scaled = width != entry.width || height != entry.height;
-    Resident& kept = scaled ? entry.scaled : entry.full;
-    if (kept.loaded.texture && kept.width == width && kept.height == height) {
+    Resident* kept = scaled ? CopyAt(entry, width, height) : entry.full.loaded.texture ? &entry.full : nullptr;
+    if (kept) {
         // Resident already: it ranks as drawn now, so it is not the next to be dropped.
-        kept.lastDrawnFrame = std::max(kept.lastDrawnFrame, frame_);
+        kept->lastDrawnFrame = std::max(kept->lastDrawnFrame, frame_);
         return;
     }
     if (entry.failed) return;
     if (entry.ahead.pending()) {
-        if (entry.ahead.width == width && entry.ahead.height == height) return;
+        if (entry.ahead.width == width && entry.ahead.height == height) {
+            entry.ahead.askedFrame = frame_;  // on its way: ranks as asked for now
+            return;
+        }
         DropAhead(id);  // asked for at another size (an album tile): the latest hint says how it comes
     }
     size_t bytes = BytesOf(width, height);
@@ -118,8 +121,18 @@ void TextureStore::DropAhead(engine::TextureId id) {
     entry.ahead = {};
 }
 
-bool TextureStore::Scale(Entry& entry, int width, int height) {
-    Drop(entry.scaled);
+TextureStore::Resident* TextureStore::CopyAt(Entry& entry, int width, int height) {
+    for (Resident& copy : entry.copies)
+        if (copy.loaded.texture && copy.width == width && copy.height == height) return &copy;
+    return nullptr;
+}
+
+TextureStore::Resident* TextureStore::Scale(Entry& entry, int width, int height) {
+    // An empty copy, else the one drawn longest ago, which is one not drawn in this frame if any.
+    Resident& slot = *std::min_element(entry.copies.begin(), entry.copies.end(), [](const Resident& a, const Resident& b) {
+        return (a.loaded.texture ? a.lastDrawnFrame : -2) < (b.loaded.texture ? b.lastDrawnFrame : -2);
+    });
+    Drop(slot);
     auto id = static_cast<engine::TextureId>(&entry - entries_.data());
     if (entry.ahead.pending() && entry.ahead.width == width && entry.ahead.height == height) {
         DecodedPicture picture = TakeAhead(id);
@@ -127,20 +140,20 @@ bool TextureStore::Scale(Entry& entry, int width, int height) {
         SDL_Texture* texture = Upload(entry, picture);
         bool opaque = picture.opaque;
         decoder_.Release(std::move(picture));
-        if (!texture) return false;
-        entry.scaled = {{texture, opaque}, width, height, frame_};
+        if (!texture) return nullptr;
+        slot = {{texture, opaque}, width, height, frame_};
         residentBytes_ += BytesOf(width, height);
         ++decodes_;
-        return true;
+        return &slot;
     }
     MakeRoom(BytesOf(width, height));
-    if (!entry.full.loaded.texture && !Decode(id)) return false;
+    if (!entry.full.loaded.texture && !Decode(id)) return nullptr;
     entry.full.lastDrawnFrame = frame_;  // kept while it is scaled
     SDL_Texture* full = entry.full.loaded.texture;
     Uint32 format = 0;
     SDL_QueryTexture(full, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!scaled) return false;
+    if (!scaled) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
@@ -152,9 +165,10 @@ bool TextureStore::Scale(Entry& entry, int width, int height) {
     SDL_RenderCopy(renderer_, full, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    entry.scaled = {{scaled, entry.full.loaded.opaque}, width, height, frame_};
+    slot = {{scaled, entry.full.loaded.opaque}, width, height, frame_};
     residentBytes_ += BytesOf(width, height);
-    return true;
+    ++scalings_;
+    return &slot;
 }
 
 bool TextureStore::Mirror(Entry& entry, int width, int height) {
@@ -214,10 +228,11 @@ LoadedTexture TextureStore::Get(engine::TextureId id) {
 LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int height) {
     if (id == 0 || id >= entries_.size() || entries_[id].failed) return {};
     Entry& entry = entries_[id];
-    bool made = entry.scaled.loaded.texture && entry.scaled.width == width && entry.scaled.height == height;
-    if (!made && !Scale(entry, width, height)) return {};
-    entry.scaled.lastDrawnFrame = frame_;
-    return entry.scaled.loaded;
+    Resident* copy = CopyAt(entry, width, height);
+    if (!copy) copy = Scale(entry, width, height);
+    if (!copy) return {};
+    copy->lastDrawnFrame = frame_;
+    return copy->loaded;
 }
 
 LoadedTexture TextureStore::GetMirrored(engine::TextureId id, int width, int height) {
@@ -234,18 +249,18 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     if (residentBytes_ + reservedBytes_ + bytes <= budget_) return true;
     if (keepSince < 0) keepSince = frame_;
     struct Candidate {
-        int64_t frame;
+        int64_t frame;  // drawn, or ranked as drawn
         Resident* resident;   // a texture, or
         engine::TextureId ahead;  // a picture decoded ahead
     };
     std::vector<Candidate> candidates;
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        for (Resident* kept : {&entry.full, &entry.scaled, &entry.mirrored})
+        for (Resident* kept : {&entry.full, &entry.copies[0], &entry.copies[1], &entry.mirrored})
             if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
         // One still decoding is waited for; hints are a few frames old by then, so done.
         if (aheadToo && entry.ahead.pending() && entry.ahead.askedFrame < keepSince)
-            candidates.push_back({entry.ahead.askedFrame, nullptr, static_cast<engine::TextureId>(id)});
+            candidates.push_back({entry.ahead.askedFrame + kHintLeadFrames, nullptr, static_cast<engine::TextureId>(id)});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
     for (const Candidate& candidate : candidates) {

@@ -20,6 +20,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -70,8 +71,9 @@ public:
     // The texture to draw, decoded now when it is not resident; an empty entry for id 0, an
     // unknown id or a picture that cannot be decoded (logged once).
     LoadedTexture Get(engine::TextureId id);
-    // The picture scaled by the renderer to width x height pixels, made on first use (one size a
-    // picture); an empty entry when the picture cannot be drawn.
+    // The picture scaled by the renderer to width x height pixels, made on first use; an empty
+    // entry when the picture cannot be drawn. A picture keeps a second size only while both are
+    // drawn in one frame: a copy not drawn in this frame makes way for the new size.
     LoadedTexture GetScaled(engine::TextureId id, int width, int height);
     // With copies kept, a picture with transparency at width x height pixels, scaled as GetScaled
     // does, mirrored left to right: the pixels the renderer makes of it on every mirrored draw.
@@ -92,6 +94,8 @@ public:
     size_t decodeCount() const { return decodes_; }
     // Of the decodes, those done ahead on the worker.
     size_t decodedAheadCount() const { return decodedAhead_; }
+    // Scaled copies made by the renderer.
+    size_t scaleCount() const { return scalings_; }
 
 private:
     // A texture kept for a picture: at its own size, or scaled down.
@@ -113,7 +117,7 @@ private:
         int width = 0;
         int height = 0;
         Resident full;
-        Resident scaled;
+        std::array<Resident, 2> copies;  // scaled: a second one for a picture drawn at two sizes in a frame
         Resident mirrored;
         bool failed = false;
         Ahead ahead;
@@ -121,6 +125,9 @@ private:
     };
 
     static constexpr int64_t kAheadKeepsFrames = 2;  // decoding ahead never drops what these last frames drew
+    // A picture asked for ahead ranks as if drawn this many frames after it was asked for: it comes,
+    // so it outlasts pictures merely drawn once since.
+    static constexpr int64_t kHintLeadFrames = 600;
 
     static constexpr int64_t kMostScaledPixels = 1280 * 1280;  // larger copies are not kept
 
@@ -131,7 +138,9 @@ private:
     DecodedPicture TakeAhead(engine::TextureId id);
     // Forgets a picture decoded ahead and never drawn.
     void DropAhead(engine::TextureId id);
-    bool Scale(Entry& entry, int width, int height);
+    static Resident* CopyAt(Entry& entry, int width, int height);
+    // Makes the copy at width x height in the copy that makes way for it; nullptr when it cannot.
+    Resident* Scale(Entry& entry, int width, int height);
     bool Mirror(Entry& entry, int width, int height);
     // Drops the textures drawn longest ago and the pictures decoded ahead longest ago (unless
     // `aheadToo` is false), never one drawn or asked for since frame `keepSince` (this frame
@@ -147,6 +156,7 @@ private:
     size_t reservedBytes_ = 0;
     size_t decodes_ = 0;
     size_t decodedAhead_ = 0;
+    size_t scalings_ = 0;
     int64_t frame_ = 0;
     float copyScale_ = 0;  // 0: no scaled copies
     PictureDecoder decoder_;  // last: its worker stops before the entries go

@@ -211,6 +211,64 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     EXPECT_LE(Store().residentBytes(), 2 * kPicture);
 }
 
+TEST_F(Textures, APictureAskedForAheadOutlastsPicturesDrawnOnceSinceAndAskingAgainKeepsItComing) {
+    const char* names[] = {"hinted.png", "a.png", "b.png", "c.png", "d.png"};
+    for (const char* name : names) WritePicture(folder_ / name, 32, 32, false);
+    constexpr size_t kPicture = 32 * 32 * 4;
+    // A fresh store with a budget of three pictures, the first one asked for ahead.
+    auto start = [&] {
+        store_.reset();
+        std::vector<engine::TextureId> ids;
+        for (const char* name : names) ids.push_back(Store().LoadTexture(folder_ / name).id);
+        Store().SetMemoryBudget(3 * kPicture);
+        Store().StartDecodingAhead();
+        Store().DecodeAhead(ids[0], {});
+        return ids;
+    };
+    std::vector<engine::TextureId> ids = start();
+    for (size_t i : {1, 2, 3, 4}) {  // four pictures in a budget of three, the hint among them
+        Store().Get(ids[i]);
+        Store().EndFrame();
+    }
+    Store().Get(ids[0]);
+    EXPECT_EQ(Store().decodedAheadCount(), 1u) << "the hint stayed";
+
+    // Long after a hint, asking again ranks it anew: it outlasts pictures drawn until then.
+    for (bool again : {false, true}) {
+        ids = start();
+        for (int i = 0; i < 700; ++i) {
+            Store().Get(ids[1]);
+            Store().Get(ids[2]);
+            Store().EndFrame();
+        }
+        if (again) Store().DecodeAhead(ids[0], {});
+        Store().Get(ids[3]);
+        Store().Get(ids[0]);
+        EXPECT_EQ(Store().decodedAheadCount(), again ? 1u : 0u) << (again ? "asked again" : "asked once");
+    }
+}
+
+TEST_F(Textures, APictureDrawnAtTwoSizesInEachFrameKeepsACopyOfEachAndAPassingSizeMakesWay) {
+    WritePicture(folder_ / "button.png", 40, 20, true);
+    auto button = Store().LoadTexture(folder_ / "button.png");
+    Store().KeepScaledCopies(1);
+    for (int frame = 0; frame < 4; ++frame) {
+        ASSERT_TRUE(Store().GetScaled(button.id, 30, 15).texture);
+        ASSERT_TRUE(Store().GetScaled(button.id, 20, 10).texture);
+        Store().EndFrame();
+    }
+    EXPECT_EQ(Store().scaleCount(), 2u);
+    // A popping size changes every frame: it takes the copy not drawn in the frame, never the
+    // other one drawn in it.
+    for (int size = 11; size < 15; ++size) {
+        Store().GetScaled(button.id, 30, 15);
+        Store().GetScaled(button.id, 2 * size, size);
+        Store().EndFrame();
+    }
+    EXPECT_EQ(Store().scaleCount(), 6u);
+    EXPECT_EQ(Store().residentBytes(), (40u * 20 + 30 * 15 + 28 * 14) * 4);
+}
+
 // Pixels of the texture drawn unblended at the top-left corner of the software target.
 std::vector<Uint32> DrawnPixels(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h) {
     SDL_Rect area{0, 0, w, h};
