@@ -1,6 +1,7 @@
 #include "platform/web/CanvasPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/web/JsBridge.h"
 
@@ -43,15 +44,15 @@ PixelRect CanvasPainter::Pixels(const engine::DrawCommand& command, float scale)
     return CommandPixels(command, scale, width, line);
 }
 
-size_t CanvasPainter::FirstShown(const std::vector<engine::DrawCommand>& commands) const {
+size_t CanvasPainter::LastCover(const std::vector<engine::DrawCommand>& commands) const {
     for (size_t i = commands.size(); i > 0; --i) {
         const engine::DrawCommand& c = commands[i - 1];
         if (c.kind == engine::DrawCommand::Kind::Text || c.rotation != 0 || c.color.a < 1 || !CoversCanvas(c.rect)) continue;
         if (c.kind == engine::DrawCommand::Kind::Rect) return i - 1;
         bool whole = c.uv.x == 0 && c.uv.y == 0 && c.uv.w == 1 && c.uv.h == 1;
-        if (whole && bt_js_texture_opaque(c.texture)) return i - 1;
+        if (whole && bt_js_texture_covers(c.texture, c.rect.w, c.rect.h)) return i - 1;
     }
-    return 0;
+    return commands.size();
 }
 
 void CanvasPainter::Paint(const engine::DrawList& list) {
@@ -79,8 +80,13 @@ void CanvasPainter::Paint(const engine::DrawList& list) {
     if (!areas.empty()) {
         const bool whole = areas.size() == 1 && areas.front() == canvas;
         const engine::Color& clear = list.clearColor;
-        bt_js_begin_frame(clear.r, clear.g, clear.b, whole ? nullptr : &areas.front().x, whole ? 0 : static_cast<int>(areas.size()));
-        for (size_t i = whole ? FirstShown(drawn) : 0; i < drawn.size(); ++i) {
+        // A cover reaches the canvas's last pixels only where they are whole units.
+        const bool wholeUnits = std::abs(kCanvasWidth * scale - state[1]) < 0.01f && std::abs(kCanvasHeight * scale - state[2]) < 0.01f;
+        const size_t cover = wholeUnits ? LastCover(drawn) : drawn.size();
+        const bool covered = cover < drawn.size();
+        bt_js_begin_frame(clear.r, clear.g, clear.b, covered ? 0 : 1, whole ? nullptr : &areas.front().x,
+                          whole ? 0 : static_cast<int>(areas.size()));
+        for (size_t i = covered ? cover : 0; i < drawn.size(); ++i) {
             if (!whole) {
                 PixelRect pixels = Pixels(drawn[i], scale);
                 if (std::none_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return a.Overlaps(pixels); })) continue;

@@ -17,9 +17,9 @@ public:
 
 private:
     PixelRect Pixels(const engine::DrawCommand& command, float scale) const;
-    // The first command to draw of a whole frame: what an opaque picture or rectangle over the
-    // whole canvas hides is not drawn.
-    size_t FirstShown(const std::vector<engine::DrawCommand>& commands) const;
+    // The last opaque picture or rectangle over the whole canvas: what it hides, the clear colour
+    // included, is not drawn. None: the list's size.
+    size_t LastCover(const std::vector<engine::DrawCommand>& commands) const;
 
     std::vector<engine::DrawCommand> shown_;  // what the canvas shows, the commands that draw anything
     engine::Color shownClear_;

@@ -11,8 +11,8 @@ void bt_js_init(void* app, void* input);
 // be drawn whole (it was resized).
 int bt_js_canvas_state(float* out);
 // A frame drawn in the areas (x, y, w, h in whole canvas pixels, count of them; 0: everywhere),
-// filled with the clear colour first, until bt_js_end_frame.
-void bt_js_begin_frame(float r, float g, float b, const int32_t* areas, int count);
+// filled with the clear colour first unless `fill` is 0, until bt_js_end_frame.
+void bt_js_begin_frame(float r, float g, float b, int fill, const int32_t* areas, int count);
 void bt_js_end_frame();
 void bt_js_draw_rect(float x, float y, float w, float h, float r, float g, float b, float a);
 void bt_js_draw_sprite(uint32_t texture, float x, float y, float w, float h, float u, float v, float uw, float vh,
@@ -23,7 +23,7 @@ double bt_js_measure_width(const char* text, size_t length, float size);
 double bt_js_line_height(float size);
 uint32_t bt_js_texture_load(const char* path, int32_t* outSize);  // outSize: width, height
 void bt_js_texture_ahead(uint32_t texture, float w, float h);  // to be drawn soon, w x h canvas units (0: own size)
-int bt_js_texture_opaque(uint32_t texture);  // 1 when the picture has no transparent pixels
+int bt_js_texture_covers(uint32_t texture, float w, float h);  // 1: opaque, and shown now if drawn w x h units
 // The textures whose pictures arrived (decoded, or a copy at another size) since the last call,
 // at most `most` of them into out; -1 when there were more.
 int bt_js_arrived(uint32_t* out, int most);

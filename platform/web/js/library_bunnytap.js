@@ -368,7 +368,7 @@ mergeInto(LibraryManager.library, {
   },
 
   bt_js_begin_frame__deps: ['$BT'],
-  bt_js_begin_frame: function (r, g, b, areas, count) {
+  bt_js_begin_frame: function (r, g, b, fill, areas, count) {
     var bt = Module.bt;
     var ctx = bt.ctx;
     ++bt.frame;
@@ -376,13 +376,13 @@ mergeInto(LibraryManager.library, {
     ctx.fillStyle = BT.colour(r, g, b, 1);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     if (count === 0) {
-      ctx.fillRect(0, 0, bt.canvas.width, bt.canvas.height);
+      if (fill) ctx.fillRect(0, 0, bt.canvas.width, bt.canvas.height);
     } else {
       ctx.save();
       ctx.beginPath();
       for (var i = 0, at = areas >> 2; i < count; ++i, at += 4) {
         ctx.rect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
-        ctx.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+        if (fill) ctx.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
       }
       ctx.clip();
     }
@@ -466,9 +466,14 @@ mergeInto(LibraryManager.library, {
     return arrived.length;
   },
 
-  bt_js_texture_opaque: function (id) {
-    var texture = Module.bt.textures[id];
-    return texture && texture.opaque ? 1 : 0;
+  // Whether the picture is opaque and drawing it w x h canvas units large would show it now.
+  bt_js_texture_covers: function (id, w, h) {
+    var bt = Module.bt;
+    var texture = bt.textures[id];
+    if (!texture || !texture.opaque) return 0;
+    if (texture.bitmap) return 1;
+    var copy = bt.copies.get(id + ':' + Math.round(w * bt.scale) + 'x' + Math.round(h * bt.scale));
+    return copy && copy.bitmap ? 1 : 0;
   },
 
   bt_js_texture_ahead__deps: ['$BT'],
