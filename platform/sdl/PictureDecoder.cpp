@@ -57,7 +57,7 @@ DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int h
     return picture;
 }
 
-PictureDecoder::PictureDecoder() : worker_([this] { Work(); }), freer_([this] { Free(); }) {}
+PictureDecoder::PictureDecoder() : worker_([this] { Work(); }) {}
 
 PictureDecoder::~PictureDecoder() { Stop(); }
 
@@ -68,9 +68,7 @@ void PictureDecoder::Stop() {
     }
     interrupt_ = true;
     changed_.notify_all();
-    releasedChanged_.notify_all();
     if (worker_.joinable()) worker_.join();
-    if (freer_.joinable()) freer_.join();
 }
 
 void PictureDecoder::Request(uint32_t key, std::filesystem::path file, int width, int height) {
@@ -125,30 +123,6 @@ void PictureDecoder::Cancel(uint32_t key) {
     DecodedPicture picture = std::move(done->second);
     done_.erase(done);
     lock.unlock();
-    Release(std::move(picture));
-}
-
-void PictureDecoder::Release(DecodedPicture picture) {
-    if (!picture.surface) return;
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;  // freed here
-        released_.push_back(std::move(picture));
-    }
-    releasedChanged_.notify_one();
-}
-
-void PictureDecoder::Free() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        releasedChanged_.wait(lock, [&] { return stopping_ || !released_.empty(); });
-        std::vector<DecodedPicture> freed = std::move(released_);
-        released_.clear();
-        lock.unlock();
-        freed.clear();
-        lock.lock();
-        if (stopping_) return;
-    }
 }
 
 void PictureDecoder::Work() {
@@ -166,8 +140,9 @@ void PictureDecoder::Work() {
             return;
         }
         if (cancelled_.erase(job.key)) {
-            released_.push_back(std::move(picture));
-            releasedChanged_.notify_one();
+            lock.unlock();
+            picture = {};
+            lock.lock();
             continue;
         }
         done_.emplace(job.key, std::move(picture));

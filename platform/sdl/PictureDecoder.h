@@ -2,8 +2,7 @@
 // caller's thread, or ahead, on a worker thread of its own, for pictures known to be drawn soon.
 // A picture asked for ahead is taken back once decoded, waiting for it if it is still decoding,
 // or decoded then on the taking thread when the worker has not come to it. The worker waits
-// until it is started (after the game's first frame, so start-up does not pay for it). Pictures
-// handed back are freed on a thread of their own.
+// until it is started (after the game's first frame, so start-up does not pay for it).
 #pragma once
 
 #include <SDL.h>
@@ -19,7 +18,6 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace platform::sdl {
 
@@ -58,8 +56,6 @@ public:
     // Forgets a request without waiting for it or decoding it; a picture being decoded is freed
     // once done.
     void Cancel(uint32_t key);
-    // Frees a decoded picture off the caller's thread, so it does not pay for unmapping its pixels.
-    void Release(DecodedPicture picture);
 
 private:
     struct Job {
@@ -70,7 +66,6 @@ private:
     };
 
     void Work();
-    void Free();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -78,13 +73,10 @@ private:
     std::map<uint32_t, DecodedPicture> done_;
     std::set<uint32_t> requested_;  // every request not yet taken
     std::set<uint32_t> cancelled_;  // requests forgotten while being decoded
-    std::condition_variable releasedChanged_;
-    std::vector<DecodedPicture> released_;  // to be freed
     bool started_ = false;
     bool stopping_ = false;
     std::atomic<bool> interrupt_ = false;  // stopping_, for the picture being decoded
     std::thread worker_;
-    std::thread freer_;  // frees what is released at once, also while the worker decodes
 };
 
 }  // namespace platform::sdl

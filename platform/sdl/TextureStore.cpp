@@ -63,10 +63,8 @@ bool TextureStore::Decode(engine::TextureId id) {
         picture = DecodePicture(entry.file);
     }
     SDL_Texture* texture = Upload(entry, picture);
-    bool opaque = picture.opaque;
-    decoder_.Release(std::move(picture));
     if (!texture) return false;
-    entry.full = {{texture, opaque}, entry.width, entry.height, frame_};
+    entry.full = {{texture, picture.opaque}, entry.width, entry.height, frame_};
     residentBytes_ += BytesOf(entry.width, entry.height);
     ++decodes_;
     return true;
@@ -138,10 +136,8 @@ TextureStore::Resident* TextureStore::Scale(Entry& entry, int width, int height)
         DecodedPicture picture = TakeAhead(id);
         ++decodedAhead_;
         SDL_Texture* texture = Upload(entry, picture);
-        bool opaque = picture.opaque;
-        decoder_.Release(std::move(picture));
         if (!texture) return nullptr;
-        slot = {{texture, opaque}, width, height, frame_};
+        slot = {{texture, picture.opaque}, width, height, frame_};
         residentBytes_ += BytesOf(width, height);
         ++decodes_;
         return &slot;
