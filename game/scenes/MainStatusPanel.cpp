@@ -38,9 +38,9 @@ StatusPanel BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canva
     auto& panel = ui::CreateUiObject(runtime, "StatusPanel", canvas, kPanelPosition, kPanelSize);
     ui::AddSkinnedImage(panel, "Image/UI/panel_small", ui::kPaper).raycastTarget = false;
     auto& display = panel.AddComponent<DataDisplay>();
-    display.Chapter_txt = &ui::CreateText(runtime, "Chapter_txt", panel, {0, 76}, {400, 60}, {42, ui::kInk}, "第一章");
+    display.Chapter_txt = &ui::CreateText(runtime, "Chapter_txt", panel, {0, 82}, {400, 60}, {42, ui::kInk}, "第一章");
 
-    auto& barObject = ui::CreateUiObject(runtime, "ProgressBar_Control", panel, {0, 4}, kBarSize);
+    auto& barObject = ui::CreateUiObject(runtime, "ProgressBar_Control", panel, {0, 12}, kBarSize);
     auto& bar = barObject.AddComponent<ProgressBarControl>();
     display.ProgressBar_Control = &bar;
     bar.Background_Arr = SkinSprites(runtime, "Image/UI/bar_bg_");
@@ -69,8 +69,8 @@ StatusPanel BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canva
     marker.SetActive(false);
     bar.OverPoint = &marker;
 
-    bar.txt = &ui::CreateText(runtime, "txt", panel, {0, -62}, {420, 48}, {34, ui::kInk}, "0/0");
-    auto& next = ui::CreateText(runtime, "Next_txt", panel, {0, -104}, {600, 40}, {28, ui::kInk}, "");
+    bar.txt = &ui::CreateText(runtime, "txt", panel, {0, -50}, {420, 48}, {34, ui::kInk}, "0/0");
+    auto& next = ui::CreateText(runtime, "Next_txt", panel, {0, -90}, {600, 40}, {28, ui::kInk}, "");
     return {bar, next};
 }
 
