@@ -182,7 +182,8 @@ describe('a new game', () => {
     } finally {
       // A browser left running would keep the test runner waiting on it for good.
       await chromium?.kill();
-      await rm(profile, { recursive: true, force: true });
+      // The killed browser's last processes may still be closing files in it.
+      await rm(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
     }
   });
 });

@@ -157,9 +157,13 @@ export async function spawnChromium(profileDir) {
   const { spawn } = await import('node:child_process');
   const options = chromiumOptions();
   const child = spawn(options.executablePath, [...options.args, '--headless=new', `--user-data-dir=${profileDir}`,
-    '--remote-debugging-port=0', '--window-size=450,800', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    '--remote-debugging-port=0', '--window-size=450,800', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const ended = new Promise((resolve) => child.on('exit', resolve));
-  const kill = () => { child.kill('SIGKILL'); return ended; };
+  // The whole process group at once: a renderer left behind would go on writing into the profile.
+  const kill = () => {
+    try { process.kill(-child.pid, 'SIGKILL'); } catch { /* already gone */ }
+    return ended;
+  };
   try {
     const endpoint = await new Promise((resolve, reject) => {
       let text = '';
