@@ -9,7 +9,7 @@
 // design canvas's pixels: 1170 x 2080 on this 390 x 844 screen).
 import { loadavg } from 'node:os';
 import {
-  frameTimesSince, launch, nameNewGame, objectNamed, openGame, press, serveSite, siteDir, startFromTitle, tapCanvas, tapThroughStory,
+  frameTimesSince, launch, nameNewGame, objectNamed, openGame, press, seedStore, serveSite, siteDir, startFromTitle, tapCanvas, tapThroughStory,
   waitForObject,
 } from '../../tests/web/support.mjs';
 
@@ -51,16 +51,7 @@ async function seedFullAlbum(page) {
   };
   for (let i = 0; i < 48; ++i) entries[`Picture_${i}_Status`] = 1;
   for (const name of ['Idle', 'Run', 'stand', 'ch1', 'ch2', 'ch3', 'ch4', 'sick']) entries[name] = 1;
-  await page.evaluate((values) => new Promise((resolve, reject) => {
-    const request = indexedDB.open('bunnytap', 1);
-    request.onupgradeneeded = () => request.result.createObjectStore('prefs');
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const transaction = request.result.transaction('prefs', 'readwrite');
-      for (const [key, value] of Object.entries(values)) transaction.objectStore('prefs').put(value, key);
-      transaction.oncomplete = () => { request.result.close(); resolve(); };
-    };
-  }), entries);
+  await seedStore(page, entries);
 }
 
 async function story(browser, url) {

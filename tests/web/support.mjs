@@ -116,23 +116,29 @@ export async function press(page, name) {
   await tapCanvas(page, x + w / 2, y + h / 2);
 }
 
-// A game that has reached the main scene with that XP (小明 and his rabbit 湯圓), put in
-// IndexedDB as the page keeps it. The page that plays it has to be opened after this one closes.
-export async function seedMainScene(page, xp) {
-  const record = JSON.stringify({
-    PlayerName: '小明', PetName: '湯圓', Level: 0, FirstStatus: 2, Chapter: 0, StoryIndex: 0, XP: xp, Item: 0,
-    IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
-  });
-  await page.evaluate((text) => new Promise((resolve, reject) => {
+// Puts these keys and values into IndexedDB as the page keeps its store. The page that plays
+// them has to be opened after this one closes.
+export async function seedStore(page, entries) {
+  await page.evaluate((values) => new Promise((resolve, reject) => {
     const request = indexedDB.open('bunnytap', 1);
     request.onupgradeneeded = () => request.result.createObjectStore('prefs');
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
       const transaction = request.result.transaction('prefs', 'readwrite');
-      transaction.objectStore('prefs').put(text, 'PlayerData');
+      for (const [key, value] of Object.entries(values)) transaction.objectStore('prefs').put(value, key);
       transaction.oncomplete = () => { request.result.close(); resolve(); };
     };
-  }), record);
+  }), entries);
+}
+
+// A game that has reached the main scene with that XP (小明 and his rabbit 湯圓), seeded as above.
+export async function seedMainScene(page, xp) {
+  await seedStore(page, {
+    PlayerData: JSON.stringify({
+      PlayerName: '小明', PetName: '湯圓', Level: 0, FirstStatus: 2, Chapter: 0, StoryIndex: 0, XP: xp, Item: 0,
+      IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
+    }),
+  });
 }
 
 export async function storedRecord(page) {
