@@ -86,7 +86,7 @@ async function buttonAndDrawn(page) {
 
 const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 
-test('the 全螢幕 button covers nothing the game draws, on short phones, tall phones and desktops', async () => {
+test('the 全螢幕 button is as big as the game\'s controls and covers nothing the game draws, on short phones, tall phones and desktops', async () => {
   const context = await shared.browser.newContext({ viewport: { width: 360, height: 640 } });
   const page = await openGame(context, shared.site.url);
   await playNewGameToMain(page);
@@ -95,6 +95,7 @@ test('the 全螢幕 button covers nothing the game draws, on short phones, tall 
     await page.waitForTimeout(1200);
     const { shown, button, drawn } = await buttonAndDrawn(page);
     assert.ok(shown, `${width} x ${height}: the button shows`);
+    assert.ok(button[2] >= 88 && button[3] >= 88, `${width} x ${height}: the button is ${button.map(Math.round)}, under 88 x 88 canvas units`);
     const covered = drawn.filter((o) => overlap(button, o.rect)).map((o) => o.name);
     assert.deepEqual(covered, [], `${width} x ${height}: the button at ${button.map(Math.round)} covers ${covered}`);
     if (width === 360 && height === 560) await page.screenshot({ path: `${shotsDir}/phone-360x560.png` });

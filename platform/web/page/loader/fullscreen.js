@@ -3,7 +3,8 @@
 // control; the full-screen backgrounds aside), looked for again as the scene and the page change.
 // Hidden while no such spot exists, rather than over a control.
 var FullscreenButton = (function () {
-  var kSize = 44;  // CSS px: 88 canvas px on a phone's canvas, or more
+  var kMinSize = 44;     // CSS px: never smaller than a finger, whatever the canvas's size
+  var kCanvasSize = 88;  // canvas units: as big as the game's own controls
   var kGap = 8;
   var button = document.getElementById('fullscreen');
   var canvas = document.getElementById('game');
@@ -16,9 +17,11 @@ var FullscreenButton = (function () {
     }, function () {});
   });
 
-  function put(left, top) {
+  function put(left, top, size) {
     button.style.left = Math.round(left) + 'px';
     button.style.top = Math.round(top) + 'px';
+    button.style.width = button.style.height = Math.ceil(size) + 'px';
+    button.style.fontSize = Math.round(size / 4) + 'px';
     button.style.display = 'block';
   }
 
@@ -46,15 +49,16 @@ var FullscreenButton = (function () {
 
   function place() {
     var box = canvas.getBoundingClientRect();
-    if (box.top >= kSize + 2 * kGap) return put(box.right - kSize - kGap, (box.top - kSize) / 2);
-    var side = window.innerWidth - box.right;
-    if (side >= kSize + 2 * kGap) return put(box.right + (side - kSize) / 2, box.top + kGap);
     var unit = box.width / 720;  // CSS px per canvas unit
-    var size = kSize / unit;
+    var css = Math.max(kMinSize, kCanvasSize * unit);
+    if (box.top >= css + 2 * kGap) return put(box.right - css - kGap, (box.top - css) / 2, css);
+    var side = window.innerWidth - box.right;
+    if (side >= css + 2 * kGap) return put(box.right + (side - css) / 2, box.top + kGap, css);
+    var size = Math.ceil(css) / unit;
     var rects = drawn();
     var spot = spots(size).find(function (s) { return free(rects, s[0], s[1], size); });
     if (!spot) { button.style.display = 'none'; return; }
-    put(box.left + spot[0] * unit, box.top + spot[1] * unit);
+    put(box.left + spot[0] * unit, box.top + spot[1] * unit, css);
   }
 
   window.addEventListener('resize', place);
