@@ -1,4 +1,4 @@
-// The browser half of the web backend: canvas drawing, pictures, text metrics, WebAudio voices,
+// The browser half of the web backend: canvas drawing, text metrics, WebAudio voices,
 // pointer, key and IME input, the browser service and the IndexedDB writes. All of its state is
 // one object, Module.bt, which the page creates (canvas, hidden input, audio context, store).
 mergeInto(LibraryManager.library, {
@@ -22,45 +22,6 @@ mergeInto(LibraryManager.library, {
         bt.lineMetrics.set(size, m);
       }
       return m;
-    },
-
-    // A picture's size, type and whether it is opaque (it has no alpha channel or transparent
-    // colour), from its header (PNG, WebP and JPEG), before it is decoded.
-    pictureSize: function (bytes) {
-      var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      if (bytes.length >= 26 && view.getUint32(0) === 0x89504e47) {
-        var colourType = bytes[25];
-        var opaque = colourType === 0 || colourType === 2 || colourType === 3;
-        for (var chunkAt = 8; opaque && chunkAt + 8 <= bytes.length;) {
-          var type = view.getUint32(chunkAt + 4);
-          if (type === 0x49444154) break;  // IDAT: the pixels begin
-          if (type === 0x74524e53) opaque = false;  // tRNS: a transparent colour
-          chunkAt += 12 + view.getUint32(chunkAt);
-        }
-        return [view.getUint32(16), view.getUint32(20), 'image/png', opaque];
-      }
-      if (bytes.length >= 30 && view.getUint32(0) === 0x52494646 && view.getUint32(8) === 0x57454250) {
-        var chunk = view.getUint32(12);
-        if (chunk === 0x56503820) return [view.getUint16(26, true) & 0x3fff, view.getUint16(28, true) & 0x3fff, 'image/webp', true];
-        if (chunk === 0x5650384c) {
-          var bits = view.getUint32(21, true);
-          return [(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1, 'image/webp', ((bits >>> 28) & 1) === 0];
-        }
-        if (chunk === 0x56503858) {
-          return [1 + (view.getUint32(24, true) & 0xffffff), 1 + (view.getUint32(27, true) & 0xffffff), 'image/webp',
-            (bytes[20] & 0x10) === 0];
-        }
-        return null;
-      }
-      if (bytes.length < 4 || view.getUint16(0) !== 0xffd8) return null;
-      for (var at = 2; at + 9 < bytes.length;) {
-        var marker = view.getUint16(at);
-        var length = view.getUint16(at + 2);
-        if (marker >= 0xffc0 && marker <= 0xffcf && marker !== 0xffc4 && marker !== 0xffc8 && marker !== 0xffcc)
-          return [view.getUint16(at + 7), view.getUint16(at + 5), 'image/jpeg', true];
-        at += 2 + length;
-      }
-      return null;
     },
 
     // An Ogg Vorbis clip's length: the last page's granule position over the sample rate.
@@ -93,96 +54,6 @@ mergeInto(LibraryManager.library, {
       if (texture.tints.size > 32) texture.tints.clear();
       texture.tints.set(key, canvas);
       return canvas;
-    },
-
-    // Pictures drawn at another size than their own are drawn from a copy the browser decoded at
-    // the canvas pixels they cover, off the main thread, so that no frame scales them (scaling a
-    // full-screen picture costs a software canvas most of a frame). A copy is made once a picture
-    // has been drawn at a size in two frames running, or when the game says it will be drawn at
-    // that size; until it arrives the picture is scaled as it is drawn. The copies stay within
-    // copyBudget bytes, the ones drawn longest ago dropped first.
-    copyBudget: 64 * 1024 * 1024,
-
-    // The copy of texture id at width x height pixels if it has arrived; asks for it when it is
-    // wanted now (announced, or drawn at that size in the previous frame as well).
-    scaledCopy: function (id, width, height, announced) {
-      var bt = Module.bt;
-      var texture = bt.textures[id];
-      var key = width + 'x' + height;
-      var copies = bt.copies;
-      var copy = copies.get(id + ':' + key);
-      if (copy) {
-        copies.delete(copy.name);
-        copies.set(copy.name, copy);  // the most recently used last
-        return copy.bitmap;
-      }
-      var last = texture.drawnSizes.get(key);
-      texture.drawnSizes.set(key, bt.frame);
-      if (texture.drawnSizes.size > 4) texture.drawnSizes.delete(texture.drawnSizes.keys().next().value);
-      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BT.copyBudget / 4) return null;
-      copy = { name: id + ':' + key, bitmap: null, size: width * height * 4, dropped: false };
-      copies.set(copy.name, copy);
-      bt.copyBytes += copy.size;
-      BT.decode(texture, { resizeWidth: width, resizeHeight: height, resizeQuality: 'medium' }, announced, function (bitmap) {
-        if (copy.dropped) {
-          bitmap.close();
-        } else {
-          copy.bitmap = bitmap;
-          bt.arrived.push(id);
-        }
-      });
-      for (var oldest of copies.values()) {
-        if (bt.copyBytes <= BT.copyBudget || oldest === copy) break;
-        copies.delete(oldest.name);
-        bt.copyBytes -= oldest.size;
-        oldest.dropped = true;
-        if (oldest.bitmap) oldest.bitmap.close();
-      }
-      return null;
-    },
-
-    // Pictures are decoded by the browser, off the main thread, once they are first drawn or
-    // announced, not when the game loads them (a scene may load many it does not show yet, like
-    // the album's pictures). Starting a decode costs the main thread a little (the file is handed
-    // to the browser as a Blob), so each frame starts at most decodeBudget ms of them at its end,
-    // pictures being drawn before announced ones; the rest wait for the next frame.
-    decodeBudget: 2,
-
-    // Decodes the texture's file (resized as options say), calling done with the bitmap.
-    decode: function (texture, options, ahead, done) {
-      var bt = Module.bt;
-      (ahead ? bt.aheadDecodes : bt.drawnDecodes).push({ texture: texture, options: options, done: done });
-    },
-
-    // The texture's whole picture, to be decoded unless it is already.
-    wantBitmap: function (id, ahead) {
-      var texture = Module.bt.textures[id];
-      if (texture.decoding) return;
-      texture.decoding = true;
-      BT.decode(texture, {}, ahead, function (bitmap) {
-        texture.bitmap = bitmap;
-        Module.bt.arrived.push(id);
-      });
-    },
-
-    startDecodes: function () {
-      var bt = Module.bt;
-      var start = performance.now();
-      while (bt.drawnDecodes.length || bt.aheadDecodes.length) {
-        var next = (bt.drawnDecodes.length ? bt.drawnDecodes : bt.aheadDecodes).shift();
-        var texture = next.texture;
-        if (!texture.blob) {
-          try {
-            texture.blob = new Blob([FS.readFile(texture.file)], { type: texture.type });
-          } catch (e) {
-            console.error('Cannot read ' + texture.file + ': ' + e);
-            continue;
-          }
-        }
-        createImageBitmap(texture.blob, next.options).then(next.done,
-          function (e) { console.error('Cannot decode ' + texture.file + ': ' + e); });
-        if (performance.now() - start > BT.decodeBudget) break;
-      }
     },
 
     // Black over a rectangle at the given opacity.
@@ -262,19 +133,14 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  bt_js_init__deps: ['$BT', 'malloc', 'free'],
+  bt_js_init__deps: ['$BT', '$BTPictures', 'malloc', 'free'],
   bt_js_init: function (app, input) {
     var bt = Module.bt;
     bt.ctx = bt.canvas.getContext('2d', { alpha: false });
     bt.measure = new OffscreenCanvas(1, 1).getContext('2d');
     bt.lineMetrics = new Map();
     bt.widths = new Map();
-    bt.textures = [null];
-    bt.copies = new Map();
-    bt.copyBytes = 0;
-    bt.drawnDecodes = [];
-    bt.aheadDecodes = [];
-    bt.arrived = [];
+    BTPictures.init();
     bt.frame = 0;
     bt.clips = [null];
     bt.voices = new Map();
@@ -403,10 +269,10 @@ mergeInto(LibraryManager.library, {
     ctx.fillRect(x, y, w, h);
   },
 
-  bt_js_draw_sprite__deps: ['$BT'],
+  bt_js_draw_sprite__deps: ['$BT', '$BTPictures'],
   bt_js_draw_sprite: function (id, x, y, w, h, u, v, uw, vh, r, g, b, a, rotation, flip) {
     var bt = Module.bt;
-    var texture = bt.textures[id];
+    var texture = BTPictures.textures[id];
     if (!texture) return;
     var iw = texture.width, ih = texture.height;
     var sx = u * iw, sy = v * ih, sw = uw * iw, sh = vh * ih;
@@ -422,7 +288,7 @@ mergeInto(LibraryManager.library, {
     // Drawn at other pixels than its own: from a copy at those pixels, placed on whole pixels.
     if (upright && (shade > 0 || white) && (Math.abs(w * scale - sw) > 1 || Math.abs(h * scale - sh) > 1)) {
       var cw = Math.round(iw * w * scale / sw), ch = Math.round(ih * h * scale / sh);
-      var copy = cw > 0 && ch > 0 ? BT.scaledCopy(id, cw, ch, false) : null;
+      var copy = cw > 0 && ch > 0 ? BTPictures.scaledCopy(id, cw, ch, false) : null;
       if (copy) {
         var fx = cw / iw, fy = ch / ih;
         var left = Math.round(x * scale), top = Math.round(y * scale);
@@ -433,16 +299,14 @@ mergeInto(LibraryManager.library, {
         return;
       }
     }
-    if (!texture.bitmap) {
-      BT.wantBitmap(id, false);
-      return;
-    }
+    var bitmap = BTPictures.bitmap(id);
+    if (!bitmap) return;
     if (upright && (shade > 0 || white)) {
-      ctx.drawImage(texture.bitmap, sx, sy, sw, sh, x, y, w, h);
+      ctx.drawImage(bitmap, sx, sy, sw, sh, x, y, w, h);
       if (shade > 0) BT.shade(shade, x, y, w, h);
       return;
     }
-    var image = white ? texture.bitmap : BT.tinted(texture, r, g, b);
+    var image = white ? bitmap : BT.tinted(texture, r, g, b);
     if (upright) {
       ctx.drawImage(image, sx, sy, sw, sh, x, y, w, h);
       return;
@@ -453,38 +317,6 @@ mergeInto(LibraryManager.library, {
     if (flip) ctx.scale(-1, 1);
     ctx.drawImage(image, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
     ctx.restore();
-  },
-
-  // The textures whose pictures (or copies) arrived since the last call, at most max of them
-  // into out; -1 when there were more.
-  bt_js_arrived: function (out, max) {
-    var bt = Module.bt;
-    var arrived = bt.arrived;
-    bt.arrived = [];
-    if (arrived.length > max) return -1;
-    for (var i = 0; i < arrived.length; ++i) HEAPU32[(out >> 2) + i] = arrived[i];
-    return arrived.length;
-  },
-
-  // Whether the picture is opaque and drawing it w x h canvas units large would show it now.
-  bt_js_texture_covers: function (id, w, h) {
-    var bt = Module.bt;
-    var texture = bt.textures[id];
-    if (!texture || !texture.opaque) return 0;
-    if (texture.bitmap) return 1;
-    var copy = bt.copies.get(id + ':' + Math.round(w * bt.scale) + 'x' + Math.round(h * bt.scale));
-    return copy && copy.bitmap ? 1 : 0;
-  },
-
-  bt_js_texture_ahead__deps: ['$BT'],
-  bt_js_texture_ahead: function (id, w, h) {
-    var bt = Module.bt;
-    var texture = bt.textures[id];
-    if (!texture) return;
-    var across = Math.round((w > 0 ? w : texture.width) * bt.scale);
-    var down = Math.round((h > 0 ? h : texture.height) * bt.scale);
-    if (Math.abs(across - texture.width) > 1 || Math.abs(down - texture.height) > 1) BT.scaledCopy(id, across, down, true);
-    else BT.wantBitmap(id, true);
   },
 
   bt_js_draw_text__deps: ['$BT'],
@@ -516,22 +348,6 @@ mergeInto(LibraryManager.library, {
 
   bt_js_line_height__deps: ['$BT'],
   bt_js_line_height: function (size) { return BT.lineMetrics(size).height; },
-
-  bt_js_texture_load__deps: ['$BT'],
-  bt_js_texture_load: function (path, outSize) {
-    var bt = Module.bt;
-    var name = UTF8ToString(path);
-    var bytes;
-    try { bytes = FS.readFile(name); } catch (e) { return 0; }
-    var size = BT.pictureSize(bytes);
-    if (!size) return 0;
-    var texture = { bitmap: null, decoding: false, blob: null, tints: new Map(), file: name, type: size[2], width: size[0],
-      height: size[1], opaque: size[3], drawnSizes: new Map() };
-    var id = bt.textures.push(texture) - 1;
-    HEAP32[outSize >> 2] = size[0];
-    HEAP32[(outSize >> 2) + 1] = size[1];
-    return id;
-  },
 
   bt_js_clip_load__deps: ['$BT'],
   bt_js_clip_load: function (path, outSeconds) {
@@ -711,7 +527,7 @@ mergeInto(LibraryManager.library, {
 
   bt_js_content_awaited: function (waiting) { Module.bt.contentAwaited(!!waiting); },
 
-  bt_js_frame_done__deps: ['$BT'],
+  bt_js_frame_done__deps: ['$BT', '$BTPictures'],
   bt_js_frame_done: function (milliseconds) {
     var bt = Module.bt;
     if (bt.imeWanted !== null && bt.imeActive && !bt.imeComposing && !Module._bt_web_input_pending(bt.input)) {
@@ -721,7 +537,7 @@ mergeInto(LibraryManager.library, {
       }
       bt.imeWanted = null;
     }
-    BT.startDecodes();
+    BTPictures.startDecodes();
     bt.frameDone(milliseconds);
   },
 });
