@@ -7,11 +7,10 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color kGainInk{0.93f, 0.42f, 0.5f, 1};
-
-// One floating number: a bold rose "+N" that does not take presses.
+// One floating number: a bold deep rose "+N", readable on the wall and the floor, that does not
+// take presses.
 engine::GameObject& MakeNum(engine::Runtime& runtime, engine::GameObject& parent) {
-    auto& text = ui::CreateText(runtime, "Num", parent, {0, 0}, {240, 64}, {52, kGainInk});
+    auto& text = ui::CreateText(runtime, "Num", parent, {0, 0}, {240, 64}, {52, ui::kRoseDeep});
     auto& num = text.gameObject().AddComponent<Num>();
     num.Txt = &text;
     return text.gameObject();

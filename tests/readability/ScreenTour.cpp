@@ -82,7 +82,9 @@ public:
         }
         engine::Canvas::SyncAll(runtime());
         engine::ScrollIntoView(*object);
-        const engine::Vec2 point = graphic->CanvasRect(engine::View::Of(runtime())).Center();
+        TapAt(graphic->CanvasRect(engine::View::Of(runtime())).Center(), settle);
+    }
+    void TapAt(engine::Vec2 point, float settle) {
         app_->input().PointerDown(point);
         app_->Frame(engine::kFixedFrameTime);
         app_->input().PointerUp(point);
@@ -208,6 +210,9 @@ void MainAndPages(Visit& visit) {
     visit.prefs().SetInt("Idle", 1);
     visit.Start(game::kMainScene);
     visit.Capture("main");
+    visit.TapAt({360, 760}, 0.05f);
+    visit.Capture("main, a gain rising");
+    visit.Seconds(1);
     visit.Press("ShareBtn", 0.5f);
     visit.Capture("main, shared");
     visit.Press("DiaryBtn");
