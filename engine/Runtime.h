@@ -36,8 +36,8 @@ public:
     using SceneBuilder = std::function<void(Runtime&)>;
     using SceneListener = std::function<void(const std::string&)>;
     using SceneGate = std::function<bool(const std::string&)>;
-    // The resource paths of the pictures a scene draws first, in the order it draws them.
-    using ScenePictures = std::function<std::vector<std::string>(Runtime&)>;
+    // The pictures a scene draws first, in the order it draws them.
+    using ScenePictures = std::function<std::vector<SpritePtr>(Runtime&)>;
 
     Runtime(PlatformServices services, const std::filesystem::path& contentRoot);
     ~Runtime();

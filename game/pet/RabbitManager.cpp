@@ -30,15 +30,17 @@ void RabbitManager::OnEnable() {
     ApplyPhotoButton();
 }
 
+bool RabbitManager::IsSick(const PlayerData& record) { return record.StoryIndex >= kSickFromStoryIndex; }
+
 void RabbitManager::Start() {
     engine::Runtime& rt = runtime();
     SE = rt.FindObjectOfType<AudioControl>();
     LocalData_Manager = rt.FindObjectOfType<LocalDataManager>();
-    if (LocalData_Manager && LocalData_Manager->Player_Data.StoryIndex >= kSickFromStoryIndex) {
-        currentAnim = "sick";
+    if (LocalData_Manager && IsSick(LocalData_Manager->Player_Data)) {
+        currentAnim = kSickAnimation;
         ApplyPhotoButton();
         if (Anim) {
-            Anim->SetTrigger("sick");
+            Anim->SetTrigger(kSickAnimation);
             // The body stays where it is on screen, no longer carried by this object.
             engine::Transform& body = Anim->transform();
             const engine::Vec2 where = body.position();

@@ -20,11 +20,15 @@ namespace game {
 class AudioControl;
 class FlashAnim;
 class LocalDataManager;
+struct PlayerData;
 
 class RabbitManager : public engine::Component {
 public:
     static constexpr float kRestSeconds = 3.0f;
     static constexpr int kSickFromStoryIndex = 22;
+    static constexpr const char* kSickAnimation = "sick";
+    // Whether the pet is sick at the record's point of the story.
+    static bool IsSick(const PlayerData& record);
 
     engine::Animator* Anim = nullptr;
     // Target of the current walk, in world units.

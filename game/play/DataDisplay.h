@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -21,11 +23,16 @@ public:
     ProgressBarControl* ProgressBar_Control = nullptr;
     engine::Text* Chapter_txt = nullptr;
 
+    // The record's chapter's index for ProgressBarControl::SetProgresBar (its number of episodes);
+    // none for a chapter without a caption or a bar skin.
+    static std::optional<int> BarIndex(const LocalDataManager& data);
+
 protected:
     void Start() override;
 
 private:
-    const std::array<std::string, 5> ChapterStr_Arr{"第一章", "第二章", "第三章", "第四章", "第五章"};
+    static constexpr size_t kChapterCaptions = 5;
+    const std::array<std::string, kChapterCaptions> ChapterStr_Arr{"第一章", "第二章", "第三章", "第四章", "第五章"};
 };
 
 }  // namespace game

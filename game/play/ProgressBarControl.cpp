@@ -40,16 +40,18 @@ void ProgressBarControl::SetValue(float _valueA, float _valueB) {
     if (fill >= 1 && OverPoint) OverPoint->SetActive(true);
 }
 
-void ProgressBarControl::SetProgresBar(int _index) {
-    int skin = _index;
-    if (_index == 6) {
-        skin = 2;
-    } else if (_index == 5) {
-        skin = 1;
-        if (Fill_Area) Fill_Area->transform().localPosition = kFiveEpisodeFillPosition;
-    } else if (_index == 1) {
-        skin = 0;
+int ProgressBarControl::SkinOf(int _index) {
+    switch (_index) {
+        case 6: return 2;
+        case 5: return 1;
+        case 1: return 0;
+        default: return _index;
     }
+}
+
+void ProgressBarControl::SetProgresBar(int _index) {
+    const int skin = SkinOf(_index);
+    if (_index == 5 && Fill_Area) Fill_Area->transform().localPosition = kFiveEpisodeFillPosition;
     auto& log = runtime().log();
     if (Bg) Bg->sprite = SkinSprite(Background_Arr, skin, "Background_Arr", log);
     if (Mask) Mask->sprite = SkinSprite(Mask_Arr, skin, "Mask_Arr", log);

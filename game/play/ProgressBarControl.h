@@ -38,6 +38,8 @@ public:
     void SetValue(float _valueA, float _valueB);
     // The skin of a chapter with _index episodes.
     void SetProgresBar(int _index);
+    // Which entry of the skin arrays that skin is.
+    static int SkinOf(int _index);
 
     // A number as the bar prints it: the general form with up to seven significant digits.
     static std::string FormatNumber(float _value);

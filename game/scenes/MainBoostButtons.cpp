@@ -1,6 +1,7 @@
 #include "game/play/AdsBtnGroup.h"
 #include "game/play/GamePlay.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -18,6 +19,11 @@ constexpr float kCaptionY = -96;  // the caption under its button
 constexpr int kPipCount = 5;
 constexpr float kPipSpacing = 56;
 constexpr Vec2 kPipSize{44, 44};
+
+constexpr const char* kAutoPicture = "Image/UI/btn_auto";
+constexpr const char* kTurboPicture = "Image/UI/btn_turbo";
+constexpr const char* kPipOffPicture = "Image/UI/turbo_pip_off";
+constexpr const char* kPipOnPicture = "Image/UI/turbo_pip_on";
 
 struct BoostButton {
     engine::Button* button;
@@ -46,9 +52,9 @@ std::vector<engine::GameObject*> TurboPips(engine::Runtime& runtime, engine::Gam
     for (int i = 0; i < kPipCount; ++i) {
         const float x = (static_cast<float>(i) - (kPipCount - 1) / 2.0f) * kPipSpacing;
         auto& slot = ui::CreateUiObject(runtime, "Turbo_Slot_" + std::to_string(i), pips, {x, 0}, kPipSize);
-        ui::AddSkinnedImage(slot, "Image/UI/turbo_pip_off", ui::kStone).raycastTarget = false;
+        ui::AddSkinnedImage(slot, kPipOffPicture, ui::kStone).raycastTarget = false;
         auto& pip = ui::CreateUiObject(runtime, "Turbo_Level_" + std::to_string(i), slot, {0, 0}, kPipSize);
-        ui::AddSkinnedImage(pip, "Image/UI/turbo_pip_on", ui::kRose).raycastTarget = false;
+        ui::AddSkinnedImage(pip, kPipOnPicture, ui::kRose).raycastTarget = false;
         pip.SetActive(false);
         lit.push_back(&pip);
     }
@@ -57,14 +63,18 @@ std::vector<engine::GameObject*> TurboPips(engine::Runtime& runtime, engine::Gam
 
 }  // namespace
 
+std::vector<engine::SpritePtr> BoostButtonPictures(engine::Runtime& runtime) {
+    return LoadSprites(runtime, {kAutoPicture, kTurboPicture, kPipOffPicture, kPipOnPicture});
+}
+
 BoostButtons BuildBoostButtons(engine::Runtime& runtime, engine::GameObject& canvas, GamePlay& play) {
     auto& row = ui::CreateUiObject(runtime, "AD_BtnGroup", canvas, kRowPosition, kRowSize);
     auto& display = row.AddComponent<AdsBtnGroup>();
-    const BoostButton autoButton = MakeBoostButton(runtime, "Auto_btn", row, -kBoostX, "Image/UI/btn_auto", "自動",
+    const BoostButton autoButton = MakeBoostButton(runtime, "Auto_btn", row, -kBoostX, kAutoPicture, "自動",
                                                    [&play] { play.AutoBtnClick(); });
     display.Auto_btn = autoButton.button;
     display.Auto_Label = autoButton.caption;
-    display.Turbo_btn = MakeBoostButton(runtime, "Turbo_btn", row, kBoostX, "Image/UI/btn_turbo", "加速",
+    display.Turbo_btn = MakeBoostButton(runtime, "Turbo_btn", row, kBoostX, kTurboPicture, "加速",
                                         [&play] { play.TurboBtnClick(); })
                             .button;
     display.Turbo_Level = TurboPips(runtime, row);

@@ -11,6 +11,7 @@
 #include "game/play/GamePlay.h"
 #include "game/progress/StoreKeys.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -26,13 +27,19 @@ constexpr float kPhotoHintSeconds = 6;
 engine::GameObject& Bubble(engine::Runtime& runtime, engine::GameObject& area, const std::string& name, Vec2 position,
                            Vec2 size, const std::string& text) {
     auto& bubble = ui::CreateUiObject(runtime, name, area, position, size);
-    ui::AddSkinnedImage(bubble, "Image/UI/hint_bubble", ui::kPaper).raycastTarget = false;
+    ui::AddSkinnedImage(bubble, kBubblePicture, ui::kPaper).raycastTarget = false;
     ui::CreateText(runtime, name + "_Text", bubble, {0, 0}, size - Vec2{40, 20}, {28, ui::kInk}, text);
     bubble.SetActive(false);
     return bubble;
 }
 
 }  // namespace
+
+std::vector<engine::SpritePtr> HintPictures(engine::Runtime& runtime) {
+    engine::IPrefs& prefs = runtime.prefs();
+    if (prefs.GetInt(keys::kTapHintShown) == 1 && prefs.GetInt(keys::kPhotoHintShown) == 1) return {};
+    return LoadSprites(runtime, {kBubblePicture});
+}
 
 void BuildHints(engine::Runtime& runtime, engine::GameObject& area, GamePlay& play, engine::Button& photoButton) {
     auto& tap = runtime.CreateObject("Hint_Tap_Control").AddComponent<FirstTimeHint>();

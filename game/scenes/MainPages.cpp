@@ -17,6 +17,7 @@
 #include "game/scenes/MainPageKit.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/ReadingRows.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingRows.h"
 #include "game/ui/Toast.h"
 
@@ -127,30 +128,38 @@ ShareLink ReadShareLink(const GameSettings& settings, engine::Log& log) {
 Toast& BuildShareNotice(engine::Runtime& runtime, engine::GameObject& parent) {
     constexpr Vec2 kSize{600, 96};
     auto& notice = ui::CreateUiObject(runtime, "Share_Notice", parent, {0, 150}, kSize);
-    ui::AddSkinnedImage(notice, "Image/UI/hint_bubble", ui::kPaper).raycastTarget = false;
+    ui::AddSkinnedImage(notice, kBubblePicture, ui::kPaper).raycastTarget = false;
     auto& toast = notice.AddComponent<Toast>();
     toast.Message_Txt = &ui::CreateText(runtime, "Share_Notice_Text", notice, {0, 0}, kSize - Vec2{40, 20}, {28, ui::kInk});
     notice.SetActive(false);
     return toast;
 }
 
+struct PageButton {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+};
+constexpr std::array<PageButton, 4> kPageButtons{{
+    {"DiaryBtn", "Image/UI/btn_diary", "日記"},
+    {"AlbumBtn", "Image/UI/btn_album", "相簿"},
+    {"SettingBtn", "Image/UI/btn_settings", "設定"},
+    {"ShareBtn", "Image/UI/btn_share", "分享"},
+}};
+
 void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, PageControl& control) {
-    struct Entry {
-        const char* name;
-        const char* sprite;
-        const char* caption;
-        std::function<void()> press;
+    // In the order of kPageButtons.
+    const std::array<std::function<void()>, kPageButtons.size()> presses{
+        [&control] { control.OpentPage(0); },
+        [&control] { control.OpentPage(1); },
+        [&control] { control.OpentPage(2); },
+        [&control] { control.ShareFB(); },
     };
-    const std::array<Entry, 4> entries{{
-        {"DiaryBtn", "Image/UI/btn_diary", "日記", [&control] { control.OpentPage(0); }},
-        {"AlbumBtn", "Image/UI/btn_album", "相簿", [&control] { control.OpentPage(1); }},
-        {"SettingBtn", "Image/UI/btn_settings", "設定", [&control] { control.OpentPage(2); }},
-        {"ShareBtn", "Image/UI/btn_share", "分享", [&control] { control.ShareFB(); }},
-    }};
     float x = -240;
-    for (const Entry& entry : entries) {
+    for (size_t i = 0; i < kPageButtons.size(); ++i) {
+        const PageButton& entry = kPageButtons[i];
         auto& button = kit::Button(runtime, entry.name, parent, {x, 18}, {ui::kIconButtonSide, ui::kIconButtonSide},
-                                   {entry.sprite, ui::kRose, {}}, "", entry.press);
+                                   {entry.sprite, ui::kRose, {}}, "", presses[i]);
         ui::CreateText(runtime, std::string(entry.name) + "_Caption", button.gameObject(), {0, -60}, {120, 28},
                        {24, ui::kInk}, entry.caption);
         x += 160;
@@ -158,6 +167,12 @@ void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, Page
 }
 
 }  // namespace
+
+std::vector<engine::SpritePtr> PageButtonPictures(engine::Runtime& runtime) {
+    std::vector<std::string> pictures;
+    for (const PageButton& button : kPageButtons) pictures.push_back(button.sprite);
+    return LoadSprites(runtime, pictures);
+}
 
 void BuildPages(engine::Runtime& runtime, const PageParents& parents, const GameSettings& settings) {
     auto& control = parents.pages.AddComponent<PageControl>();

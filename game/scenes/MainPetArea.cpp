@@ -11,7 +11,9 @@
 #include "game/pet/FlashAnim.h"
 #include "game/pet/RabbitAnim.h"
 #include "game/pet/RabbitManager.h"
+#include "game/progress/LocalDataManager.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -28,6 +30,14 @@ constexpr Vec2 kStartPosition{0, -60};
 constexpr std::pair<float, float> kRangeX{-1.0f, 1.9f};
 constexpr std::pair<float, float> kRangeY{-2.1f, -1.0f};
 constexpr const char* kActionLabels[] = {"動作一", "動作二", "動作三", "動作四"};
+constexpr int kActionCount = 4;
+
+constexpr const char* kPhotoPicture = "Image/UI/btn_photo";
+constexpr const char* kActionPicture = "Image/UI/btn_action";
+constexpr const char* kFlashPicture = "Image/UI/flash";
+
+// Action `number`'s picture on its button: the album's thumbnail of the action.
+std::string ActionIconPicture(int number) { return "Image/Anim/ch" + std::to_string(number); }
 
 engine::Animator& AddRabbitAnimator(engine::Runtime& runtime, engine::GameObject& body) {
     body.AddComponent<engine::Image>().raycastTarget = false;
@@ -38,7 +48,7 @@ engine::Animator& AddRabbitAnimator(engine::Runtime& runtime, engine::GameObject
 
 FlashAnim& BuildFlash(engine::Runtime& runtime, engine::GameObject& canvas) {
     auto& object = ui::CreateUiObject(runtime, "Flash_Anim", canvas, {0, 0}, engine::kCanvasSize);
-    auto& image = ui::AddSkinnedImage(object, "Image/UI/flash", engine::Color::White());
+    auto& image = ui::AddSkinnedImage(object, kFlashPicture, engine::Color::White());
     image.color = {1, 1, 1, 0};
     image.raycastTarget = false;
     auto& flash = object.AddComponent<FlashAnim>();
@@ -49,13 +59,12 @@ FlashAnim& BuildFlash(engine::Runtime& runtime, engine::GameObject& canvas) {
 
 void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitManager& rabbit) {
     auto& menu = ui::CreateUiObject(runtime, "ActionMenu", area, {-300, 0}, {110, 480}).AddComponent<ActionMenu>();
-    const ui::ButtonStyle style{"Image/UI/btn_action", ui::kRose, {}};
-    for (int i = 0; i < 4; ++i) {
+    const ui::ButtonStyle style{kActionPicture, ui::kRose, {}};
+    for (int i = 0; i < kActionCount; ++i) {
         auto& button = ui::CreateButton(runtime, "ActionBtn_" + std::to_string(i + 1), menu.gameObject(),
                                         {0, 230 - 130.0f * static_cast<float>(i)}, {96, 96}, style, "");
-        // Each action shows its own picture, the album's thumbnail of it.
         auto& icon = ui::CreateUiObject(runtime, button.gameObject().name + "_Icon", button.gameObject(), {0, 0}, {60, 60});
-        auto& picture = ui::AddSkinnedImage(icon, "Image/Anim/ch" + std::to_string(i + 1), ui::kPaper);
+        auto& picture = ui::AddSkinnedImage(icon, ActionIconPicture(i + 1), ui::kPaper);
         picture.preserveAspect = true;
         picture.raycastTarget = false;
         ui::CreateText(runtime, button.gameObject().name + "_Caption", button.gameObject(), {0, -62}, {120, 28},
@@ -66,6 +75,27 @@ void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitM
 }
 
 }  // namespace
+
+std::vector<engine::SpritePtr> PetAreaPictures(engine::Runtime& runtime) {
+    std::vector<std::string> buttons{kPhotoPicture, kActionPicture};
+    for (int number = 1; number <= kActionCount; ++number) buttons.push_back(ActionIconPicture(number));
+    std::vector<engine::SpritePtr> pictures = LoadSprites(runtime, buttons);
+
+    const auto controller = engine::LoadAnimatorController(runtime.resources(), kRabbitAnimation, runtime.log());
+    const engine::AnimationClip* entry = controller ? controller->ClipOf(controller->entry) : nullptr;
+    if (!entry) return pictures;
+    // The first frame shows the entry clip's first picture, also when a sick pet's clip follows.
+    const auto* data = runtime.FindObjectOfType<LocalDataManager>();
+    const engine::AnimationClip* clip = entry;
+    if (data && RabbitManager::IsSick(data->Player_Data)) {
+        if (!entry->frames.empty() && entry->frames.front()) pictures.push_back(entry->frames.front());
+        clip = controller->ClipOf(RabbitManager::kSickAnimation);
+    }
+    if (clip)
+        for (const engine::SpritePtr& frame : clip->frames)
+            if (frame) pictures.push_back(frame);
+    return pictures;
+}
 
 RabbitManager& BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea) {
     auto& rabbitObject = ui::CreateUiObject(runtime, "Rabbit", rabbitArea, kStartPosition, {0, 0});

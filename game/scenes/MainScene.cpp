@@ -55,6 +55,15 @@ engine::GameObject& EmptyParent(engine::Runtime& runtime, const char* name, engi
 
 }  // namespace
 
+std::vector<engine::SpritePtr> MainScenePictures(engine::Runtime& runtime) {
+    std::vector<engine::SpritePtr> pictures;
+    for (auto part : {StatusPanelPictures, BoostButtonPictures, PageButtonPictures, PetAreaPictures, HintPictures}) {
+        std::vector<engine::SpritePtr> more = part(runtime);
+        pictures.insert(pictures.end(), more.begin(), more.end());
+    }
+    return pictures;
+}
+
 void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings) {
     engine::Runtime::BuildScope scope(runtime);
     auto& canvas = BuildRoom(runtime);

@@ -3,6 +3,8 @@
 // dialog, with named parents for the pet, the page buttons and the pages.
 #pragma once
 
+#include <vector>
+
 #include "engine/Runtime.h"
 #include "game/SceneNames.h"
 #include "game/settings/GameSettings.h"
@@ -10,5 +12,8 @@
 namespace game {
 
 void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings);
+// The pictures the main scene draws first, for the stored record: the status panel, the boost
+// and page buttons, the pet and its buttons, and a first-time hint's bubble.
+std::vector<engine::SpritePtr> MainScenePictures(engine::Runtime& runtime);
 
 }  // namespace game

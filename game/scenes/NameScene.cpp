@@ -62,8 +62,9 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
 
 }  // namespace
 
-std::vector<std::string> NameScenePictures(engine::Runtime&) {
-    return {kTitleBackgroundPicture, kPanelPicture, kFieldPicture, std::string(ui::kPrimarySprite), kFocusedFieldPicture};
+std::vector<engine::SpritePtr> NameScenePictures(engine::Runtime& runtime) {
+    return LoadSprites(runtime, {kTitleBackgroundPicture, kPanelPicture, kFieldPicture, std::string(ui::kPrimarySprite),
+                                 kFocusedFieldPicture});
 }
 
 void BuildNameScene(engine::Runtime& runtime, const GameSettings&) {

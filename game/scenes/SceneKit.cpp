@@ -13,6 +13,13 @@ constexpr float kCover = 4000;  // reaches past the canvas on any window shape
 
 }  // namespace
 
+std::vector<engine::SpritePtr> LoadSprites(engine::Runtime& runtime, const std::vector<std::string>& paths) {
+    std::vector<engine::SpritePtr> sprites;
+    for (const std::string& path : paths)
+        if (engine::SpritePtr sprite = runtime.resources().LoadSprite(path)) sprites.push_back(std::move(sprite));
+    return sprites;
+}
+
 SceneRoot BuildCameraAndCanvas(engine::Runtime& runtime, engine::Color background) {
     auto& camera = runtime.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.backgroundColor = background;

@@ -2,6 +2,9 @@
 // canvas above everything else.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
 
@@ -22,5 +25,9 @@ SceneRoot BuildCameraAndCanvas(engine::Runtime& runtime, engine::Color backgroun
 // "Fade_Manager" with its full-screen black "Mask". A fader that starts disabled waits for its
 // first enabling to fade in; the mask covers the screen until then.
 FadeManager& BuildFader(engine::Runtime& runtime, bool startEnabled);
+
+// The pictures at these resource paths, for a scene's list of first pictures (one that is missing
+// is left out, logged by the resources).
+std::vector<engine::SpritePtr> LoadSprites(engine::Runtime& runtime, const std::vector<std::string>& paths);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/scenes/SceneRegistry.h"
 
+#include "game/scenes/MainScene.h"
 #include "game/scenes/NameScene.h"
 #include "game/scenes/StoryScene.h"
 #include "game/scenes/TitleScene.h"
@@ -25,13 +26,14 @@ constexpr SceneEntry kSceneTable[] = {BUNNYTAP_SCENES(BUNNYTAP_SCENE_ENTRY)};
 // The pictures some scenes draw first, hinted when such a scene is known to come.
 struct ScenePicturesEntry {
     const char* name;
-    std::vector<std::string> (*pictures)(engine::Runtime&);
+    std::vector<engine::SpritePtr> (*pictures)(engine::Runtime&);
 };
 
 constexpr ScenePicturesEntry kScenePictures[] = {
     {kTitleScene, TitleScenePictures},
     {kNameScene, NameScenePictures},
     {kStoryScene, StoryScenePictures},
+    {kMainScene, MainScenePictures},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/CanvasSize.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/scenes/SceneKit.h"
 #include "game/story/Backlog.h"
 #include "game/story/DateMovie.h"
 #include "game/story/Dialog.h"
@@ -197,17 +198,17 @@ DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
 
 }  // namespace
 
-std::vector<std::string> StoryScenePictures(engine::Runtime& runtime) {
+std::vector<engine::SpritePtr> StoryScenePictures(engine::Runtime& runtime) {
     std::vector<std::string> pictures{kDialogBoxPicture,  kNamePlatePicture,    kSegmentPicture,
                                       kDateCardPicture,   kDateCardYearPicture, kNextMarkerPicture};
-    const auto* story = runtime.FindObjectOfType<StoryManager>();
-    if (!story) return pictures;
-    for (const StoryData& line : story->ComingEpisode().StoryData_List) {
-        if (line.background == kStoryNoChange || line.background == kStoryClear) continue;
-        pictures.push_back(StoryManager::kPictureFolder + line.background);
-        break;
+    if (const auto* story = runtime.FindObjectOfType<StoryManager>()) {
+        for (const StoryData& line : story->ComingEpisode().StoryData_List) {
+            if (line.background == kStoryNoChange || line.background == kStoryClear) continue;
+            pictures.push_back(StoryManager::kPictureFolder + line.background);
+            break;
+        }
     }
-    return pictures;
+    return LoadSprites(runtime, pictures);
 }
 
 void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/LogItems.h"
+#include "game/SceneNames.h"
 #include "game/ads/AdManager.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/BGMControl.h"
@@ -153,7 +154,7 @@ void StoryPlayer::GetNextStory() {
     ApplySpeaker(line.name);
     ApplyText(line.text);
     if (Back_Log && line.text != kStoryNoChange) Back_Log->Add(m_Dialog->Name_Txt ? m_Dialog->Name_Txt->text : "", Target_Str);
-    DecodeComingBackgrounds(line);
+    DecodeComingPictures(line);
 }
 
 void StoryPlayer::ApplyMusic(const std::string& bgm) {
@@ -177,7 +178,8 @@ void StoryPlayer::ApplyBackground(const std::string& background) {
     m_Dialog->SetView(Story_Manager ? Story_Manager->GetStoryBackground(background) : nullptr);
 }
 
-void StoryPlayer::DecodeComingBackgrounds(const StoryData& line) {
+void StoryPlayer::DecodeComingPictures(const StoryData& line) {
+    if (Index + 1 == LineCount()) runtime().DecodeSceneAhead(IsReplay() ? returnScene_ : kMainScene);
     if (!Story_Manager) return;
     auto& resources = runtime().resources();
     if (line.day != kStoryNoChange && line.background != kStoryNoChange)

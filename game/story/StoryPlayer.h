@@ -81,9 +81,10 @@ private:
     void ApplyMusic(const std::string& bgm);
     void ApplyDateCard(const StoryData& line);
     void ApplyBackground(const std::string& background);
-    // Asks for the pictures known to come to be decoded ahead: the background under a date card
-    // and the next background of the episode.
-    void DecodeComingBackgrounds(const StoryData& line);
+    // Asks for the pictures known to come to be decoded ahead: the background under a date card,
+    // the next background of the episode and, on its last line, the first pictures of the scene
+    // it leads to.
+    void DecodeComingPictures(const StoryData& line);
     void ApplySpeaker(const std::string& name);
     void ApplyText(const std::string& text);
     void EndEpisode();

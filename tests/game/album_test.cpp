@@ -12,6 +12,7 @@
 #include "game/audio/BGMControl.h"
 #include "game/story/StoryManager.h"
 #include "game/audio/BGMControl_Child.h"
+#include "game/scenes/MainScene.h"
 #include "tests/game/pages_fixture.h"
 
 namespace main_scene {
@@ -232,10 +233,13 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
 TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSizeAndThePanelWithTheFirstPage) {
     for (int picture : {1, 7}) t.prefs.SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
     Open(Record(0, 0, 0));
-    const auto& asked = t.app.platform().decodedAhead;
-    const auto& sizes = t.app.platform().decodedAheadSizes;
-    const Names beforeOpening = asked;  // the panel and the first page
-    Press("AlbumBtn");                  // then the page after the one that shows
+    // What the album asks for comes after the scene's own first pictures.
+    const size_t scenePictures = game::MainScenePictures(t.runtime()).size();
+    const auto album = [&](const auto& all) { return std::vector(all.begin() + static_cast<long>(scenePictures), all.end()); };
+    const Names beforeOpening = album(t.app.platform().decodedAhead);  // the panel and the first page
+    Press("AlbumBtn");                                                  // then the page after the one that shows
+    const Names asked = album(t.app.platform().decodedAhead);
+    const auto sizes = album(t.app.platform().decodedAheadSizes);
     const auto& titles = Page<game::PicturePage>(1).StoryPictureTitle_list;
     const Names panel{"panel", "btn_close", "tab_on", "tab_on", "arrow_left", "arrow_right"};
     Names firstPage = panel;

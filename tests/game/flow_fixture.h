@@ -13,7 +13,9 @@ namespace flow_fixture {
 struct Flow {
     testing_support::TestApp t;
 
-    explicit Flow(const std::string& scene) {
+    // `record`: the stored player record to start from; none, a new game.
+    explicit Flow(const std::string& scene, const std::string& record = "") {
+        if (!record.empty()) prefs().SetString("PlayerData", record);
         game::StartGame(runtime(), scene);
         for (const char* name : {"Main", "Story", "End"})
             if (!runtime().HasScene(name)) runtime().RegisterScene(name, [](engine::Runtime&) {});
