@@ -43,6 +43,9 @@ void PopupEffect::Restart() {
 }
 
 void PopupEffect::Update() {
+    // Game time: the pop stands still while the game is paused (an ad over the screen), as the
+    // growth of Speed would otherwise go on each frame with no time passing.
+    if (runtime().IsPaused()) return;
     timer += runtime().time().deltaTime();
     Speed += timer * SpeedValue;
     SetScale(engine::Lerp(TempValue, targetValue, Speed));

@@ -1,6 +1,7 @@
 // The pop of a panel: its scale grows from nothing to a little over full size and settles back in
 // a damped bounce (0 -> 1.25 -> 0.848 -> 1.092 -> 0.944, then exactly 1), with a water-drop sound.
-// The step runs while the component is enabled and switches itself off at the end.
+// The step runs while the component is enabled and the game is not paused, and switches itself off
+// at the end.
 #pragma once
 
 #include "engine/Component.h"

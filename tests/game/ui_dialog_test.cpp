@@ -191,6 +191,21 @@ TEST_F(DialogTest, PopBouncesAndEndsAtExactlyOneWithTheDoubleDropOnlyOnTheFirstP
     EXPECT_EQ(Sounds(), Names{"water-drop1"}) << "later pops sound once";
 }
 
+TEST_F(DialogTest, ThePopStandsStillWhileTheGameIsPaused) {
+    dialog->SetMessage("", "text", 1, [this] { dialog->Close(); });
+    t.app.RunFrames(6);
+    const float popping = dialog->Dialog->transform().localScale.x;
+    ASSERT_GT(popping, 0.0f);
+    ASSERT_LT(popping, 1.0f);
+    t.runtime().Pause(engine::PauseReason::Ad);
+    t.app.RunFrames(30);
+    EXPECT_EQ(dialog->Dialog->transform().localScale.x, popping);
+    t.runtime().Resume(engine::PauseReason::Ad);
+    t.app.RunSeconds(0.6f);
+    EXPECT_EQ(dialog->Dialog->transform().localScale.x, 1.0f);
+    EXPECT_FALSE(dialog->Popup_Effect->enabled());
+}
+
 TEST(DialogCloseTest, CloseBeforeAnyMessageHidesWithoutASound) {
     audio_fixture::FixtureContent content{audio_fixture::DialogSounds()};
     testing_support::TestApp t{content.root()};
