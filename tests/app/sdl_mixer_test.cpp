@@ -174,6 +174,9 @@ TEST_F(SilentMixer, StreamsLoopWithoutEndAndOneShotsEnd) {
 TEST_F(SilentMixer, PausingHoldsEveryVoiceAndOnesStartedMeanwhile) {
     engine::VoiceId music = Play(true);
     engine::VoiceId effect = Play(false);
+    // SDL_mixer marks a channel paused with the tick it was paused at, and SDL's clock starts again
+    // at 0 with every SDL_Init: a pause in its first millisecond (a fast set-up) would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     mixer_->SetPaused(true);
     EXPECT_EQ(Mix_Paused(-1), 2);
     engine::VoiceId later = Play(false);
