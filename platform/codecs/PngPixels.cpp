@@ -24,8 +24,18 @@ struct Image {
     uint32_t width = 0;
     uint32_t height = 0;
     size_t channels = 0;  // 3: RGB, 4: RGBA
-    std::vector<uint8_t> compressed;  // every IDAT chunk's data, in order
+    std::vector<std::span<const uint8_t>> idats;  // every IDAT chunk's data, in order
 };
+
+// The IDAT chunks' data joined, as one allocation.
+std::vector<uint8_t> Joined(const std::vector<std::span<const uint8_t>>& parts) {
+    size_t bytes = 0;
+    for (auto part : parts) bytes += part.size();
+    std::vector<uint8_t> joined;
+    joined.reserve(bytes);
+    for (auto part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
 
 // The chunks of a plain 8-bit RGB or RGBA picture, each with a sound CRC, up to IEND; false for
 // anything else (a transparent colour, a palette picture, interlacing, a damaged file).
@@ -52,9 +62,9 @@ bool ReadChunks(std::span<const uint8_t> file, Image& image) {
         } else if (!header || std::memcmp(type, "tRNS", 4) == 0) {
             return false;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            image.compressed.insert(image.compressed.end(), data, data + length);
+            image.idats.emplace_back(data, length);
         } else if (std::memcmp(type, "IEND", 4) == 0) {
-            return !image.compressed.empty();
+            return !image.idats.empty();
         }
         at += 12 + length;
     }
@@ -111,27 +121,37 @@ struct DecompressorDeleter {
 PngOutcome DecodePng(std::span<const uint8_t> file, const PngRows& rows, const std::atomic<bool>* stop) {
     Image image;
     if (!ReadChunks(file, image)) return PngOutcome::NotHandled;
-    const size_t stride = 1 + image.width * image.channels;
-    const size_t filteredBytes = stride * image.height;
-    std::unique_ptr<uint8_t[]> filtered(new (std::nothrow) uint8_t[filteredBytes]);  // every byte is inflated into
-    if (!filtered) return PngOutcome::NotHandled;
-    std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(libdeflate_alloc_decompressor());
-    size_t inflated = 0;
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), image.compressed.data(), image.compressed.size(), filtered.get(),
-                                   filteredBytes, &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filteredBytes)
-        return PngOutcome::NotHandled;
     size_t pitch = 0;
     uint8_t* target = rows(image.width, image.height, image.channels == 3, pitch);
     if (!target) return PngOutcome::NoRoom;
-    const std::vector<uint8_t> zeros(stride);
+    const size_t stride = 1 + image.width * image.channels;
+    const size_t filteredBytes = stride * image.height;
+    // Filtered rows no longer than the target's (RGB) are inflated into the end of the target and
+    // each row is written out ahead of the rows still to read; longer ones (RGBA) need a buffer.
+    std::unique_ptr<uint8_t[]> buffer;
+    uint8_t* filtered = target + pitch * image.height - filteredBytes;
+    if (pitch < stride) {
+        buffer.reset(new (std::nothrow) uint8_t[filteredBytes]);
+        if (!buffer) return PngOutcome::NotHandled;
+        filtered = buffer.get();
+    }
+    const std::vector<uint8_t> joined = image.idats.size() > 1 ? Joined(image.idats) : std::vector<uint8_t>{};
+    const std::span<const uint8_t> compressed = image.idats.size() > 1 ? std::span<const uint8_t>(joined) : image.idats[0];
+    std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(libdeflate_alloc_decompressor());
+    size_t inflated = 0;
+    if (!inflater ||
+        libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), filtered, filteredBytes,
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filteredBytes)
+        return PngOutcome::NotHandled;
+    // The row above, unfiltered: a row written out may cover its own filtered bytes.
+    std::vector<uint8_t> up(stride - 1);
     for (uint32_t y = 0; y < image.height; ++y) {
-        uint8_t* row = &filtered[y * stride];
-        const uint8_t* up = y > 0 ? &filtered[(y - 1) * stride] + 1 : zeros.data();
+        uint8_t* row = filtered + y * stride;
         if (stop && stop->load(std::memory_order_relaxed)) return PngOutcome::Stopped;
-        if (!Unfilter(row[0], row + 1, up, stride - 1, image.channels)) return PngOutcome::NotHandled;
-        Swizzle(row + 1, target + y * pitch, image.width, image.channels);
+        if (!Unfilter(row[0], row + 1, up.data(), stride - 1, image.channels)) return PngOutcome::NotHandled;
+        std::memcpy(up.data(), row + 1, stride - 1);
+        Swizzle(up.data(), target + y * pitch, image.width, image.channels);
     }
     return PngOutcome::Decoded;
 }

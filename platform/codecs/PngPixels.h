@@ -15,9 +15,10 @@ namespace platform::codecs {
 
 enum class PngOutcome { Decoded, NotHandled, NoRoom, Stopped };
 
-// Where the pixels go, asked once the picture is known to decode: the first of `height` rows,
+// Where the pixels go, asked once the picture's chunks are read: the first of `height` rows,
 // `pitch` bytes apart, each pixel B, G, R and alpha from the lowest byte up (alpha 0 for an
-// opaque picture); nullptr when there is no room for them. The rows belong to the caller, who
+// opaque picture); nullptr when there is no room for them. An RGB picture is inflated into them
+// before it is unfiltered, so it needs no buffer of its own. The rows belong to the caller, who
 // throws them away unless the outcome is Decoded.
 using PngRows = std::function<uint8_t*(uint32_t width, uint32_t height, bool opaque, size_t& pitch)>;
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/PngReader.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -12,9 +11,12 @@ namespace platform::sdl {
 PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop) {
     PngRead read;
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return read;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return read;
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (error || !in) return read;
+    std::vector<uint8_t> bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return read;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(nullptr, SDL_FreeSurface);
     const auto rows = [&](uint32_t width, uint32_t height, bool opaque, size_t& pitch) -> uint8_t* {
         read.opaque = opaque;
