@@ -24,8 +24,7 @@ DecodedPicture DecodeAnyPicture(const std::filesystem::path& file) {
         return picture;
     }
     picture.opaque = !HasTransparency(*decoded);
-    Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    picture.surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
+    picture.surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), TextureLayoutOf(picture.opaque), 0));
     return picture;
 }
 
@@ -47,9 +46,8 @@ DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int h
         if (picture.error.empty()) picture.error = SDL_GetError();
         return picture;
     }
-    const Uint32 format = picture.surface->format->format;
     if (width > 0 && height > 0 && (width != picture.surface->w || height != picture.surface->h)) {
-        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureLayoutOf(picture.opaque)), SDL_FreeSurface);
         if (scaled && SDL_SoftStretchLinear(picture.surface.get(), nullptr, scaled.get(), nullptr) != 0) scaled.reset();
         picture.surface = std::move(scaled);
     }

@@ -21,7 +21,7 @@ PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop
     const auto rows = [&](uint32_t width, uint32_t height, bool opaque, size_t& pitch) -> uint8_t* {
         read.opaque = opaque;
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                     opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
+                                                     TextureLayoutOf(opaque)));
         if (!surface) return nullptr;
         pitch = static_cast<size_t>(surface->pitch);
         return static_cast<uint8_t*>(surface->pixels);

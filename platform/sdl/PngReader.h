@@ -12,6 +12,9 @@
 
 namespace platform::sdl {
 
+// The 32-bit layout a picture's texture is made in: without alpha for an opaque picture.
+inline Uint32 TextureLayoutOf(bool opaque) { return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
+
 struct PngRead {
     enum class Outcome { Decoded, NotHandled, Failed, Stopped };
     Outcome outcome = Outcome::NotHandled;
