@@ -29,12 +29,15 @@ constexpr float kAnimRows[] = {150, -110};
 
 const ui::ButtonStyle kTab{"Image/UI/tab_on", ui::kRoseDeep, {28, ui::kOnRose}};
 
-void AddTabLook(engine::Runtime& runtime, engine::Button& tab, engine::GameObject& book) {
+// The album opens on its first book: the other's tab starts drawn not chosen, so its look is among
+// the pictures asked for ahead of the album.
+void AddTabLook(engine::Runtime& runtime, engine::Button& tab, engine::GameObject& book, bool openedOn) {
     auto& look = tab.gameObject().AddComponent<BookTab>();
     look.Book = &book;
     look.Img = tab.gameObject().GetComponent<engine::Image>();
     look.Chosen = runtime.resources().LoadSprite("Image/UI/tab_on");
     look.NotChosen = runtime.resources().LoadSprite("Image/UI/tab_off");
+    if (look.Img) look.Img->sprite = openedOn ? look.Chosen : look.NotChosen;
     look.Label = tab.gameObject().GetComponentInChildren<engine::Text>();
 }
 
@@ -139,8 +142,8 @@ PicturePage& BuildAlbumPage(engine::Runtime& runtime, engine::GameObject& pages,
     auto& animBook = ui::CreateUiObject(runtime, "AnimBook", panel, {0, 0}, kit::kPanelSize);
     album.Index_txt_B = &ui::CreateText(runtime, "Index_txt_B", animBook, {0, -400}, {200, 60}, label);
     album.PicBook_Arr = {&storyBook, &animBook};
-    AddTabLook(runtime, storyTab, storyBook);
-    AddTabLook(runtime, animTab, animBook);
+    AddTabLook(runtime, storyTab, storyBook, true);
+    AddTabLook(runtime, animTab, animBook, false);
 
     album.StoryPicture_Info = &BuildPictureInfo(runtime, pages, banner);
     album.StoryPicture_Info->Picture_Titles = &album.StoryPictureTitle_list;

@@ -241,7 +241,7 @@ TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSizeAndThePanelWithT
     const Names asked = album(t.app.platform().decodedAhead);
     const auto sizes = album(t.app.platform().decodedAheadSizes);
     const auto& titles = Page<game::PicturePage>(1).StoryPictureTitle_list;
-    const Names panel{"panel", "btn_close", "tab_on", "tab_on", "arrow_left", "arrow_right"};
+    const Names panel{"panel", "btn_close", "tab_on", "tab_off", "arrow_left", "arrow_right"};
     Names firstPage = panel;
     firstPage.push_back(titles[1].title);
     EXPECT_EQ(beforeOpening, firstPage);
