@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Utf8.h"
+#include "platform/sdl/FontFile.h"
 
 namespace platform::sdl {
 
@@ -24,13 +25,24 @@ bool IsFormatMark(char32_t c) {
 FontChain::FontChain() = default;
 FontChain::~FontChain() = default;
 
+FontChain::FontPtr FontChain::OpenAt(const FontFace& face, int size, std::string& error) {
+    SDL_RWops* file = OpenFontFile(face.file, error);
+    if (!file) return nullptr;
+    FontPtr font(TTF_OpenFontIndexRW(file, 1, size, face.index));
+    if (!font) {
+        error = TTF_GetError();
+        return nullptr;
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    return font;
+}
+
 bool FontChain::SetMain(const FontFace& face, std::string& error) {
-    std::unique_ptr<TTF_Font, FontCloser> opened(TTF_OpenFontIndex(face.file.c_str(), kOpeningSize, face.index));
+    FontPtr opened = OpenAt(face, kOpeningSize, error);
     if (!opened) {
-        error = "cannot open font \"" + face.file + "\" face " + std::to_string(face.index) + ": " + TTF_GetError();
+        error = "cannot open font \"" + face.file + "\" face " + std::to_string(face.index) + ": " + error;
         return false;
     }
-    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
     faces_.clear();
     faces_.push_back({face, std::move(opened), kOpeningSize});
     faceOf_.clear();
@@ -45,9 +57,9 @@ size_t FontChain::Open(const FontFace& face) {
     if (same != faces_.end()) return static_cast<size_t>(same - faces_.begin());
     // A bitmap face takes the index of its size where an outline face takes a size.
     const int size = face.strikePixels > 0 ? 0 : kOpeningSize;
-    std::unique_ptr<TTF_Font, FontCloser> opened(TTF_OpenFontIndex(face.file.c_str(), size, face.index));
+    std::string error;
+    FontPtr opened = OpenAt(face, size, error);
     if (!opened) return 0;
-    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
     faces_.push_back({face, std::move(opened), size});
     return faces_.size() - 1;
 }

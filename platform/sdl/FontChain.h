@@ -1,6 +1,7 @@
 // The text's face and the faces that draw what it lacks (emoji, other scripts). A line is cut into
 // runs that one face draws each; the face for a character the text's face lacks is looked up once,
 // and each face is opened once. A bitmap face (colour emoji) has one size: its drawings are scaled.
+// Font files are read through a few blocks kept in memory (platform/sdl/FontFile.h).
 #pragma once
 
 #include <SDL_ttf.h>
@@ -41,14 +42,18 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
+    using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
     struct OpenFace {
         FontFace face;
-        std::unique_ptr<TTF_Font, FontCloser> font;
+        FontPtr font;
         int pixelSize = 0;  // the size it is set to (switching sizes empties SDL_ttf's glyph cache)
     };
 
     size_t FaceFor(char32_t character);
     size_t Open(const FontFace& face);
+    // The face at a size (a bitmap face: the index of its size); nullptr, with `error` set, when
+    // it cannot be opened.
+    static FontPtr OpenAt(const FontFace& face, int size, std::string& error);
 
     std::optional<FontFace> main_;
     std::vector<OpenFace> faces_;  // [0] is the text's face
