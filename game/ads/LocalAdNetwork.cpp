@@ -56,6 +56,7 @@ void LocalAdNetwork::StepLoading(Inventory& inventory, SdkEvent<bool>& availabil
     inventory.fillSum -= 1;
     inventory.loading = false;
     inventory.ready = true;
+    views_.DecodeAhead();  // as a network fetches an ad's media once it has one to show
     availabilityChanged.Raise(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ads/LocalAdViews.h"
 
+#include "game/ui/ShownPictures.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -56,6 +57,8 @@ LocalAdViews LocalAdViews::Build(engine::Runtime& runtime, engine::GameObject& c
     views.overlay->SetActive(false);
     return views;
 }
+
+void LocalAdViews::DecodeAhead() { ui::DecodeAheadShownPictures(*overlay); }
 
 void LocalAdViews::ShowAd(const std::string& heading, const std::string& line) {
     title->text = heading;

@@ -26,6 +26,9 @@ struct LocalAdViews {
     static LocalAdViews Build(engine::Runtime& runtime, engine::GameObject& canvas, engine::Action onBodyPressed,
                               engine::Action onClosePressed);
 
+    // Asks for the overlay's pictures to be decoded ahead, at the sizes they are drawn at (an ad
+    // is ready to show).
+    void DecodeAhead();
     void ShowAd(const std::string& heading, const std::string& line);
     void HideAd();
     void ShowBanner(bool shown, BannerSize size, BannerPosition position);

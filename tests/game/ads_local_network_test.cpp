@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -84,6 +86,29 @@ TEST_F(LocalAdTest, WatchingTheWholeVideoGrantsTheRewardOnce) {
     for (const auto& line : t.app.logLines())
         for (const char* secret : {"k-0123456789", "11111", "2222", "33333"})
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+}
+
+TEST_F(LocalAdTest, AnAdsPicturesAreDecodedAheadAtTheirDrawnSizesOnceItIsReady) {
+    Start();
+    const auto& asked = t.app.platform().decodedAhead;
+    const auto& sizes = t.app.platform().decodedAheadSizes;
+    EXPECT_TRUE(asked.empty());
+    t.app.RunSeconds(0.5f);
+    ASSERT_TRUE(ads->RewardCheck());
+    ASSERT_FALSE(asked.empty());
+
+    ads->ShowReward([] {});
+    t.app.Frame();
+    int pictures = 0;
+    for (const auto& command : t.app.drawList().commands) {
+        if (command.kind != engine::DrawCommand::Kind::Sprite) continue;
+        ++pictures;
+        const auto found = std::find(asked.begin(), asked.end(), t.app.platform().TextureName(command.texture));
+        ASSERT_NE(found, asked.end()) << command.objectName << " was not asked for";
+        EXPECT_EQ(sizes[static_cast<size_t>(found - asked.begin())], (engine::Vec2{command.rect.w, command.rect.h}))
+            << command.objectName;
+    }
+    EXPECT_EQ(pictures, 3) << "the ad's body, its offer and the close button";
 }
 
 TEST_F(LocalAdTest, ClosingBeforeTheEndGrantsNothing) {
