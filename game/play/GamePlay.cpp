@@ -172,6 +172,8 @@ void GamePlay::Count(std::optional<engine::Vec2> canvasPoint) {
         }
         IsClick = false;
         IsAuto = false;
+    } else if (threshold - record.XP <= kAnnounceTaps * gain) {
+        AnnounceNextEpisode();
     }
     // A second save of the same record per tap, as the data model has it: kept on purpose.
     data.SaveData();
@@ -192,6 +194,13 @@ void GamePlay::ShowProgress() {
 void GamePlay::ShowContinue() {
     if (AD_BtnGroup) AD_BtnGroup->SetActive(false);
     if (ContinueBtn) ContinueBtn->SetActive(true);
+    AnnounceNextEpisode();
+}
+
+void GamePlay::AnnounceNextEpisode() {
+    if (announced_ || !Story_Manager || !LocalData_Manager) return;
+    announced_ = true;
+    Story_Manager->AnnounceStory(LocalData_Manager->Player_Data.StoryIndex + 1);
 }
 
 void GamePlay::PlayStory() {

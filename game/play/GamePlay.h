@@ -101,6 +101,10 @@ private:
     // The record's XP of the chapter total on the bar.
     void ShowProgress();
     void ShowContinue();
+    // Tells the story manager, once, that the next episode comes soon, so its first pictures are
+    // decoded before it loads: this many taps before its threshold, or when the continue button shows.
+    static constexpr int kAnnounceTaps = 20;
+    void AnnounceNextEpisode();
     // Opens the question with `confirm` as its action, or the no-video notice.
     void AskForVideo(const std::string& question, Operation confirm);
     // Shows a video whose reward runs `reward` here, or only `record` once this scene has gone.
@@ -125,6 +129,7 @@ private:
     std::vector<engine::PointerId> heldPointers_;
     float holdTimer_ = 0;
     int64_t soundFrame_ = -1;  // the frame of the last tap sound
+    bool announced_ = false;
 };
 
 }  // namespace game

@@ -58,8 +58,19 @@ void StoryManager::GetCurrentStory() {
         Current_Story = &ChapterStory_List[static_cast<size_t>(index)];
 }
 
+void StoryManager::AnnounceStory(int _storyIndex) {
+    if (_storyIndex >= kEpisodeCount) {
+        runtime().DecodeSceneAhead(kEndScene);
+        return;
+    }
+    if (_storyIndex < 0 || static_cast<size_t>(_storyIndex) >= ChapterStory_List.size()) return;
+    announced_ = &ChapterStory_List[static_cast<size_t>(_storyIndex)];
+    runtime().DecodeSceneAhead(kStoryScene);
+}
+
 void StoryManager::SetCurrentStory(int _storyIndex, bool _isSave) {
     (void)_isSave;
+    announced_ = nullptr;
     if (_storyIndex >= kEpisodeCount) {
         runtime().log().Debug(log_items::kToTheEnding);
         if (BGM_Control) BGM_Control->FadeOut();

@@ -54,8 +54,15 @@ public:
     std::optional<int32_t> FirstEpisodeShowing(const std::vector<PictureTitle>& titles, int32_t picture) const;
     // The replay asked for, handed over once, to the story scene's player when it starts.
     std::optional<Replay> TakeReplay();
-    // The episode the story scene plays when it loads next: the replay asked for, or the current one.
-    const ChapterStory& ComingEpisode() const { return replay_ ? *replay_->episode : *Current_Story; }
+    // The episode the story scene plays when it loads next: the replay asked for, the episode
+    // announced, or the current one.
+    const ChapterStory& ComingEpisode() const {
+        return replay_ ? *replay_->episode : announced_ ? *announced_ : *Current_Story;
+    }
+    // Episode _storyIndex is about to be asked for (the main scene's XP nears its threshold): the
+    // first pictures of the scene it loads are decoded ahead, the story's or, past the last
+    // episode, the ending's.
+    void AnnounceStory(int _storyIndex);
 
 protected:
     void Start() override;
@@ -70,6 +77,7 @@ private:
     // Stands in for Current_Story until the catalogue has the episode asked for.
     ChapterStory noStory_;
     std::optional<Replay> replay_;
+    const ChapterStory* announced_ = nullptr;  // until the next episode is set
     std::vector<engine::SpritePtr> StoryBackground_List;
     LocalDataManager* Local_Data = nullptr;
     BGMControl* BGM_Control = nullptr;

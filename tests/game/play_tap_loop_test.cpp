@@ -8,6 +8,7 @@
 #include "game/diagnostics/Log_Quorl.h"
 #include "game/play/Num.h"
 #include "game/play/NumPool.h"
+#include "game/scenes/StoryScene.h"
 #include "game/story/StoryManager.h"
 #include "tests/game/main_scene_fixture.h"
 
@@ -31,6 +32,37 @@ TEST_F(MainSceneTest, TapsAddXpShowItAndPlayTheEpisodeAtTheThreshold) {
     EXPECT_EQ(t.app.sceneLoads().back(), "Story");
     EXPECT_EQ(t.runtime().FindObjectOfType<game::StoryManager>()->Current_Story->StoryIndex, 1);
     EXPECT_NE(Stored().find(R"("XP":300)"), std::string::npos);
+}
+
+// How many times every first picture of the coming story scene has been asked for ahead.
+int TimesStoryAskedFor(testing_support::TestApp& t) {
+    const auto& asked = t.app.platform().decodedAhead;
+    long times = 1000;
+    for (const engine::SpritePtr& picture : game::StoryScenePictures(t.runtime()))
+        times = std::min(times, std::count(asked.begin(), asked.end(), picture->name));
+    return static_cast<int>(times);
+}
+
+TEST_F(MainSceneTest, TheNextEpisodesPicturesAreAskedForOnceTwentyTapsBeforeItsThreshold) {
+    Open(Record(0, 0, 278));  // 1 XP a tap; the threshold is 300
+    const auto& story = *t.runtime().FindObjectOfType<game::StoryManager>();
+    TapPlayArea();
+    EXPECT_EQ(TimesStoryAskedFor(t), 0) << "21 taps to go";
+    TapPlayArea();
+    EXPECT_EQ(story.ComingEpisode().StoryIndex, 1);
+    EXPECT_EQ(TimesStoryAskedFor(t), 1) << "20 taps to go: the episode's first background and the dialogue box";
+    TapPlayArea(10);
+    EXPECT_EQ(TimesStoryAskedFor(t), 1);
+    TapPlayArea(10);
+    EXPECT_EQ(t.app.sceneLoads().back(), "Story");
+    EXPECT_EQ(story.ComingEpisode().StoryIndex, 1);
+}
+
+TEST_F(MainSceneTest, TheNextEpisodesPicturesAreAskedForWhenTheContinueButtonShows) {
+    Open(Record(0, 5, 1800));
+    ASSERT_TRUE(Shown("ContinueBtn"));
+    EXPECT_EQ(t.runtime().FindObjectOfType<game::StoryManager>()->ComingEpisode().StoryIndex, 6);
+    EXPECT_EQ(TimesStoryAskedFor(t), 1);
 }
 
 TEST_F(MainSceneTest, ATapCrossingTwoThresholdsPlaysOnlyTheFirstAndKeepsTheExcess) {
