@@ -27,6 +27,19 @@ bool StaysInsideByName(const fs::path& relative) {
 
 }  // namespace
 
+bool LinkFreeFolders::Contains(const fs::path& relative) {
+    const std::string key = relative.lexically_normal().generic_string();
+    if (known_.contains(key)) return true;
+    fs::path folder = root_;
+    for (const auto& part : relative) {
+        folder /= part;
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(folder, error))) return false;
+    }
+    known_.insert(key);
+    return true;
+}
+
 std::optional<fs::path> ResolveResource(const fs::path& root, std::string_view path) {
     fs::path relative(path);
     if (!StaysInsideByName(relative)) return std::nullopt;
@@ -36,15 +49,23 @@ std::optional<fs::path> ResolveResource(const fs::path& root, std::string_view p
     return resolved;
 }
 
-std::optional<fs::path> FindResourceFile(const fs::path& root, std::string_view path, Extensions extensions) {
+std::optional<fs::path> FindResourceFile(const fs::path& root, std::string_view path, Extensions extensions,
+                                         LinkFreeFolders* folders) {
     // Each candidate's real path is checked, so the resource path itself needs no resolving.
     fs::path relative(path);
     if (!StaysInsideByName(relative)) return std::nullopt;
     const fs::path base = root / relative;
+    const bool linkFreeFolder = folders && folders->Contains(relative.parent_path());
     for (auto ext : extensions) {
         fs::path file = base;
         file += ext;
         std::error_code error;
+        if (linkFreeFolder) {
+            // A file that is no link, in a folder reached through none, is where its path says.
+            const fs::file_status own = fs::symlink_status(file, error);
+            if (fs::is_regular_file(own)) return file.lexically_normal();
+            if (!fs::is_symlink(own)) continue;
+        }
         if (!fs::is_regular_file(file, error)) continue;
         auto real = fs::weakly_canonical(file, error);
         if (!error && IsInside(root, real)) return real;

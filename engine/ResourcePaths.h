@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -20,12 +22,30 @@ inline constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
 // Pictures larger than this a side are refused: decoded, one would take gigabytes.
 inline constexpr int kMaxPictureSide = 4096;
 
+// Folders under a content root already seen to be real folders all the way down from it, with no
+// link on the way, so that finding a file in one needs only the file itself checked rather than
+// its whole path resolved (resolving costs a look-up per part of the path, which in the browser's
+// file system adds up to most of building a scene). A folder is taken to stay what it was seen to
+// be; its files are checked every time.
+class LinkFreeFolders {
+public:
+    // root: as std::filesystem::weakly_canonical gives it.
+    explicit LinkFreeFolders(std::filesystem::path root) : root_(std::move(root)) {}
+    // Whether root / relative is a folder reached through no link (remembered when it is).
+    bool Contains(const std::filesystem::path& relative);
+
+private:
+    std::filesystem::path root_;
+    std::unordered_set<std::string> known_;
+};
+
 // root is the content root as std::filesystem::weakly_canonical gives it. A path that would
 // leave the root (absolute, "..", or through a link) resolves to nothing.
 std::optional<std::filesystem::path> ResolveResource(const std::filesystem::path& root, std::string_view path);
-// The file for a resource path with the first of the extensions that exists, or nothing.
+// The file for a resource path with the first of the extensions that exists, or nothing; folders,
+// when given, are the root's link-free folders, used and added to.
 std::optional<std::filesystem::path> FindResourceFile(const std::filesystem::path& root, std::string_view path,
-                                                      Extensions extensions);
+                                                      Extensions extensions, LinkFreeFolders* folders = nullptr);
 std::optional<std::filesystem::path> FindResourceFolder(const std::filesystem::path& root, std::string_view path);
 // The files directly in a folder with one of the extensions, in name order; links leaving the
 // root are left out.

@@ -2,7 +2,7 @@
 
 #include "engine/EngineLogItems.h"
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace engine {
 
@@ -10,12 +10,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In one read of the file's size (the browser's file system pays a call for each read).
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > std::numeric_limits<std::streamsize>::max() || !in.seekg(0)) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return text;
 }
 
 }  // namespace
@@ -24,7 +27,7 @@ Resources::Resources(fs::path contentRoot, ITextureLoader& textures, IAudioDevic
     : root_(fs::weakly_canonical(contentRoot)), textures_(textures), audio_(audio), log_(log) {}
 
 std::optional<fs::path> Resources::Find(std::string_view path, Extensions extensions) const {
-    return FindResourceFile(root_, path, extensions);
+    return FindResourceFile(root_, path, extensions, &linkFreeFolders_);
 }
 
 std::optional<fs::path> Resources::FindFolder(std::string_view path) const { return FindResourceFolder(root_, path); }

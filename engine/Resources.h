@@ -58,6 +58,7 @@ private:
     AudioClipPtr LoadClipFile(const std::filesystem::path& file);
 
     std::filesystem::path root_;
+    mutable LinkFreeFolders linkFreeFolders_{root_};
     ITextureLoader& textures_;
     IAudioDevice& audio_;
     Log& log_;

@@ -3,10 +3,10 @@
 // the game runs on from the player's first tap (which also unlocks sound). The page downloads the
 // content in two parts: the first holds what the splash, the title, the naming screen and the
 // prologue need, and any other scene waits for the second while the current one goes on.
+#include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -38,8 +38,10 @@ struct Game {
 
 Game* running = nullptr;
 
+// Straight to the browser's console, a line a call (through stdio, each character is a call).
 void PrintLine(engine::LogLevel level, const std::string& line) {
-    std::fprintf(level == engine::LogLevel::Error ? stderr : stdout, "%s\n", line.c_str());
+    if (level == engine::LogLevel::Error) emscripten_console_error(line.c_str());
+    else emscripten_console_log(line.c_str());
 }
 
 bool ContentArrived(engine::Runtime& runtime, const std::string& scene) {
