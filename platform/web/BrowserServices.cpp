@@ -13,6 +13,8 @@ engine::TextureInfo BrowserServices::LoadTexture(const std::filesystem::path& fi
     return {id, size[0], size[1], {}};
 }
 
+void BrowserServices::SetMemoryBudget(size_t bytes) { bt_js_picture_budget(static_cast<double>(bytes)); }
+
 void BrowserServices::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
     bt_js_texture_ahead(id, drawnSize.x, drawnSize.y);
 }

@@ -1,8 +1,8 @@
 // The small services of the browser: pictures decoded by the browser (sizes from their headers,
-// drawn once decoded; a picture about to be drawn at other pixels than its own decoded ahead at
-// those pixels), text measured with the page's font, addresses opened in a new tab, sharing
-// through the share sheet or else the clipboard, and the hidden input that brings up the keyboard
-// and IME over a focused field.
+// drawn once decoded, kept within the picture budget; a picture about to be drawn at other pixels
+// than its own decoded ahead at those pixels), text measured with the page's font, addresses
+// opened in a new tab, sharing through the share sheet or else the clipboard, and the hidden
+// input that brings up the keyboard and IME over a focused field.
 #pragma once
 
 #include "engine/Platform.h"
@@ -15,6 +15,7 @@ class BrowserServices final : public engine::ITextureLoader,
                               public engine::ITextInput {
 public:
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
+    void SetMemoryBudget(size_t bytes) override;
     void DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) override;
     float MeasureWidth(std::string_view utf8, float fontSize) override;
     float LineHeight(float fontSize) override;

@@ -59,6 +59,10 @@ void CanvasPainter::Paint(const engine::DrawList& list) {
     std::vector<engine::DrawCommand> drawn;
     drawn.reserve(list.commands.size());
     std::copy_if(list.commands.begin(), list.commands.end(), std::back_inserter(drawn), DrawsAnything);
+    shownTextures_.clear();
+    for (const engine::DrawCommand& c : drawn)
+        if (c.kind == engine::DrawCommand::Kind::Sprite) shownTextures_.push_back(c.texture);
+    bt_js_pictures_shown(shownTextures_.data(), static_cast<int>(shownTextures_.size()));
 
     float state[3] = {1, 0, 0};  // scale, width, height
     bool stale = bt_js_canvas_state(state) != 0;

@@ -4,6 +4,7 @@
 // that changes nothing leaves the canvas alone: the browser then has nothing to draw either.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -21,6 +22,7 @@ private:
     // included, is not drawn. None: the list's size.
     size_t LastCover(const std::vector<engine::DrawCommand>& commands) const;
 
+    std::vector<uint32_t> shownTextures_;  // this frame's pictures, told to the page's picture budget
     std::vector<engine::DrawCommand> shown_;  // what the canvas shows, the commands that draw anything
     engine::Color shownClear_;
     bool painted_ = false;

@@ -1,4 +1,4 @@
-// The functions of the browser half of the backend (js/library_bunnytap.js). Only the web
+// The functions of the browser half of the backend (js/library_*.js). Only the web
 // backend's sources call them; text crosses as UTF-8.
 #pragma once
 
@@ -24,6 +24,9 @@ double bt_js_line_height(float size);
 uint32_t bt_js_texture_load(const char* path, int32_t* outSize);  // outSize: width, height
 void bt_js_texture_ahead(uint32_t texture, float w, float h);  // to be drawn soon, w x h canvas units (0: own size)
 int bt_js_texture_covers(uint32_t texture, float w, float h);  // 1: opaque, and shown now if drawn w x h units
+void bt_js_picture_budget(double bytes);  // for the decoded pictures, full size and copies
+// Starts a frame that shows these textures, drawn again or left as the canvas shows them.
+void bt_js_pictures_shown(const uint32_t* textures, int count);
 // The textures whose pictures arrived (decoded, or a copy at another size) since the last call,
 // at most `most` of them into out; -1 when there were more.
 int bt_js_arrived(uint32_t* out, int most);

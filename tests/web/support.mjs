@@ -41,14 +41,14 @@ export async function serveSite(folder = siteDir, { cacheSeconds = 0 } = {}) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
-export function chromiumOptions() {
-  const args = ['--autoplay-policy=no-user-gesture-required', '--disable-gpu'];
+export function chromiumOptions(extraArgs = []) {
+  const args = ['--autoplay-policy=no-user-gesture-required', '--disable-gpu', ...extraArgs];
   // Chromium's sandbox does not start as root; elsewhere it stays on.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args };
 }
 
-export async function launch() { return chromium.launch(chromiumOptions()); }
+export async function launch(extraArgs = []) { return chromium.launch(chromiumOptions(extraArgs)); }
 
 // A test file's shared set-up: the built site on a local server and one headless Chromium, started
 // before its tests and closed after them.
@@ -139,6 +139,19 @@ export async function seedMainScene(page, xp) {
       IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
     }),
   });
+}
+
+// A game in the main scene with every story picture and pet animation taken, seeded as above.
+export async function seedFullAlbum(page) {
+  const entries = {
+    PlayerData: JSON.stringify({
+      PlayerName: '小明', PetName: '湯圓', Level: 0, FirstStatus: 2, Chapter: 1, StoryIndex: 6, XP: 100, Item: 0,
+      IsAllEnd: 0, IsRemoveAds: 0, IsUnLockAuto: 0,
+    }),
+  };
+  for (let i = 0; i < 48; ++i) entries[`Picture_${i}_Status`] = 1;
+  for (const name of ['Idle', 'Run', 'stand', 'ch1', 'ch2', 'ch3', 'ch4', 'sick']) entries[name] = 1;
+  await seedStore(page, entries);
 }
 
 export async function storedRecord(page) {

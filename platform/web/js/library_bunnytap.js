@@ -537,7 +537,7 @@ mergeInto(LibraryManager.library, {
       }
       bt.imeWanted = null;
     }
-    BTPictures.startDecodes();
+    BTPictures.endFrame();
     bt.frameDone(milliseconds);
   },
 });

@@ -1,23 +1,63 @@
-// The browser half of the web backend's pictures: loading a picture reads its header, the browser
-// decodes it once it is first drawn or announced, and copies decoded at the canvas pixels they
-// cover are made for pictures drawn at another size than their own. The drawing code asks here
-// for what to draw (bitmap, scaledCopy) and learns which pictures arrived since it last drew.
+// The browser half of the web backend's pictures. Loading a picture reads its header only; the
+// picture is decoded once it is first drawn or announced, on a worker, which is given each file
+// once and hands back the bitmaps. A picture drawn at another size than its own is drawn from a
+// copy the worker decoded at the canvas pixels it covers. Decoded bitmaps, full size and copies
+// alike, stay within a memory budget: past it, those drawn longest ago are closed at the end of
+// a frame and decoded again when drawn again; what the frame shows stays, even over the budget.
+// The drawing code asks here for what to draw (bitmap, scaledCopy) and learns which pictures
+// arrived since it last drew.
 mergeInto(LibraryManager.library, {
   $BTPictures: {
     textures: null,  // by texture id; [0] stands for no texture
-    copies: null,  // scaled copies by "id:WxH", the most recently used last
-    copyBytes: 0,
-    drawnDecodes: null,
-    aheadDecodes: null,
+    // The figures the page can read (Module.bt.pictures): the budget, the bytes of what is decoded
+    // or being decoded (the budget's measure), of what is decoded now and at most so far, and of
+    // the bitmaps closed so far.
+    memory: null,
+    frame: 0,  // frames shown so far (bt_js_pictures_shown)
+    worker: null,
+    requests: null,  // decodes at the worker, by request number
+    nextRequest: 1,
+    drawnDecodes: null,  // decodes to start, of pictures being drawn
+    aheadDecodes: null,  // and of pictures announced
     arrived: null,  // texture ids whose picture or copy arrived since the painter last asked
+
+    // A decode the worker has not answered holds back the next ones past this many, so that
+    // a picture drawn now does not wait behind many announced ones.
+    mostAtWorker: 4,
+    // A picture announced ranks as if drawn this many frames after it was announced: it comes, so
+    // it outlasts pictures merely drawn once since.
+    hintLeadFrames: 600,
+    // An announced picture is decoded only if it fits without closing what these last frames drew.
+    aheadKeepsFrames: 2,
 
     init: function () {
       BTPictures.textures = [null];
-      BTPictures.copies = new Map();
-      BTPictures.copyBytes = 0;
+      BTPictures.memory = { budget: 32 * 1024 * 1024, bytes: 0, decodedBytes: 0, peakDecodedBytes: 0, closedBytes: 0 };
+      Module.bt.pictures = BTPictures.memory;
+      BTPictures.requests = new Map();
       BTPictures.drawnDecodes = [];
       BTPictures.aheadDecodes = [];
       BTPictures.arrived = [];
+      var code = new Blob(['(' + BTPictures.decoderMain + ')()'], { type: 'text/javascript' });
+      BTPictures.worker = new Worker(URL.createObjectURL(code));
+      BTPictures.worker.onmessage = BTPictures.decoded;
+    },
+
+    // The decoder worker, run there on its own: each picture's file comes once and is kept as a
+    // Blob (the source the browser decodes off the thread that asks, at any size); each bitmap
+    // goes back to the page.
+    decoderMain: function () {
+      var files = new Map();
+      self.onmessage = function (e) {
+        var asked = e.data;
+        if (asked.bytes) files.set(asked.texture, new Blob([asked.bytes], { type: asked.type }));
+        var options = asked.width ? { resizeWidth: asked.width, resizeHeight: asked.height, resizeQuality: 'medium' } : {};
+        createImageBitmap(files.get(asked.texture), options).then(function (bitmap) {
+          postMessage({ request: asked.request, bitmap: bitmap }, [bitmap]);
+        }, function (error) {
+          postMessage({ request: asked.request, error: String(error) });
+        });
+      };
     },
 
     // A picture's size, type and whether it is opaque (it has no alpha channel or transparent
@@ -59,99 +99,180 @@ mergeInto(LibraryManager.library, {
       return null;
     },
 
-    // Pictures drawn at another size than their own are drawn from a copy the browser decoded at
-    // the canvas pixels they cover, off the main thread, so that no frame scales them (scaling a
-    // full-screen picture costs a software canvas most of a frame). A copy is made once a picture
-    // has been drawn at a size in two frames running, or when the game says it will be drawn at
-    // that size; until it arrives the picture is scaled as it is drawn. The copies stay within
-    // copyBudget bytes, the ones drawn longest ago dropped first.
-    copyBudget: 64 * 1024 * 1024,
+    // A decoded bitmap of a texture, kept under texture.kept by its key: 'full' for the picture at
+    // its own size, 'WxH' for a copy at those pixels. `rank` is the frame it counts as last drawn
+    // at (later for an announced one until it is drawn); `painted` the frame it was last drawn in.
+    keep: function (id, key, width, height, ahead) {
+      var texture = BTPictures.textures[id];
+      var kept = { texture: id, key: key, width: width, height: height, size: width * height * 4, bitmap: null,
+        rank: BTPictures.frame + (ahead ? BTPictures.hintLeadFrames : 0), painted: -1, dropped: false };
+      if (ahead && !BTPictures.makeRoom(kept.size, BTPictures.frame - BTPictures.aheadKeepsFrames)) return null;
+      texture.kept.set(key, kept);
+      BTPictures.memory.bytes += kept.size;
+      (ahead ? BTPictures.aheadDecodes : BTPictures.drawnDecodes).push(kept);
+      return kept;
+    },
 
+    // The kept bitmap is drawn in this frame: it ranks by its drawing from now on.
+    paint: function (kept) {
+      var texture = BTPictures.textures[kept.texture];
+      kept.painted = kept.rank = texture.lastPainted = BTPictures.frame;
+    },
+
+    // The kept bitmap is announced again: as drawn now, or as coming once more if not drawn yet.
+    announce: function (kept) {
+      var lead = kept.painted < 0 ? BTPictures.hintLeadFrames : 0;
+      kept.rank = Math.max(kept.rank, BTPictures.frame + lead);
+    },
+
+    // The frame a kept bitmap counts as last drawn at: the one the canvas shows of a picture
+    // (or one being decoded for it) counts as drawn in the last frame that showed the picture,
+    // though an unchanged part of the canvas is not drawn again.
+    rankOf: function (kept) {
+      var texture = BTPictures.textures[kept.texture];
+      var shows = kept.bitmap ? kept.painted === texture.lastPainted : kept.painted < 0;  // or is to, once decoded
+      return shows ? Math.max(kept.rank, texture.shown) : kept.rank;
+    },
+
+    // Closes the bitmaps drawn longest ago, none counted as drawn since frame keepSince, until
+    // `bytes` more fit in the budget; false when they still do not.
+    makeRoom: function (bytes, keepSince) {
+      var memory = BTPictures.memory;
+      while (memory.bytes + bytes > memory.budget) {
+        var oldest = null, oldestRank = keepSince;
+        for (var i = 1; i < BTPictures.textures.length; ++i) {
+          for (var kept of BTPictures.textures[i].kept.values()) {
+            var rank = BTPictures.rankOf(kept);
+            if (rank < oldestRank && kept.size > 0) {
+              oldest = kept;
+              oldestRank = rank;
+            }
+          }
+        }
+        if (!oldest) return false;
+        BTPictures.drop(oldest);
+      }
+      return true;
+    },
+
+    drop: function (kept) {
+      var texture = BTPictures.textures[kept.texture];
+      texture.kept.delete(kept.key);
+      kept.dropped = true;
+      BTPictures.memory.bytes -= kept.size;
+      if (!kept.bitmap) return;
+      BTPictures.memory.decodedBytes -= kept.size;
+      BTPictures.memory.closedBytes += kept.size;
+      kept.bitmap.close();
+      if (kept.key === 'full') {
+        texture.bitmap = null;
+        texture.tints.clear();  // made from the full-size bitmap
+      }
+    },
+
+    // Pictures drawn at another size than their own are drawn from a copy decoded at the canvas
+    // pixels they cover, so that no frame scales them (scaling a full-screen picture costs a
+    // software canvas most of a frame). A copy is made once a picture has been drawn at a size in
+    // two frames running, or when the game says it will be drawn at that size; until it arrives
+    // the picture is scaled as it is drawn. A copy larger than half the budget is not made.
     // The copy of texture id at width x height pixels if it has arrived; asks for it when it is
     // wanted now (announced, or drawn at that size in the previous frame as well).
     scaledCopy: function (id, width, height, announced) {
       var bt = Module.bt;
       var texture = BTPictures.textures[id];
       var key = width + 'x' + height;
-      var copies = BTPictures.copies;
-      var copy = copies.get(id + ':' + key);
+      var copy = texture.kept.get(key);
       if (copy) {
-        copies.delete(copy.name);
-        copies.set(copy.name, copy);  // the most recently used last
+        if (announced) BTPictures.announce(copy);
+        else if (copy.bitmap) BTPictures.paint(copy);
         return copy.bitmap;
       }
       var last = texture.drawnSizes.get(key);
       texture.drawnSizes.set(key, bt.frame);
       if (texture.drawnSizes.size > 4) texture.drawnSizes.delete(texture.drawnSizes.keys().next().value);
-      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BTPictures.copyBudget / 4) return null;
-      copy = { name: id + ':' + key, bitmap: null, size: width * height * 4, dropped: false };
-      copies.set(copy.name, copy);
-      BTPictures.copyBytes += copy.size;
-      BTPictures.decode(texture, { resizeWidth: width, resizeHeight: height, resizeQuality: 'medium' }, announced, function (bitmap) {
-        if (copy.dropped) {
-          bitmap.close();
-        } else {
-          copy.bitmap = bitmap;
-          BTPictures.arrived.push(id);
-        }
-      });
-      for (var oldest of copies.values()) {
-        if (BTPictures.copyBytes <= BTPictures.copyBudget || oldest === copy) break;
-        copies.delete(oldest.name);
-        BTPictures.copyBytes -= oldest.size;
-        oldest.dropped = true;
-        if (oldest.bitmap) oldest.bitmap.close();
-      }
+      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BTPictures.memory.budget / 2) return null;
+      BTPictures.keep(id, key, width, height, announced);
       return null;
-    },
-
-    // Pictures are decoded by the browser, off the main thread, once they are first drawn or
-    // announced, not when the game loads them (a scene may load many it does not show yet, like
-    // the album's pictures). Starting a decode costs the main thread a little (the file is handed
-    // to the browser as a Blob), so each frame starts at most decodeBudget ms of them at its end,
-    // pictures being drawn before announced ones; the rest wait for the next frame.
-    decodeBudget: 2,
-
-    // Decodes the texture's file (resized as options say), calling done with the bitmap.
-    decode: function (texture, options, ahead, done) {
-      (ahead ? BTPictures.aheadDecodes : BTPictures.drawnDecodes).push({ texture: texture, options: options, done: done });
     },
 
     // The texture's whole picture, to be decoded unless it is already.
     wantBitmap: function (id, ahead) {
       var texture = BTPictures.textures[id];
-      if (texture.decoding) return;
-      texture.decoding = true;
-      BTPictures.decode(texture, {}, ahead, function (bitmap) {
-        texture.bitmap = bitmap;
-        BTPictures.arrived.push(id);
-      });
+      var full = texture.kept.get('full');
+      if (!full) BTPictures.keep(id, 'full', texture.width, texture.height, ahead);
+      else if (ahead) BTPictures.announce(full);
     },
 
     // The texture's whole picture to draw now, or null while it is decoded (asked for here).
     bitmap: function (id) {
       var texture = BTPictures.textures[id];
-      if (!texture.bitmap) BTPictures.wantBitmap(id, false);
-      return texture.bitmap;
+      var full = texture.kept.get('full');
+      if (!full) {
+        BTPictures.wantBitmap(id, false);
+        return null;
+      }
+      if (full.bitmap) BTPictures.paint(full);
+      return full.bitmap;
     },
 
+    // Hands the worker the decodes waiting, pictures being drawn before announced ones, while it
+    // has fewer than mostAtWorker.
     startDecodes: function () {
-      var start = performance.now();
-      while (BTPictures.drawnDecodes.length || BTPictures.aheadDecodes.length) {
-        var next = (BTPictures.drawnDecodes.length ? BTPictures.drawnDecodes : BTPictures.aheadDecodes).shift();
-        var texture = next.texture;
-        if (!texture.blob) {
+      while (BTPictures.requests.size < BTPictures.mostAtWorker) {
+        var kept = (BTPictures.drawnDecodes.length ? BTPictures.drawnDecodes : BTPictures.aheadDecodes).shift();
+        if (!kept) return;
+        if (kept.dropped) continue;
+        var texture = BTPictures.textures[kept.texture];
+        var asked = { request: BTPictures.nextRequest++, texture: kept.texture, bytes: null, type: texture.type,
+          width: kept.key === 'full' ? 0 : kept.width, height: kept.key === 'full' ? 0 : kept.height };
+        if (!texture.sent) {
           try {
-            texture.blob = new Blob([FS.readFile(texture.file)], { type: texture.type });
+            asked.bytes = FS.readFile(texture.file);  // a copy of its own, handed over to the worker
           } catch (e) {
             console.error('Cannot read ' + texture.file + ': ' + e);
+            BTPictures.failed(kept);
             continue;
           }
+          texture.sent = true;
         }
-        createImageBitmap(texture.blob, next.options).then(next.done,
-          function (e) { console.error('Cannot decode ' + texture.file + ': ' + e); });
-        if (performance.now() - start > BTPictures.decodeBudget) break;
+        BTPictures.requests.set(asked.request, kept);
+        BTPictures.worker.postMessage(asked, asked.bytes ? [asked.bytes.buffer] : []);
       }
+    },
+
+    // A picture that cannot be decoded stays kept without a bitmap (and without bytes), so that it
+    // is asked for only once.
+    failed: function (kept) {
+      BTPictures.memory.bytes -= kept.size;
+      kept.size = 0;
+    },
+
+    decoded: function (e) {
+      var answer = e.data;
+      var kept = BTPictures.requests.get(answer.request);
+      BTPictures.requests.delete(answer.request);
+      var texture = BTPictures.textures[kept.texture];
+      if (answer.error) {
+        console.error('Cannot decode ' + texture.file + ': ' + answer.error);
+        if (!kept.dropped) BTPictures.failed(kept);
+      } else if (kept.dropped) {
+        answer.bitmap.close();
+      } else {
+        kept.bitmap = answer.bitmap;
+        if (kept.key === 'full') texture.bitmap = answer.bitmap;
+        var memory = BTPictures.memory;
+        memory.decodedBytes += kept.size;
+        memory.peakDecodedBytes = Math.max(memory.peakDecodedBytes, memory.decodedBytes);
+        BTPictures.arrived.push(kept.texture);
+        BTPictures.makeRoom(0, BTPictures.frame);
+      }
+      BTPictures.startDecodes();
+    },
+
+    // Ends a frame: closes what was drawn longest ago while over the budget, then starts decodes.
+    endFrame: function () {
+      BTPictures.makeRoom(0, BTPictures.frame);
+      BTPictures.startDecodes();
     },
   },
 
@@ -162,12 +283,25 @@ mergeInto(LibraryManager.library, {
     try { bytes = FS.readFile(name); } catch (e) { return 0; }
     var size = BTPictures.pictureSize(bytes);
     if (!size) return 0;
-    var texture = { bitmap: null, decoding: false, blob: null, tints: new Map(), file: name, type: size[2], width: size[0],
-      height: size[1], opaque: size[3], drawnSizes: new Map() };
+    var texture = { bitmap: null, kept: new Map(), sent: false, tints: new Map(), file: name, type: size[2], width: size[0],
+      height: size[1], opaque: size[3], drawnSizes: new Map(), shown: -1, lastPainted: -1 };
     var id = BTPictures.textures.push(texture) - 1;
     HEAP32[outSize >> 2] = size[0];
     HEAP32[(outSize >> 2) + 1] = size[1];
     return id;
+  },
+
+  bt_js_picture_budget__deps: ['$BTPictures'],
+  bt_js_picture_budget: function (bytes) { BTPictures.memory.budget = bytes; },
+
+  // Starts a frame: it shows these textures, drawn again or not.
+  bt_js_pictures_shown__deps: ['$BTPictures'],
+  bt_js_pictures_shown: function (ids, count) {
+    var frame = ++BTPictures.frame;
+    for (var i = 0, at = ids >> 2; i < count; ++i) {
+      var texture = BTPictures.textures[HEAPU32[at + i]];
+      if (texture) texture.shown = frame;
+    }
   },
 
   // The textures whose pictures (or copies) arrived since the last call, at most max of them
@@ -188,7 +322,7 @@ mergeInto(LibraryManager.library, {
     var texture = BTPictures.textures[id];
     if (!texture || !texture.opaque) return 0;
     if (texture.bitmap) return 1;
-    var copy = BTPictures.copies.get(id + ':' + Math.round(w * bt.scale) + 'x' + Math.round(h * bt.scale));
+    var copy = texture.kept.get(Math.round(w * bt.scale) + 'x' + Math.round(h * bt.scale));
     return copy && copy.bitmap ? 1 : 0;
   },
 
