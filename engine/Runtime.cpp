@@ -85,7 +85,7 @@ void Runtime::SetScenePictures(const std::string& name, ScenePictures pictures) 
 void Runtime::DecodeSceneAhead(const std::string& name) {
     auto found = scenePictures_.find(name);
     if (found == scenePictures_.end()) return;
-    for (const SpritePtr& sprite : found->second(*this)) resources_.DecodeAhead(sprite);
+    for (const ScenePicture& picture : found->second(*this)) resources_.DecodeAhead(picture.sprite, picture.drawnSize);
 }
 
 std::vector<Component*> Runtime::SnapshotComponents() const {

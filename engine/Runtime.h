@@ -36,8 +36,13 @@ public:
     using SceneBuilder = std::function<void(Runtime&)>;
     using SceneListener = std::function<void(const std::string&)>;
     using SceneGate = std::function<bool(const std::string&)>;
+    // A picture a scene draws first, with the size it is drawn at in canvas units (none: its own).
+    struct ScenePicture {
+        SpritePtr sprite;
+        Vec2 drawnSize;
+    };
     // The pictures a scene draws first, in the order it draws them.
-    using ScenePictures = std::function<std::vector<SpritePtr>(Runtime&)>;
+    using ScenePictures = std::function<std::vector<ScenePicture>(Runtime&)>;
 
     Runtime(PlatformServices services, const std::filesystem::path& contentRoot);
     ~Runtime();

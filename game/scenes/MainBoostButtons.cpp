@@ -63,8 +63,9 @@ std::vector<engine::GameObject*> TurboPips(engine::Runtime& runtime, engine::Gam
 
 }  // namespace
 
-std::vector<engine::SpritePtr> BoostButtonPictures(engine::Runtime& runtime) {
-    return LoadSprites(runtime, {kAutoPicture, kTurboPicture, kPipOffPicture, kPipOnPicture});
+std::vector<engine::Runtime::ScenePicture> BoostButtonPictures(engine::Runtime& runtime) {
+    return LoadScenePictures(
+        runtime, {{kAutoPicture, kBoostSize}, {kTurboPicture, kBoostSize}, {kPipOffPicture, kPipSize}, {kPipOnPicture, kPipSize}});
 }
 
 BoostButtons BuildBoostButtons(engine::Runtime& runtime, engine::GameObject& canvas, GamePlay& play) {

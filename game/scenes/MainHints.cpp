@@ -23,6 +23,7 @@ namespace keys = store_keys;
 
 constexpr int kTapsToLearn = 10;
 constexpr float kPhotoHintSeconds = 6;
+constexpr Vec2 kTapHintSize{460, 120};
 
 engine::GameObject& Bubble(engine::Runtime& runtime, engine::GameObject& area, const std::string& name, Vec2 position,
                            Vec2 size, const std::string& text) {
@@ -35,16 +36,16 @@ engine::GameObject& Bubble(engine::Runtime& runtime, engine::GameObject& area, c
 
 }  // namespace
 
-std::vector<engine::SpritePtr> HintPictures(engine::Runtime& runtime) {
+std::vector<engine::Runtime::ScenePicture> HintPictures(engine::Runtime& runtime) {
     engine::IPrefs& prefs = runtime.prefs();
     if (prefs.GetInt(keys::kTapHintShown) == 1 && prefs.GetInt(keys::kPhotoHintShown) == 1) return {};
-    return LoadSprites(runtime, {kBubblePicture});
+    return LoadScenePictures(runtime, {{kBubblePicture, kTapHintSize}});  // the tap hint comes first
 }
 
 void BuildHints(engine::Runtime& runtime, engine::GameObject& area, GamePlay& play, engine::Button& photoButton) {
     auto& tap = runtime.CreateObject("Hint_Tap_Control").AddComponent<FirstTimeHint>();
     tap.Key = keys::kTapHintShown;
-    tap.Bubble = &Bubble(runtime, area, "Hint_Tap", {-10, 150}, {460, 120},
+    tap.Bubble = &Bubble(runtime, area, "Hint_Tap", {-10, 150}, kTapHintSize,
                          "點一下畫面，累積經驗值\n長按連點可在「設定」開啟");
     tap.DoneWhen = [&runtime, &play, taps = 0]() mutable {
         if (play.isActiveAndEnabled() && play.IsClick)

@@ -135,6 +135,8 @@ Toast& BuildShareNotice(engine::Runtime& runtime, engine::GameObject& parent) {
     return toast;
 }
 
+constexpr Vec2 kPageButtonSize{ui::kIconButtonSide, ui::kIconButtonSide};
+
 struct PageButton {
     const char* name;
     const char* sprite;
@@ -158,8 +160,8 @@ void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, Page
     float x = -240;
     for (size_t i = 0; i < kPageButtons.size(); ++i) {
         const PageButton& entry = kPageButtons[i];
-        auto& button = kit::Button(runtime, entry.name, parent, {x, 18}, {ui::kIconButtonSide, ui::kIconButtonSide},
-                                   {entry.sprite, ui::kRose, {}}, "", presses[i]);
+        auto& button = kit::Button(runtime, entry.name, parent, {x, 18}, kPageButtonSize, {entry.sprite, ui::kRose, {}}, "",
+                                   presses[i]);
         ui::CreateText(runtime, std::string(entry.name) + "_Caption", button.gameObject(), {0, -60}, {120, 28},
                        {24, ui::kInk}, entry.caption);
         x += 160;
@@ -168,10 +170,10 @@ void BuildPageButtons(engine::Runtime& runtime, engine::GameObject& parent, Page
 
 }  // namespace
 
-std::vector<engine::SpritePtr> PageButtonPictures(engine::Runtime& runtime) {
-    std::vector<std::string> pictures;
-    for (const PageButton& button : kPageButtons) pictures.push_back(button.sprite);
-    return LoadSprites(runtime, pictures);
+std::vector<engine::Runtime::ScenePicture> PageButtonPictures(engine::Runtime& runtime) {
+    std::vector<PictureAt> pictures;
+    for (const PageButton& button : kPageButtons) pictures.push_back({button.sprite, kPageButtonSize});
+    return LoadScenePictures(runtime, pictures);
 }
 
 void BuildPages(engine::Runtime& runtime, const PageParents& parents, const GameSettings& settings) {

@@ -31,6 +31,9 @@ constexpr std::pair<float, float> kRangeX{-1.0f, 1.9f};
 constexpr std::pair<float, float> kRangeY{-2.1f, -1.0f};
 constexpr const char* kActionLabels[] = {"動作一", "動作二", "動作三", "動作四"};
 constexpr int kActionCount = 4;
+constexpr Vec2 kActionButtonSize{96, 96};
+constexpr Vec2 kActionIconSize{60, 60};
+constexpr Vec2 kPhotoButtonSize{110, 110};
 
 constexpr const char* kPhotoPicture = "Image/UI/btn_photo";
 constexpr const char* kActionPicture = "Image/UI/btn_action";
@@ -62,8 +65,8 @@ void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitM
     const ui::ButtonStyle style{kActionPicture, ui::kRose, {}};
     for (int i = 0; i < kActionCount; ++i) {
         auto& button = ui::CreateButton(runtime, "ActionBtn_" + std::to_string(i + 1), menu.gameObject(),
-                                        {0, 230 - 130.0f * static_cast<float>(i)}, {96, 96}, style, "");
-        auto& icon = ui::CreateUiObject(runtime, button.gameObject().name + "_Icon", button.gameObject(), {0, 0}, {60, 60});
+                                        {0, 230 - 130.0f * static_cast<float>(i)}, kActionButtonSize, style, "");
+        auto& icon = ui::CreateUiObject(runtime, button.gameObject().name + "_Icon", button.gameObject(), {0, 0}, kActionIconSize);
         auto& picture = ui::AddSkinnedImage(icon, ActionIconPicture(i + 1), ui::kPaper);
         picture.preserveAspect = true;
         picture.raycastTarget = false;
@@ -76,10 +79,10 @@ void BuildActionMenu(engine::Runtime& runtime, engine::GameObject& area, RabbitM
 
 }  // namespace
 
-std::vector<engine::SpritePtr> PetAreaPictures(engine::Runtime& runtime) {
-    std::vector<std::string> buttons{kPhotoPicture, kActionPicture};
-    for (int number = 1; number <= kActionCount; ++number) buttons.push_back(ActionIconPicture(number));
-    std::vector<engine::SpritePtr> pictures = LoadSprites(runtime, buttons);
+std::vector<engine::Runtime::ScenePicture> PetAreaPictures(engine::Runtime& runtime) {
+    std::vector<PictureAt> buttons{{kPhotoPicture, kPhotoButtonSize}, {kActionPicture, kActionButtonSize}};
+    for (int number = 1; number <= kActionCount; ++number) buttons.push_back({ActionIconPicture(number), kActionIconSize});
+    std::vector<engine::Runtime::ScenePicture> pictures = LoadScenePictures(runtime, buttons);
 
     const auto controller = engine::LoadAnimatorController(runtime.resources(), kRabbitAnimation, runtime.log());
     const engine::AnimationClip* entry = controller ? controller->ClipOf(controller->entry) : nullptr;
@@ -88,12 +91,12 @@ std::vector<engine::SpritePtr> PetAreaPictures(engine::Runtime& runtime) {
     const auto* data = runtime.FindObjectOfType<LocalDataManager>();
     const engine::AnimationClip* clip = entry;
     if (data && RabbitManager::IsSick(data->Player_Data)) {
-        if (!entry->frames.empty() && entry->frames.front()) pictures.push_back(entry->frames.front());
+        if (!entry->frames.empty() && entry->frames.front()) pictures.push_back({entry->frames.front(), kBodySize});
         clip = controller->ClipOf(RabbitManager::kSickAnimation);
     }
     if (clip)
         for (const engine::SpritePtr& frame : clip->frames)
-            if (frame) pictures.push_back(frame);
+            if (frame) pictures.push_back({frame, kBodySize});
     return pictures;
 }
 
@@ -109,7 +112,7 @@ RabbitManager& BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas
     rabbit.Anim->onClipEnd = [&relay](const std::string&) { relay.ActionOver(); };
 
     const ui::ButtonStyle photo{"Image/UI/btn_photo", ui::kRose, {}};
-    rabbit.TakePhoto_Btn = &ui::CreateButton(runtime, "TakePhoto_Btn", rabbitArea, {290, 200}, {110, 110}, photo, "");
+    rabbit.TakePhoto_Btn = &ui::CreateButton(runtime, "TakePhoto_Btn", rabbitArea, {290, 200}, kPhotoButtonSize, photo, "");
     rabbit.TakePhoto_Btn->onClick.AddSceneListener([&rabbit] { rabbit.TakePhoto(); });
     BuildActionMenu(runtime, rabbitArea, rabbit);
     rabbit.Flash_Anim = &BuildFlash(runtime, canvas);

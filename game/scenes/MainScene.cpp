@@ -55,10 +55,10 @@ engine::GameObject& EmptyParent(engine::Runtime& runtime, const char* name, engi
 
 }  // namespace
 
-std::vector<engine::SpritePtr> MainScenePictures(engine::Runtime& runtime) {
-    std::vector<engine::SpritePtr> pictures;
+std::vector<engine::Runtime::ScenePicture> MainScenePictures(engine::Runtime& runtime) {
+    std::vector<engine::Runtime::ScenePicture> pictures;
     for (auto part : {StatusPanelPictures, BoostButtonPictures, PageButtonPictures, PetAreaPictures, HintPictures}) {
-        std::vector<engine::SpritePtr> more = part(runtime);
+        std::vector<engine::Runtime::ScenePicture> more = part(runtime);
         pictures.insert(pictures.end(), more.begin(), more.end());
     }
     return pictures;

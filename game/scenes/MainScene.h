@@ -14,6 +14,6 @@ namespace game {
 void BuildMainScene(engine::Runtime& runtime, const GameSettings& settings);
 // The pictures the main scene draws first, for the stored record: the status panel, the boost
 // and page buttons, the pet and its buttons, and a first-time hint's bubble.
-std::vector<engine::SpritePtr> MainScenePictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> MainScenePictures(engine::Runtime& runtime);
 
 }  // namespace game

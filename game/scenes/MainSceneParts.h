@@ -31,7 +31,7 @@ struct StatusPanel {
 // line that says what comes next.
 StatusPanel BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canvas);
 // The pictures the status panel draws first: its panel and the stored chapter's bar skin.
-std::vector<engine::SpritePtr> StatusPanelPictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> StatusPanelPictures(engine::Runtime& runtime);
 
 struct BoostButtons {
     engine::GameObject& group;  // AD_BtnGroup, holding the AdsBtnGroup
@@ -40,7 +40,7 @@ struct BoostButtons {
 // The auto and turbo buttons with the turbo pips; their presses go to `play`.
 BoostButtons BuildBoostButtons(engine::Runtime& runtime, engine::GameObject& canvas, GamePlay& play);
 // The boost buttons' and the pips' pictures.
-std::vector<engine::SpritePtr> BoostButtonPictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> BoostButtonPictures(engine::Runtime& runtime);
 
 // The continue button (hidden) in the boost buttons' place; its press requests the next episode.
 engine::GameObject& BuildContinueButton(engine::Runtime& runtime, engine::GameObject& canvas, GamePlay& play);
@@ -52,12 +52,12 @@ NumPool& BuildNumPool(engine::Runtime& runtime, engine::GameObject& canvas);
 RabbitManager& BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas, engine::GameObject& rabbitArea);
 // The pictures the pet's area draws first: the buttons and the frames of the pet's first animation
 // (the sick one once the stored story has made the pet sick).
-std::vector<engine::SpritePtr> PetAreaPictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> PetAreaPictures(engine::Runtime& runtime);
 
 // The first-time hints over the pet's area: how to tap, then how to take photos.
 void BuildHints(engine::Runtime& runtime, engine::GameObject& area, GamePlay& play, engine::Button& photoButton);
 // The hints' bubble while a hint is still to be shown in this round.
-std::vector<engine::SpritePtr> HintPictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> HintPictures(engine::Runtime& runtime);
 
 // Where the pages go: their buttons, the pages' parent (over the play area), the object hidden while
 // a page is open and the one hidden with the banner.
@@ -71,7 +71,7 @@ struct PageParents {
 // debug console.
 void BuildPages(engine::Runtime& runtime, const PageParents& parents, const GameSettings& settings);
 // The page buttons' pictures.
-std::vector<engine::SpritePtr> PageButtonPictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> PageButtonPictures(engine::Runtime& runtime);
 
 class SettingRows;
 // The settings page's tapping rows (hold-to-tap, tap sound, popping numbers, vibration) and the

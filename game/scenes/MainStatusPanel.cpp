@@ -44,15 +44,15 @@ engine::Image& BarLayer(engine::Runtime& runtime, const char* name, engine::Game
 
 }  // namespace
 
-std::vector<engine::SpritePtr> StatusPanelPictures(engine::Runtime& runtime) {
-    std::vector<std::string> pictures{kPanelPicture, kFillPicture};
+std::vector<engine::Runtime::ScenePicture> StatusPanelPictures(engine::Runtime& runtime) {
+    std::vector<PictureAt> pictures{{kPanelPicture, kPanelSize}, {kFillPicture, kBarSize}};
     const auto* data = runtime.FindObjectOfType<LocalDataManager>();
     if (const std::optional<int> barIndex = data ? DataDisplay::BarIndex(*data) : std::nullopt) {
         const std::string skin = std::to_string(ProgressBarControl::SkinOf(*barIndex));
-        pictures.push_back(kBackgroundSkin + skin);
-        pictures.push_back(kOutLineSkin + skin);
+        pictures.push_back({kBackgroundSkin + skin, kBarSize});
+        pictures.push_back({kOutLineSkin + skin, kBarSize});
     }
-    return LoadSprites(runtime, pictures);
+    return LoadScenePictures(runtime, pictures);
 }
 
 StatusPanel BuildStatusPanel(engine::Runtime& runtime, engine::GameObject& canvas) {

@@ -62,8 +62,8 @@ engine::Text& BuildNameInput(engine::Runtime& runtime, engine::GameObject& panel
 
 }  // namespace
 
-std::vector<engine::SpritePtr> NameScenePictures(engine::Runtime& runtime) {
-    return LoadSprites(runtime, {kTitleBackgroundPicture, kPanelPicture, kFieldPicture, std::string(ui::kPrimarySprite),
+std::vector<engine::Runtime::ScenePicture> NameScenePictures(engine::Runtime& runtime) {
+    return LoadScenePictures(runtime, {kTitleBackgroundPicture, kPanelPicture, kFieldPicture, std::string(ui::kPrimarySprite),
                                  kFocusedFieldPicture});
 }
 

@@ -12,6 +12,6 @@ namespace game {
 
 void BuildNameScene(engine::Runtime& runtime, const GameSettings& settings);
 // The pictures the naming scene draws first, the focused field (its first press) last.
-std::vector<engine::SpritePtr> NameScenePictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> NameScenePictures(engine::Runtime& runtime);
 
 }  // namespace game

@@ -13,11 +13,12 @@ constexpr float kCover = 4000;  // reaches past the canvas on any window shape
 
 }  // namespace
 
-std::vector<engine::SpritePtr> LoadSprites(engine::Runtime& runtime, const std::vector<std::string>& paths) {
-    std::vector<engine::SpritePtr> sprites;
-    for (const std::string& path : paths)
-        if (engine::SpritePtr sprite = runtime.resources().LoadSprite(path)) sprites.push_back(std::move(sprite));
-    return sprites;
+std::vector<engine::Runtime::ScenePicture> LoadScenePictures(engine::Runtime& runtime, const std::vector<PictureAt>& pictures) {
+    std::vector<engine::Runtime::ScenePicture> loaded;
+    for (const PictureAt& picture : pictures)
+        if (engine::SpritePtr sprite = runtime.resources().LoadSprite(picture.path))
+            loaded.push_back({std::move(sprite), picture.drawnSize});
+    return loaded;
 }
 
 SceneRoot BuildCameraAndCanvas(engine::Runtime& runtime, engine::Color background) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -26,8 +27,15 @@ SceneRoot BuildCameraAndCanvas(engine::Runtime& runtime, engine::Color backgroun
 // first enabling to fade in; the mask covers the screen until then.
 FadeManager& BuildFader(engine::Runtime& runtime, bool startEnabled);
 
-// The pictures at these resource paths, for a scene's list of first pictures (one that is missing
-// is left out, logged by the resources).
-std::vector<engine::SpritePtr> LoadSprites(engine::Runtime& runtime, const std::vector<std::string>& paths);
+// A picture of a scene's list of first pictures: its resource path and the size it is drawn at
+// in canvas units (none: its own).
+struct PictureAt {
+    PictureAt(std::string resourcePath, engine::Vec2 size = {}) : path(std::move(resourcePath)), drawnSize(size) {}
+    PictureAt(const char* resourcePath, engine::Vec2 size = {}) : PictureAt(std::string(resourcePath), size) {}
+    std::string path;
+    engine::Vec2 drawnSize;
+};
+// Those pictures for the list (one that is missing is left out, logged by the resources).
+std::vector<engine::Runtime::ScenePicture> LoadScenePictures(engine::Runtime& runtime, const std::vector<PictureAt>& pictures);
 
 }  // namespace game

@@ -26,7 +26,7 @@ constexpr SceneEntry kSceneTable[] = {BUNNYTAP_SCENES(BUNNYTAP_SCENE_ENTRY)};
 // The pictures some scenes draw first, hinted when such a scene is known to come.
 struct ScenePicturesEntry {
     const char* name;
-    std::vector<engine::SpritePtr> (*pictures)(engine::Runtime&);
+    std::vector<engine::Runtime::ScenePicture> (*pictures)(engine::Runtime&);
 };
 
 constexpr ScenePicturesEntry kScenePictures[] = {

@@ -198,9 +198,9 @@ DateMovie& BuildDateCard(engine::Runtime& runtime, engine::GameObject& canvas) {
 
 }  // namespace
 
-std::vector<engine::SpritePtr> StoryScenePictures(engine::Runtime& runtime) {
-    std::vector<std::string> pictures{kDialogBoxPicture,  kNamePlatePicture,    kSegmentPicture,
-                                      kDateCardPicture,   kDateCardYearPicture, kNextMarkerPicture};
+std::vector<engine::Runtime::ScenePicture> StoryScenePictures(engine::Runtime& runtime) {
+    std::vector<PictureAt> pictures{kDialogBoxPicture, kNamePlatePicture,    kSegmentPicture,
+                                    kDateCardPicture,  kDateCardYearPicture, kNextMarkerPicture};
     if (const auto* story = runtime.FindObjectOfType<StoryManager>()) {
         for (const StoryData& line : story->ComingEpisode().StoryData_List) {
             if (line.background == kStoryNoChange || line.background == kStoryClear) continue;
@@ -208,7 +208,7 @@ std::vector<engine::SpritePtr> StoryScenePictures(engine::Runtime& runtime) {
             break;
         }
     }
-    return LoadSprites(runtime, pictures);
+    return LoadScenePictures(runtime, pictures);
 }
 
 void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings) {

@@ -16,6 +16,6 @@ namespace game {
 void BuildStoryScene(engine::Runtime& runtime, const GameSettings& settings);
 // The pictures the story draws first: its dialogue box, the date card and the coming episode's
 // first background.
-std::vector<engine::SpritePtr> StoryScenePictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> StoryScenePictures(engine::Runtime& runtime);
 
 }  // namespace game

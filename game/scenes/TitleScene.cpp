@@ -70,11 +70,11 @@ ReplayList& BuildReplayList(engine::Runtime& runtime, engine::GameObject& canvas
 
 }  // namespace
 
-std::vector<engine::SpritePtr> TitleScenePictures(engine::Runtime& runtime) {
+std::vector<engine::Runtime::ScenePicture> TitleScenePictures(engine::Runtime& runtime) {
     // The look of a finished game (LogoManager::Start) shows play-again and the rabbit.
     if (runtime.prefs().GetInt(LogoManager::kAllEndKey) == 1)
-        return LoadSprites(runtime, {kTitleBackgroundPicture, kLogoPicture, kAgainPicture, kRabbitPicture, kLogoStartedPicture});
-    return LoadSprites(runtime, {kTitleBackgroundPicture, kLogoPicture, kStartPicture, kLogoStartedPicture});
+        return LoadScenePictures(runtime, {kTitleBackgroundPicture, kLogoPicture, kAgainPicture, kRabbitPicture, kLogoStartedPicture});
+    return LoadScenePictures(runtime, {kTitleBackgroundPicture, kLogoPicture, kStartPicture, kLogoStartedPicture});
 }
 
 void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings) {

@@ -17,6 +17,6 @@ inline constexpr const char* kTitleBackgroundPicture = "Image/Title/title_bg";
 // Settings: "LogoManager.IsDeleted" (erase the whole store each time the title starts).
 void BuildTitleScene(engine::Runtime& runtime, const GameSettings& settings);
 // The pictures the title draws first, the started logo (drawn on the first press) last.
-std::vector<engine::SpritePtr> TitleScenePictures(engine::Runtime& runtime);
+std::vector<engine::Runtime::ScenePicture> TitleScenePictures(engine::Runtime& runtime);
 
 }  // namespace game

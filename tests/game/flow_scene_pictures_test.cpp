@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,23 +19,26 @@ namespace {
 
 using flow_fixture::Flow;
 
+using Pictures = std::vector<engine::Runtime::ScenePicture>;
+
 // Picture names (the file's stem) as the headless backend records them.
-std::set<std::string> Stems(const std::vector<engine::SpritePtr>& sprites) {
+std::set<std::string> Stems(const Pictures& pictures) {
     std::set<std::string> stems;
-    for (const engine::SpritePtr& sprite : sprites) stems.insert(sprite->name);
+    for (const auto& picture : pictures) stems.insert(picture.sprite->name);
     return stems;
 }
 
-// What the scene draws in its first `frames` frames (a scene started through the persistent
-// root shows after it has loaded).
-std::set<std::string> PicturesDrawn(Flow& f, const std::string& scene, int frames) {
-    std::set<std::string> drawn;
+// The sizes each picture is drawn at in the scene's first `frames` frames (a scene started
+// through the persistent root shows after it has loaded).
+std::map<std::string, std::set<std::pair<float, float>>> PicturesDrawn(Flow& f, const std::string& scene, int frames) {
+    std::map<std::string, std::set<std::pair<float, float>>> drawn;
     for (int shown = 0, i = 0; shown < frames && i < 2 * frames; ++i) {
         f.app().RunFrames(1);
         if (f.scene() != scene) continue;
         ++shown;
         for (const engine::DrawCommand& command : f.runtime().drawList().commands)
-            if (command.kind == engine::DrawCommand::Kind::Sprite) drawn.insert(f.app().platform().TextureName(command.texture));
+            if (command.kind == engine::DrawCommand::Kind::Sprite)
+                drawn[f.app().platform().TextureName(command.texture)].insert({command.rect.w, command.rect.h});
     }
     return drawn;
 }
@@ -41,20 +46,25 @@ std::set<std::string> PicturesDrawn(Flow& f, const std::string& scene, int frame
 struct SceneCase {
     const char* name;
     const char* scene;
-    std::vector<engine::SpritePtr> (*pictures)(engine::Runtime&);
+    Pictures (*pictures)(engine::Runtime&);
     std::string record;  // stored before the game starts; empty: a new game
 };
 
 class ScenePictures : public testing::TestWithParam<SceneCase> {};
 
 // The list hinted ahead of a scene names every picture its first second draws, so none of them
-// is decoded while the scene shows.
+// is decoded while the scene shows, and a size it gives is one the picture is drawn at.
 TEST_P(ScenePictures, NameEveryPictureTheSceneDrawsFirst) {
     Flow f(GetParam().scene, GetParam().record);
-    const std::set<std::string> drawn = PicturesDrawn(f, GetParam().scene, 60);
+    const auto drawn = PicturesDrawn(f, GetParam().scene, 60);
     ASSERT_FALSE(drawn.empty());
-    const std::set<std::string> listed = Stems(GetParam().pictures(f.runtime()));  // the managers have started
-    for (const std::string& picture : drawn) EXPECT_TRUE(listed.count(picture)) << picture << " is not listed";
+    const Pictures listed = GetParam().pictures(f.runtime());  // the managers have started
+    const std::set<std::string> stems = Stems(listed);
+    for (const auto& [picture, sizes] : drawn) EXPECT_TRUE(stems.count(picture)) << picture << " is not listed";
+    for (const auto& [sprite, size] : listed) {
+        if (size.x == 0 || !drawn.contains(sprite->name)) continue;
+        EXPECT_TRUE(drawn.at(sprite->name).contains({size.x, size.y})) << sprite->name << " is drawn at another size";
+    }
 }
 
 // The main scene's bar skin and pet follow the stored record: chapter 4 has five episodes (the
@@ -68,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePictures,
                                                    main_scene::Record(3, 22, 0)}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-bool AskedFor(Flow& f, const std::vector<engine::SpritePtr>& sprites) {
+bool AskedFor(Flow& f, const Pictures& pictures) {
     const auto& asked = f.app().platform().decodedAhead;
-    for (const std::string& stem : Stems(sprites))
+    for (const std::string& stem : Stems(pictures))
         if (std::find(asked.begin(), asked.end(), stem) == asked.end()) return false;
     return true;
 }
@@ -93,7 +103,7 @@ TEST(ScenePicturesAhead, TheTitlesWhileTheSplashPlaysAndTheNamingScenesWhileTheT
 TEST(ScenePicturesAhead, TheMainScenesOnTheEpisodesLastLine) {
     Flow f("Story");
     f.app().RunUntilScene("Story", 30);
-    const std::vector<engine::SpritePtr> main = game::MainScenePictures(f.runtime());
+    const std::vector<engine::Runtime::ScenePicture> main = game::MainScenePictures(f.runtime());
     EXPECT_FALSE(AskedFor(f, main));
     // Through the date card, then line by line.
     const auto lastLine = [&f] {

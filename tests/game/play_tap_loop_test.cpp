@@ -38,8 +38,8 @@ TEST_F(MainSceneTest, TapsAddXpShowItAndPlayTheEpisodeAtTheThreshold) {
 int TimesStoryAskedFor(testing_support::TestApp& t) {
     const auto& asked = t.app.platform().decodedAhead;
     long times = 1000;
-    for (const engine::SpritePtr& picture : game::StoryScenePictures(t.runtime()))
-        times = std::min(times, std::count(asked.begin(), asked.end(), picture->name));
+    for (const auto& picture : game::StoryScenePictures(t.runtime()))
+        times = std::min(times, std::count(asked.begin(), asked.end(), picture.sprite->name));
     return static_cast<int>(times);
 }
 
