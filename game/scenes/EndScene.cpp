@@ -1,7 +1,9 @@
 #include "game/scenes/EndScene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/CanvasSize.h"
 #include "engine/audio/AudioSource.h"
@@ -37,6 +39,8 @@ constexpr int kCaptionOrder = 3;
 constexpr Vec2 kBandSize{engine::kCanvasWidth, kCaption.size.y};
 constexpr engine::Color kBandColor{0.08f, 0.06f, 0.10f, 0.45f};
 constexpr int kUiOrder = 10;
+constexpr const char* kSkipPicture = "Image/UI/btn_small";
+constexpr Vec2 kSkipSize{200, 88};
 
 // Shows the band under the caption only while there is a caption, fading with it.
 class CaptionBand : public engine::Component {
@@ -88,26 +92,35 @@ void AddAudioClips(engine::Runtime& runtime, const engine::TimelineAsset& asset,
     }
 }
 
-// The clips of the ending's timeline; a file that cannot be read is logged and gives none, so
-// the ending waits for its skip control.
-void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director, engine::AudioSource& music) {
-    const std::string file = std::string(kEndTimelinePath) + ".json";
+const std::string kEndTimelineFile = std::string(kEndTimelinePath) + ".json";
+
+// The ending's timeline; none when its file cannot be read, logged when `log` is given.
+std::optional<engine::TimelineAsset> ReadEndTimeline(engine::Runtime& runtime, engine::Log* log) {
     auto text = runtime.resources().LoadText(kEndTimelinePath);
     if (!text) {
-        runtime.log().Error(file + ": the ending's timeline not found");
-        return;
+        if (log) log->Error(kEndTimelineFile + ": the ending's timeline not found");
+        return std::nullopt;
     }
     engine::TimelineAsset asset;
     std::string error;
     if (!engine::ReadTimeline(text->text, asset, error)) {
-        runtime.log().Error(file + ": " + error);
-        return;
+        if (log) log->Error(kEndTimelineFile + ": " + error);
+        return std::nullopt;
     }
-    for (size_t index = 0; index < asset.clips.size(); ++index) {
-        const auto& definition = asset.clips[index];
+    return asset;
+}
+
+// The clips of the ending's timeline; a file that cannot be read is logged and gives none, so
+// the ending waits for its skip control.
+void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director, engine::AudioSource& music) {
+    const std::optional<engine::TimelineAsset> asset = ReadEndTimeline(runtime, &runtime.log());
+    if (!asset) return;
+    for (size_t index = 0; index < asset->clips.size(); ++index) {
+        const auto& definition = asset->clips[index];
         MovieClipFields fields;
+        std::string error;
         if (!ReadMovieClip(definition, fields, error)) {
-            runtime.log().Error(file + ": clip " + std::to_string(index) + ": " + error);
+            runtime.log().Error(kEndTimelineFile + ": clip " + std::to_string(index) + ": " + error);
             continue;
         }
         director.clips.push_back({definition.start, definition.duration, MakeClipBehaviour(runtime, fields)});
@@ -122,10 +135,21 @@ void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director, 
     };
     for (size_t index = 0; index + 1 < movies.size(); ++index) movies[index]->Next_Img = pictureOf(*movies[index + 1]);
     if (!movies.empty()) runtime.resources().DecodeAhead(pictureOf(*movies.front()));
-    AddAudioClips(runtime, asset, music, director);
+    AddAudioClips(runtime, *asset, music, director);
 }
 
 }  // namespace
+
+std::vector<engine::Runtime::ScenePicture> EndScenePictures(engine::Runtime& runtime) {
+    std::vector<PictureAt> pictures{{kSkipPicture, kSkipSize}};
+    const std::optional<engine::TimelineAsset> asset = ReadEndTimeline(runtime, nullptr);  // the scene logs its faults
+    MovieClipFields first;
+    std::string error;
+    if (asset && !asset->clips.empty() && ReadMovieClip(asset->clips.front(), first, error) && first.Index >= 0 &&
+        static_cast<size_t>(first.Index) < first.Img_Arr.size())
+        pictures.push_back(first.Img_Arr[static_cast<size_t>(first.Index)]);
+    return LoadScenePictures(runtime, pictures);
+}
 
 void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
     engine::Runtime::BuildScope scope(runtime);
@@ -171,8 +195,8 @@ void BuildEndScene(engine::Runtime& runtime, const GameSettings& settings) {
     director.playOnAwake = !director.clips.empty();
     director.stopped.AddSceneListener([&manager] { manager.Skip(); });
 
-    const ui::ButtonStyle skipStyle{"Image/UI/btn_small", ui::kStone, {30, ui::kInk}};
-    ui::CreateButton(runtime, "Skip_Btn", canvas, {240, 580}, {200, 88}, skipStyle, "略過")
+    const ui::ButtonStyle skipStyle{kSkipPicture, ui::kStone, {30, ui::kInk}};
+    ui::CreateButton(runtime, "Skip_Btn", canvas, {240, 580}, kSkipSize, skipStyle, "略過")
         .onClick.AddSceneListener([&manager] { manager.Skip(); });
 
     auto& overlay = ui::CreateUiObject(runtime, "EndFade", canvas, {0, 0}, {4000, 4000});

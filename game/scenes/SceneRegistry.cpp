@@ -1,5 +1,6 @@
 #include "game/scenes/SceneRegistry.h"
 
+#include "game/scenes/EndScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/NameScene.h"
 #include "game/scenes/StoryScene.h"
@@ -34,6 +35,7 @@ constexpr ScenePicturesEntry kScenePictures[] = {
     {kNameScene, NameScenePictures},
     {kStoryScene, StoryScenePictures},
     {kMainScene, MainScenePictures},
+    {kEndScene, EndScenePictures},
 };
 
 }  // namespace

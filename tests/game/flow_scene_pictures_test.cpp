@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/EndScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/NameScene.h"
 #include "game/scenes/StoryScene.h"
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePictures,
                                          SceneCase{"Name", "Name", game::NameScenePictures, ""},
                                          SceneCase{"Story", "Story", game::StoryScenePictures, ""},
                                          SceneCase{"MainNewGame", "Main", game::MainScenePictures, ""},
+                                         SceneCase{"End", "End", game::EndScenePictures, ""},
                                          SceneCase{"MainSickPetFiveEpisodeChapter", "Main", game::MainScenePictures,
                                                    main_scene::Record(3, 22, 0)}),
                          [](const auto& test) { return std::string(test.param.name); });
