@@ -1,5 +1,6 @@
 #include "game/flow/MovieTest.h"
 
+#include "engine/Runtime.h"
 #include "game/flow/FadeImgAnim.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void MovieTest::OnBehaviourPlay() {
     _fadeImg_Anim->FadeImage(Img_Arr[static_cast<size_t>(Index)]);
     _fadeImg_Anim->FadeStr(Info_str, str_timer, str_color, str_speed, str_Delay);
     _fadeImg_Anim->DecodeAhead(Next_Img);
+    if (!Next_Scene.empty()) _fadeImg_Anim->runtime().DecodeSceneAhead(Next_Scene);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     std::vector<engine::SpritePtr> Img_Arr;
     int Index = 0;
     engine::SpritePtr Next_Img;  // the picture of the clip after this one, decoded ahead while this one shows
+    std::string Next_Scene;      // the last clip's: the scene after the ending, its first pictures decoded ahead
 
     void OnGraphStart(const engine::ExposedReferences& resolver) override;
     void OnBehaviourPlay() override;

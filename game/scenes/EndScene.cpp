@@ -134,7 +134,10 @@ void LoadTimeline(engine::Runtime& runtime, engine::PlayableDirector& director, 
         return movie.Img_Arr[static_cast<size_t>(movie.Index)];
     };
     for (size_t index = 0; index + 1 < movies.size(); ++index) movies[index]->Next_Img = pictureOf(*movies[index + 1]);
-    if (!movies.empty()) runtime.resources().DecodeAhead(pictureOf(*movies.front()));
+    if (!movies.empty()) {
+        runtime.resources().DecodeAhead(pictureOf(*movies.front()));
+        movies.back()->Next_Scene = kTitleScene;  // where the ending leads (EndSceneManager::Skip)
+    }
     AddAudioClips(runtime, *asset, music, director);
 }
 

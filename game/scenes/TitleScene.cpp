@@ -71,8 +71,9 @@ ReplayList& BuildReplayList(engine::Runtime& runtime, engine::GameObject& canvas
 }  // namespace
 
 std::vector<engine::Runtime::ScenePicture> TitleScenePictures(engine::Runtime& runtime) {
-    // The look of a finished game (LogoManager::Start) shows play-again and the rabbit.
-    if (runtime.prefs().GetInt(LogoManager::kAllEndKey) == 1)
+    // The look of a finished game (LogoManager::Start) shows play-again and the rabbit; the
+    // ending leads to it.
+    if (runtime.prefs().GetInt(LogoManager::kAllEndKey) == 1 || runtime.activeSceneName() == kEndScene)
         return LoadScenePictures(runtime, {kTitleBackgroundPicture, kLogoPicture, kAgainPicture, kRabbitPicture, kLogoStartedPicture});
     return LoadScenePictures(runtime, {kTitleBackgroundPicture, kLogoPicture, kStartPicture, kLogoStartedPicture});
 }

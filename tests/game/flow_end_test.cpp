@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -155,7 +156,15 @@ TEST(Ending, TheTimelineShowsItsPicturesAndCaptionsAndItsEndLeavesTheEnding) {
     EXPECT_EQ(anim.Txt->text.find('^'), std::string::npos);
     e.app().RunSeconds(10);
     EXPECT_EQ(anim.Img_B->sprite->name, "living_room_evening");
-    ASSERT_TRUE(e.app().RunUntilScene("Logo", 80 * 60));
+    // The last clip asks for the title's pictures, in the look of a finished game.
+    const auto& asked = e.app().platform().decodedAhead;
+    bool titleAskedForInTheEnding = false;
+    for (int frame = 0; frame < 80 * 60 && e.scene() == "End"; ++frame) {
+        e.app().RunFrames(1);
+        titleAskedForInTheEnding |= e.scene() == "End" && std::count(asked.begin(), asked.end(), "btn_again") > 0;
+    }
+    ASSERT_EQ(e.scene(), "Logo");
+    EXPECT_TRUE(titleAskedForInTheEnding);
     EXPECT_EQ(e.Stored()["IsAllEnd"], 1);
     for (const auto& line : e.app().logLines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
