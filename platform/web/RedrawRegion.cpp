@@ -8,8 +8,10 @@ namespace platform::web {
 namespace {
 
 // Past this many areas, or this share of the canvas, drawing it all again costs less.
-constexpr size_t kMostAreas = 12;
+constexpr size_t kMostAreas = 32;
 constexpr double kMostShare = 0.6;
+// How far ahead in either frame's list a command is looked for where the two lists part.
+constexpr size_t kLookAhead = 8;
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     int left = std::max(a.x, b.x);
@@ -19,11 +21,12 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// Whether one area around both draws few more pixels than the two apart: a quarter more, or a
-// small square's worth.
+// Whether one area around both draws hardly more pixels than the two apart: a twentieth more,
+// or a small square's worth. (The areas are one clip, so more of them cost little; more pixels
+// cost every command drawn there.)
 bool WorthMerging(const PixelRect& a, const PixelRect& b) {
     long long apart = a.Area() + b.Area() - Intersection(a, b).Area();
-    return Union(a, b).Area() * 4 <= apart * 5 + 4 * 64 * 64;
+    return Union(a, b).Area() * 20 <= apart * 21 + 20 * 16 * 16;
 }
 
 // Adds the area, merged with those already there that are worth merging with it.
@@ -70,12 +73,13 @@ PixelRect CommandPixels(const engine::DrawCommand& command, float scale, float t
     float right = std::max(r.x, r.x + r.w);
     float bottom = std::max(r.y, r.y + r.h);
     if (command.kind == engine::DrawCommand::Kind::Text) {
+        // The line is drawn from the box's left edge, centred in its height; the box itself is not.
         float lineTop = r.y + (r.h - lineHeight) / 2;
         float reach = command.fontSize / 5;
-        left -= reach;
-        top = std::min(top, lineTop) - reach;
-        right = std::max(right, r.x + textWidth) + reach;
-        bottom = std::max(bottom, lineTop + lineHeight) + reach;
+        left = r.x - reach;
+        top = lineTop - reach;
+        right = r.x + textWidth + reach;
+        bottom = lineTop + lineHeight + reach;
     } else if (command.rotation != 0) {
         engine::Vec2 centre = r.Center();
         float turn = command.rotation * 3.14159265f / 180;
@@ -100,14 +104,43 @@ std::vector<PixelRect> ChangedAreas(const std::vector<engine::DrawCommand>& befo
                                     const std::function<PixelRect(const engine::DrawCommand&)>& pixels,
                                     const PixelRect& canvas,
                                     const std::function<bool(const engine::DrawCommand&)>& repainted) {
+    auto same = [&](size_t was, size_t is) {
+        return DrawsSame(before[was], after[is]) && !(repainted && repainted(after[is]));
+    };
     std::vector<PixelRect> areas;
-    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        bool was = i < before.size();
-        bool is = i < after.size();
-        if (was && is && DrawsSame(before[i], after[i]) && !(repainted && repainted(after[i]))) continue;
-        if (was) Add(areas, Intersection(pixels(before[i]), canvas));
-        if (is) Add(areas, Intersection(pixels(after[i]), canvas));
+    auto mark = [&](const engine::DrawCommand& command) { Add(areas, Intersection(pixels(command), canvas)); };
+    // The commands both frames draw, in the same order, are paired; a pixel that none of the
+    // others touches is drawn by the same commands in the same order in both frames. Where the
+    // lists part, the nearest place within kLookAhead where they meet again pairs them up again,
+    // so that a command added or taken away (a number that appears) marks only itself.
+    size_t was = 0;
+    size_t is = 0;
+    while (was < before.size() && is < after.size()) {
+        if (same(was, is)) {
+            ++was;
+            ++is;
+            continue;
+        }
+        size_t skip = 1;
+        for (; skip <= kLookAhead; ++skip) {
+            if (was + skip < before.size() && same(was + skip, is)) {
+                for (size_t k = 0; k < skip; ++k) mark(before[was + k]);
+                was += skip;
+                break;
+            }
+            if (is + skip < after.size() && same(was, is + skip)) {
+                for (size_t k = 0; k < skip; ++k) mark(after[is + k]);
+                is += skip;
+                break;
+            }
+        }
+        if (skip > kLookAhead) {
+            mark(before[was++]);
+            mark(after[is++]);
+        }
     }
+    for (; was < before.size(); ++was) mark(before[was]);
+    for (; is < after.size(); ++is) mark(after[is]);
     long long changed = 0;
     for (const PixelRect& area : areas) changed += area.Area();
     if (areas.size() > kMostAreas || static_cast<double>(changed) > kMostShare * static_cast<double>(canvas.Area()))

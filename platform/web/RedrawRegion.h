@@ -1,8 +1,8 @@
 // Where a frame's draw list differs from the last one's, in whole pixels of the page's canvas. The
 // canvas keeps what it showed, so only there does it have to be drawn again: a pixel outside
 // every changed command's bounds is covered by the same commands, in the same order, in both
-// frames (commands are compared place by place, so one added or taken away marks everything
-// after it).
+// frames (a command added or taken away marks only itself, the commands around it being paired
+// with their own in the other frame).
 #pragma once
 
 #include <functional>
@@ -34,7 +34,8 @@ bool DrawsAnything(const engine::DrawCommand& command);
 
 // The canvas pixels a command may touch: its rectangle (turned, for a turned picture) scaled to
 // the canvas's pixels, out to whole pixels and one more on each side for smoothed edges. A text
-// reaches as far as its line is wide and tall, and a fifth of its size beyond for the glyphs.
+// covers its line (drawn from its box's left edge, centred in the box's height), and a fifth of
+// its size beyond for the glyphs, wherever its box ends.
 PixelRect CommandPixels(const engine::DrawCommand& command, float scale, float textWidth, float lineHeight);
 
 // The areas to draw again, within the canvas: none when nothing changed; the whole canvas when

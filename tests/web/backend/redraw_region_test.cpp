@@ -48,11 +48,20 @@ TEST(RedrawRegion, OnlyWhatChangedIsDrawnAgain) {
     tinted[2].color.a = 0.5f;
     EXPECT_TRUE(Covers(Changed(room, tinted), {499, 899, 62, 62}));
 
-    // Something added under the others changes what every later place holds.
+    // Something added among the others marks only itself; what follows it keeps its pairs.
     std::vector<DrawCommand> added = room;
     added.insert(added.begin() + 1, Sprite({300, 300, 10, 10}, 4));
+    EXPECT_EQ(Changed(room, added), (std::vector<PixelRect>{{299, 299, 12, 12}}));
+    added.insert(added.begin() + 3, Sprite({600, 100, 10, 10}, 5));
+    added[4].rect.y = 910;
     areas = Changed(room, added);
-    EXPECT_TRUE(Covers(areas, {299, 299, 12, 12}) && Covers(areas, {99, 99, 52, 52}) && Covers(areas, {499, 899, 62, 62}));
+    EXPECT_TRUE(Covers(areas, {299, 299, 12, 12}) && Covers(areas, {599, 99, 12, 12}) && Covers(areas, {499, 899, 62, 72}));
+    EXPECT_FALSE(Covers(areas, {99, 99, 52, 52})) << "added before and after it, and the last one moved";
+    // A command drawn twice, once taken away: the pairs keep their order, so the copy left is
+    // paired with one of them and the other's place is marked.
+    std::vector<DrawCommand> twice = room;
+    twice.insert(twice.begin() + 2, room[1]);
+    EXPECT_TRUE(Covers(Changed(twice, room), {99, 99, 52, 52}));
 
     EXPECT_EQ(Changed(room, {room[0]}), Changed({room[0]}, room)) << "taken away as added";
     std::vector<DrawCommand> faded = room;
@@ -86,11 +95,14 @@ TEST(RedrawRegion, PixelsOfACommand) {
     text.text = "第一章";
     text.fontSize = 40;
     text.rect = {100, 100, 50, 40};
+    DrawCommand boxed = text;
+    boxed.rect = {100, 100, 500, 300};
     const Case cases[] = {
         {"a picture, out to whole pixels and one more", Sprite({10.5f, 20.25f, 100, 50}), 1, {9, 19, 103, 53}},
         {"scaled to the canvas's pixels", Sprite({10, 20, 100, 50}), 1.625f, {15, 31, 165, 84}},
         {"turned about its centre", turned, 1, {149, 49, 102, 202}},
         {"a text as wide as its line and a fifth of its size beyond", text, 1, {91, 89, 178, 62}},
+        {"a short line in a large box: the line alone", boxed, 1, {91, 219, 178, 62}},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandPixels(c.command, c.scale, 160, 44), c.pixels) << c.what;
 }
