@@ -81,6 +81,11 @@ bool LocalAdNetwork::BeginShowing(Showing kind, Inventory& inventory, SdkEvent<s
     return true;
 }
 
+bool LocalAdNetwork::IsRewardedVideoReady() {
+    if (rewarded_.ready) views_.DecodeAhead();
+    return rewarded_.ready;
+}
+
 void LocalAdNetwork::ShowRewardedVideo(const std::string&) {
     if (!BeginShowing(Showing::Rewarded, rewarded_, events_.RewardedVideoAdShowFailed,
                       events_.RewardedVideoAvailabilityChanged, "no rewarded video is ready"))

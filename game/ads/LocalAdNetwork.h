@@ -30,7 +30,9 @@ public:
     void SetAgeRestricted(bool) override {}
     void SetGdprConsent(bool) override {}
 
-    bool IsRewardedVideoReady() override { return rewarded_.ready; }
+    // A game asks just before it offers a video: a ready ad's pictures are asked for again, in
+    // case they were dropped since it became ready.
+    bool IsRewardedVideoReady() override;
     void ShowRewardedVideo(const std::string& placementId) override;
     bool IsInterstitialReady() override { return interstitial_.ready; }
     void ShowInterstitial(const std::string& placementId) override;

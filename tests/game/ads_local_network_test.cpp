@@ -94,8 +94,10 @@ TEST_F(LocalAdTest, AnAdsPicturesAreDecodedAheadAtTheirDrawnSizesOnceItIsReady) 
     const auto& sizes = t.app.platform().decodedAheadSizes;
     EXPECT_TRUE(asked.empty());
     t.app.RunSeconds(0.5f);
+    ASSERT_FALSE(asked.empty()) << "once it is ready";
+    const size_t whenReady = asked.size();
     ASSERT_TRUE(ads->RewardCheck());
-    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.size(), whenReady + 3) << "the body, its offer and the close button again, as the game is about to offer it";
 
     ads->ShowReward([] {});
     t.app.Frame();
