@@ -28,7 +28,7 @@ async function watch(page) {
 
 async function step(page, scene) {
   const seen = await page.evaluate(() => {
-    const taken = { ...window.benchPeaks, budget: window.bt.pictures.budget };
+    const taken = { ...window.benchPeaks, budget: window.bt.pictures.pixelBudget };
     window.benchPeaks.pictures = window.bt.pictures.decodedBytes;
     window.benchPeaks.heap = 0;
     return taken;
@@ -48,7 +48,7 @@ try {
     await context.close();
   }
   const mb = (bytes) => (bytes / 1048576).toFixed(1).padStart(9);
-  console.log(`scene  ${'pictures'.padStart(9)}${'JS heap'.padStart(9)}   (peak MB; budget ${mb(budget).trim()} MB;` +
+  console.log(`scene  ${'pictures'.padStart(9)}${'JS heap'.padStart(9)}   (peak MB; budget ${mb(budget).trim()} MB in canvas pixels;` +
     ` pixel ratio ${pixelRatio}; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')})`);
   for (const [name, peak] of Object.entries(peaks)) console.log(`${name.padEnd(6)} ${mb(peak.pictures)}${mb(peak.heap)}`);
   const all = Object.values(peaks);

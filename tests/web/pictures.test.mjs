@@ -37,6 +37,7 @@ test('pictures past the budget are closed, and a page shown again looks as it di
 
   const memory = await page.evaluate(() => ({ ...window.bt.pictures }));
   const mb = (bytes) => `${(bytes / 1048576).toFixed(1)} MB`;
+  assert.equal(memory.pixelBudget, budget, 'a canvas of one pixel a unit');
   assert.ok(memory.peakDecodedBytes <= budget, `decoded pictures peaked at ${mb(memory.peakDecodedBytes)}`);
   assert.ok(memory.decodedBytes > 0 && memory.decodedBytes <= memory.bytes && memory.bytes <= budget,
     `${mb(memory.decodedBytes)} decoded, ${mb(memory.bytes)} with those being decoded`);

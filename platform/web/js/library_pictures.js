@@ -4,14 +4,16 @@
 // copy the worker decoded at the canvas pixels it covers. Decoded bitmaps, full size and copies
 // alike, stay within a memory budget: past it, those drawn longest ago are closed at the end of
 // a frame and decoded again when drawn again; what the frame shows stays, even over the budget.
+// The budget is the game's (as on the desktop, where pictures are drawn at 1 pixel a unit) times
+// the square of the canvas's pixels per unit (1 to 2), so that the same pictures fit in it.
 // The drawing code asks here for what to draw (bitmap, scaledCopy) and learns which pictures
 // arrived since it last drew.
 mergeInto(LibraryManager.library, {
   $BTPictures: {
     textures: null,  // by texture id; [0] stands for no texture
-    // The figures the page can read (Module.bt.pictures): the budget, the bytes of what is decoded
-    // or being decoded (the budget's measure), of what is decoded now and at most so far, and of
-    // the bitmaps closed so far.
+    // The figures the page can read (Module.bt.pictures): the game's budget and the one in canvas
+    // pixels, the bytes of what is decoded or being decoded (the budget's measure), of what is
+    // decoded now and at most so far, and of the bitmaps closed so far.
     memory: null,
     frame: 0,  // frames shown so far (bt_js_pictures_shown)
     worker: null,
@@ -32,7 +34,8 @@ mergeInto(LibraryManager.library, {
 
     init: function () {
       BTPictures.textures = [null];
-      BTPictures.memory = { budget: 32 * 1024 * 1024, bytes: 0, decodedBytes: 0, peakDecodedBytes: 0, closedBytes: 0 };
+      BTPictures.memory = { budget: 32 * 1024 * 1024, pixelBudget: 32 * 1024 * 1024, bytes: 0, decodedBytes: 0,
+        peakDecodedBytes: 0, closedBytes: 0 };
       Module.bt.pictures = BTPictures.memory;
       BTPictures.requests = new Map();
       BTPictures.drawnDecodes = [];
@@ -138,7 +141,7 @@ mergeInto(LibraryManager.library, {
     // `bytes` more fit in the budget; false when they still do not.
     makeRoom: function (bytes, keepSince) {
       var memory = BTPictures.memory;
-      while (memory.bytes + bytes > memory.budget) {
+      while (memory.bytes + bytes > memory.pixelBudget) {
         var oldest = null, oldestRank = keepSince;
         for (var i = 1; i < BTPictures.textures.length; ++i) {
           for (var kept of BTPictures.textures[i].kept.values()) {
@@ -190,7 +193,7 @@ mergeInto(LibraryManager.library, {
       var last = texture.drawnSizes.get(key);
       texture.drawnSizes.set(key, bt.frame);
       if (texture.drawnSizes.size > 4) texture.drawnSizes.delete(texture.drawnSizes.keys().next().value);
-      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BTPictures.memory.budget / 2) return null;
+      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BTPictures.memory.pixelBudget / 2) return null;
       BTPictures.keep(id, key, width, height, announced);
       return null;
     },
@@ -298,6 +301,8 @@ mergeInto(LibraryManager.library, {
   bt_js_pictures_shown__deps: ['$BTPictures'],
   bt_js_pictures_shown: function (ids, count) {
     var frame = ++BTPictures.frame;
+    var memory = BTPictures.memory;
+    memory.pixelBudget = memory.budget * Module.bt.scale * Module.bt.scale;
     for (var i = 0, at = ids >> 2; i < count; ++i) {
       var texture = BTPictures.textures[HEAPU32[at + i]];
       if (texture) texture.shown = frame;
