@@ -30,18 +30,14 @@ DecodedPicture DecodeAnyPicture(const std::filesystem::path& file) {
 
 }  // namespace
 
-DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int height, const std::atomic<bool>* stop,
-                             const PixelTarget* into) {
+DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int height, const std::atomic<bool>* stop) {
     DecodedPicture picture;
-    const bool scaled = width > 0 && height > 0;
-    PngRead png = ReadPng(file, stop, scaled ? nullptr : into);
+    PngRead png = ReadPng(file, stop);
     switch (png.outcome) {
         case PngRead::Outcome::NotHandled: picture = DecodeAnyPicture(file); break;
         case PngRead::Outcome::Decoded:
             picture.surface.reset(png.surface);
-            picture.intoTarget = png.intoTarget;
             picture.opaque = png.opaque;
-            if (picture.intoTarget) return picture;
             break;
         case PngRead::Outcome::Failed: picture.error = png.error; return picture;
         case PngRead::Outcome::Stopped: picture.stopped = true; return picture;
@@ -50,24 +46,12 @@ DecodedPicture DecodePicture(const std::filesystem::path& file, int width, int h
         if (picture.error.empty()) picture.error = SDL_GetError();
         return picture;
     }
-    const int w = scaled ? width : picture.surface->w;
-    const int h = scaled ? height : picture.surface->h;
-    const Uint32 layout = TextureLayoutOf(picture.opaque);
-    const bool same = w == picture.surface->w && h == picture.surface->h;
-    const bool intoTarget = into && into->Fits(w, h, picture.opaque);
-    if (same && !intoTarget) return picture;
-    SurfacePtr out(intoTarget ? SDL_CreateRGBSurfaceWithFormatFrom(into->pixels, w, h, 32, into->pitch, layout)
-                              : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, layout),
-                   SDL_FreeSurface);
-    SDL_SetSurfaceBlendMode(picture.surface.get(), SDL_BLENDMODE_NONE);
-    if (!out || (same ? SDL_BlitSurface(picture.surface.get(), nullptr, out.get(), nullptr)
-                      : SDL_SoftStretchLinear(picture.surface.get(), nullptr, out.get(), nullptr)) != 0) {
-        picture.error = SDL_GetError();
-        picture.surface.reset();
-        return picture;
+    if (width > 0 && height > 0 && (width != picture.surface->w || height != picture.surface->h)) {
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureLayoutOf(picture.opaque)), SDL_FreeSurface);
+        if (scaled && SDL_SoftStretchLinear(picture.surface.get(), nullptr, scaled.get(), nullptr) != 0) scaled.reset();
+        picture.surface = std::move(scaled);
     }
-    picture.intoTarget = intoTarget;
-    picture.surface = intoTarget ? SurfacePtr(nullptr, SDL_FreeSurface) : std::move(out);
+    if (!picture.surface) picture.error = SDL_GetError();
     return picture;
 }
 
@@ -85,12 +69,12 @@ void PictureDecoder::Stop() {
     if (worker_.joinable()) worker_.join();
 }
 
-void PictureDecoder::Request(uint32_t key, std::filesystem::path file, int width, int height, std::optional<PixelTarget> into) {
+void PictureDecoder::Request(uint32_t key, std::filesystem::path file, int width, int height) {
     {
         std::lock_guard lock(mutex_);
         if (requested_.count(key)) return;
         requested_.insert(key);
-        queue_.push_back({key, std::move(file), width, height, into});
+        queue_.push_back({key, std::move(file), width, height});
     }
     changed_.notify_all();
 }
@@ -112,7 +96,7 @@ DecodedPicture PictureDecoder::Take(uint32_t key) {
         queue_.erase(queued);
         requested_.erase(key);
         lock.unlock();
-        return DecodePicture(job.file, job.width, job.height, nullptr, job.into ? &*job.into : nullptr);
+        return DecodePicture(job.file, job.width, job.height);
     }
     changed_.wait(lock, [&] { return done_.count(key) != 0; });
     DecodedPicture picture = std::move(done_.at(key));
@@ -132,9 +116,6 @@ void PictureDecoder::Cancel(uint32_t key) {
     auto done = done_.find(key);
     if (done == done_.end()) {
         cancelled_.insert(key);  // being decoded: freed when done
-        if (!targeted_) return;
-        interrupt_ = true;
-        changed_.wait(lock, [&] { return decoding_ != key; });
         return;
     }
     DecodedPicture picture = std::move(done->second);
@@ -149,25 +130,18 @@ void PictureDecoder::Work() {
         if (stopping_) return;
         Job job = std::move(queue_.front());
         queue_.pop_front();
-        decoding_ = job.key;
-        targeted_ = job.into.has_value();
         lock.unlock();
-        DecodedPicture picture = DecodePicture(job.file, job.width, job.height, &interrupt_, job.into ? &*job.into : nullptr);
+        DecodedPicture picture = DecodePicture(job.file, job.width, job.height, &interrupt_);
         lock.lock();
-        decoding_ = 0;
-        targeted_ = false;
+        if (picture.stopped) {
+            queue_.push_front(std::move(job));  // left for Take
+            return;
+        }
         if (cancelled_.erase(job.key)) {
-            interrupt_ = stopping_;
-            changed_.notify_all();
             lock.unlock();
             picture = {};
             lock.lock();
             continue;
-        }
-        if (picture.stopped) {
-            queue_.push_front(std::move(job));  // stopping: left for Take
-            changed_.notify_all();
-            return;
         }
         done_.emplace(job.key, std::move(picture));
         changed_.notify_all();

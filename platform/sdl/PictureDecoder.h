@@ -15,20 +15,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
-
-#include "platform/sdl/PngReader.h"
 
 namespace platform::sdl {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct DecodedPicture {
-    SurfacePtr surface{nullptr, SDL_FreeSurface};  // null when the picture could not be decoded or went into the target
-    bool intoTarget = false;                         // written into the pixels given for it
+    SurfacePtr surface{nullptr, SDL_FreeSurface};  // null when the picture could not be decoded
     bool opaque = false;                             // no transparency: kept without alpha
     std::string error;                               // why it could not be decoded
     bool stopped = false;                            // told to stop before it was done
@@ -36,10 +32,9 @@ struct DecodedPicture {
 
 // Decodes on the calling thread, scaled to width x height pixels unless they are zero (as the
 // software renderer scales, so the pixels are those it would draw); safe on any thread. A PNG
-// stops part way, decoding nothing, once `stop` is set. A picture that comes out fitting `into`
-// is written there instead of into a surface.
+// stops part way, decoding nothing, once `stop` is set.
 DecodedPicture DecodePicture(const std::filesystem::path& file, int width = 0, int height = 0,
-                             const std::atomic<bool>* stop = nullptr, const PixelTarget* into = nullptr);
+                             const std::atomic<bool>* stop = nullptr);
 
 class PictureDecoder {
 public:
@@ -48,11 +43,9 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Starts decoding the file on the worker, scaled unless width and height are zero, into the
-    // target's pixels when it fits them (they are the worker's until the request is taken or
-    // cancelled); `key` names the request.
-    void Request(uint32_t key, std::filesystem::path file, int width = 0, int height = 0,
-                 std::optional<PixelTarget> into = std::nullopt);
+    // Starts decoding the file on the worker, scaled unless width and height are zero; `key`
+    // names the request.
+    void Request(uint32_t key, std::filesystem::path file, int width = 0, int height = 0);
     // Lets the worker decode what is asked for, in order.
     void Start();
     // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
@@ -60,8 +53,8 @@ public:
     // Ends the worker at once, in the middle of a picture if need be (a program quitting waits
     // for nothing it will not draw); Take decodes what it left, on the taking thread.
     void Stop();
-    // Forgets a request without decoding it; a picture being decoded is freed once done, and one
-    // being decoded into a target is stopped and waited for, so the target is free on return.
+    // Forgets a request without waiting for it or decoding it; a picture being decoded is freed
+    // once done.
     void Cancel(uint32_t key);
 
 private:
@@ -70,7 +63,6 @@ private:
         std::filesystem::path file;
         int width;
         int height;
-        std::optional<PixelTarget> into;
     };
 
     void Work();
@@ -83,9 +75,7 @@ private:
     std::set<uint32_t> cancelled_;  // requests forgotten while being decoded
     bool started_ = false;
     bool stopping_ = false;
-    uint32_t decoding_ = 0;                  // the request on the worker (0: none)
-    bool targeted_ = false;                  // it is decoded into a target
-    std::atomic<bool> interrupt_ = false;    // stopping_, or the request on the worker cancelled
+    std::atomic<bool> interrupt_ = false;  // stopping_, for the picture being decoded
     std::thread worker_;
 };
 

@@ -17,18 +17,17 @@ uint32_t BigEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-std::optional<PictureSize> Checked(uint32_t width, uint32_t height, bool opaque) {
+std::optional<PictureSize> Checked(uint32_t width, uint32_t height) {
     if (width == 0 || height == 0 || width > 1u << 20 || height > 1u << 20) return std::nullopt;
-    return PictureSize{static_cast<int>(width), static_cast<int>(height), opaque};
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-// The first chunk of a PNG is its header: width and height, four bytes each, the bit depth and
-// the colour type (0 grey, 2 RGB: no alpha channel).
+// The first chunk of a PNG is its header: width and height, four bytes each.
 std::optional<PictureSize> PngSize(std::istream& in) {
-    unsigned char chunk[18];
+    unsigned char chunk[16];
     if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk) || std::memcmp(chunk + 4, "IHDR", 4) != 0)
         return std::nullopt;
-    return Checked(BigEndian(chunk + 8, 4), BigEndian(chunk + 12, 4), chunk[17] == 0 || chunk[17] == 2);
+    return Checked(BigEndian(chunk + 8, 4), BigEndian(chunk + 12, 4));
 }
 
 bool IsStartOfFrame(unsigned char marker) {
@@ -52,7 +51,7 @@ std::optional<PictureSize> JpegSize(std::istream& in) {
         if (IsStartOfFrame(marker[1])) {
             unsigned char frame[5];
             if (!in.read(reinterpret_cast<char*>(frame), sizeof frame)) return std::nullopt;
-            return Checked(BigEndian(frame + 3, 2), BigEndian(frame + 1, 2), true);
+            return Checked(BigEndian(frame + 3, 2), BigEndian(frame + 1, 2));
         }
         in.seekg(size - 2, std::ios::cur);
     }

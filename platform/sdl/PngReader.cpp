@@ -8,7 +8,7 @@
 
 namespace platform::sdl {
 
-PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop, const PixelTarget* into) {
+PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop) {
     PngRead read;
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return read;
     std::error_code error;
@@ -20,11 +20,6 @@ PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(nullptr, SDL_FreeSurface);
     const auto rows = [&](uint32_t width, uint32_t height, bool opaque, size_t& pitch) -> uint8_t* {
         read.opaque = opaque;
-        if (into && into->Fits(static_cast<int>(width), static_cast<int>(height), opaque)) {
-            read.intoTarget = true;
-            pitch = static_cast<size_t>(into->pitch);
-            return static_cast<uint8_t*>(into->pixels);
-        }
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
                                                      TextureLayoutOf(opaque)));
         if (!surface) return nullptr;

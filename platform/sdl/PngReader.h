@@ -15,27 +15,15 @@ namespace platform::sdl {
 // The 32-bit layout a picture's texture is made in: without alpha for an opaque picture.
 inline Uint32 TextureLayoutOf(bool opaque) { return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
 
-// Pixels a picture may be written into instead of a surface of its own (a texture's, locked for it):
-// width x height in the layout of `opaque`, rows `pitch` bytes apart.
-struct PixelTarget {
-    void* pixels = nullptr;
-    int pitch = 0;
-    int width = 0;
-    int height = 0;
-    bool opaque = false;
-    bool Fits(int w, int h, bool isOpaque) const { return pixels && w == width && h == height && isOpaque == opaque; }
-};
-
 struct PngRead {
     enum class Outcome { Decoded, NotHandled, Failed, Stopped };
     Outcome outcome = Outcome::NotHandled;
     SDL_Surface* surface = nullptr;  // when decoded: SDL_PIXELFORMAT_RGB888 or ARGB8888, owned by the caller
-    bool intoTarget = false;          // decoded into the target given, not into `surface`
     bool opaque = false;
     std::string error;  // when failed (no memory for the pixels)
 };
 
-// `stop`, when given, is looked at before each row. A picture that fits `into` is decoded there.
-PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop = nullptr, const PixelTarget* into = nullptr);
+// `stop`, when given, is looked at before each row.
+PngRead ReadPng(const std::filesystem::path& file, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace platform::sdl

@@ -14,67 +14,33 @@ size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * stat
 
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 TextureStore::~TextureStore() {
-    decoder_.Stop();  // it writes into no kept texture from here on
     for (Entry& entry : entries_) {
         Drop(entry.full);
         for (Resident& copy : entry.copies) Drop(copy);
         Drop(entry.mirrored);
-        DestroyKept(entry.ahead.texture);
     }
 }
 
 engine::TextureInfo TextureStore::LoadTexture(const std::filesystem::path& file) {
     auto size = ReadPictureSize(file);
     if (!size) return {0, 0, 0, "neither a PNG nor a JPEG picture"};
-    entries_.push_back({file, size->width, size->height, size->opaque, {}, {}, {}, false, {}});
+    entries_.push_back({file, size->width, size->height, {}, {}, {}, false, {}});
     return {static_cast<engine::TextureId>(entries_.size() - 1), size->width, size->height, {}};
 }
 
-void TextureStore::DestroyKept(SDL_Texture*& kept) {
-    if (!kept) return;
-    SDL_UnlockTexture(kept);
-    SDL_DestroyTexture(kept);
-    kept = nullptr;
-}
-
-DecodedPicture TextureStore::TakeAhead(engine::TextureId id, SDL_Texture*& kept) {
+DecodedPicture TextureStore::TakeAhead(engine::TextureId id) {
     Entry& entry = entries_[id];
     DecodedPicture picture = decoder_.Take(id);
     residentBytes_ -= BytesOf(entry.ahead.width, entry.ahead.height);
-    kept = entry.ahead.texture;
     entry.ahead = {};
     return picture;
 }
 
-SDL_Texture* TextureStore::Upload(Entry& entry, const DecodedPicture& picture, SDL_Texture* kept) {
-    if (kept && picture.intoTarget) {
-        SDL_UnlockTexture(kept);
-        ++reuses_;
-        return kept;
-    }
+SDL_Texture* TextureStore::Upload(Entry& entry, const DecodedPicture& picture) {
     SDL_Surface* pixels = picture.surface.get();
-    const Uint32 layout = TextureLayoutOf(picture.opaque);  // what the decoder made, without SDL's shared format record
-    Uint32 keptLayout = 0;
-    int keptWidth = 0;
-    int keptHeight = 0;
-    if (kept) SDL_QueryTexture(kept, &keptLayout, nullptr, &keptWidth, &keptHeight);
-    SDL_Texture* texture = nullptr;
-    if (pixels && kept && keptLayout == layout && keptWidth == pixels->w && keptHeight == pixels->h) {
-        SDL_UnlockTexture(kept);
-        std::swap(texture, kept);
-        ++reuses_;
-    } else if (pixels) {
-        // Textures the software renderer keeps can be locked, so one dropped can take another picture.
-        texture = SDL_CreateTexture(renderer_, layout,
-                                    software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-    }
-    DestroyKept(kept);
+    SDL_Texture* texture = pixels ? SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h)
+                                  : nullptr;
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -89,15 +55,14 @@ SDL_Texture* TextureStore::Upload(Entry& entry, const DecodedPicture& picture, S
 bool TextureStore::Decode(engine::TextureId id) {
     Entry& entry = entries_[id];
     DecodedPicture picture;
-    SDL_Texture* kept = nullptr;
     if (entry.aheadAtFullSize()) {
-        picture = TakeAhead(id, kept);
+        picture = TakeAhead(id);
         ++decodedAhead_;
     } else {
         MakeRoom(BytesOf(entry.width, entry.height));
         picture = DecodePicture(entry.file);
     }
-    SDL_Texture* texture = Upload(entry, picture, kept);
+    SDL_Texture* texture = Upload(entry, picture);
     if (!texture) return false;
     entry.full = {{texture, picture.opaque}, entry.width, entry.height, frame_};
     residentBytes_ += BytesOf(entry.width, entry.height);
@@ -140,31 +105,17 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
         DropAhead(id);  // asked for at another size (an album tile): the latest hint says how it comes
     }
     size_t bytes = BytesOf(width, height);
-    Reusable reuse{width, height, TextureLayoutOf(entry.likelyOpaque), nullptr};
     // What is already on its way stays: it was asked for because it comes.
-    if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false, software_ ? &reuse : nullptr)) {
-        DestroyKept(reuse.texture);
-        return;
-    }
+    if (!MakeRoom(bytes, frame_ - kAheadKeepsFrames, false)) return;
     residentBytes_ += bytes;
-    entry.ahead = {frame_, width, height, nullptr};
-    std::optional<PixelTarget> into;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (reuse.texture && SDL_LockTexture(reuse.texture, nullptr, &pixels, &pitch) == 0) {
-        entry.ahead.texture = reuse.texture;
-        into = PixelTarget{pixels, pitch, width, height, entry.likelyOpaque};
-    } else {
-        DestroyKept(reuse.texture);
-    }
-    decoder_.Request(id, entry.file, scaled ? width : 0, scaled ? height : 0, into);
+    entry.ahead = {frame_, width, height};
+    decoder_.Request(id, entry.file, scaled ? width : 0, scaled ? height : 0);
 }
 
 void TextureStore::DropAhead(engine::TextureId id) {
     Entry& entry = entries_[id];
     decoder_.Cancel(id);
     residentBytes_ -= BytesOf(entry.ahead.width, entry.ahead.height);
-    DestroyKept(entry.ahead.texture);
     entry.ahead = {};
 }
 
@@ -182,10 +133,9 @@ TextureStore::Resident* TextureStore::Scale(Entry& entry, int width, int height)
     Drop(slot);
     auto id = static_cast<engine::TextureId>(&entry - entries_.data());
     if (entry.ahead.pending() && entry.ahead.width == width && entry.ahead.height == height) {
-        SDL_Texture* kept = nullptr;
-        DecodedPicture picture = TakeAhead(id, kept);
+        DecodedPicture picture = TakeAhead(id);
         ++decodedAhead_;
-        SDL_Texture* texture = Upload(entry, picture, kept);
+        SDL_Texture* texture = Upload(entry, picture);
         if (!texture) return nullptr;
         slot = {{texture, picture.opaque}, width, height, frame_};
         residentBytes_ += BytesOf(width, height);
@@ -256,19 +206,6 @@ bool TextureStore::Mirror(Entry& entry, int width, int height) {
     return true;
 }
 
-bool TextureStore::HandOver(Resident& resident, Reusable& reuse) {
-    Uint32 layout = 0;
-    int access = 0;
-    SDL_QueryTexture(resident.loaded.texture, &layout, &access, nullptr, nullptr);
-    if (access != SDL_TEXTUREACCESS_STREAMING || layout != reuse.layout || resident.width != reuse.width ||
-        resident.height != reuse.height)
-        return false;
-    reuse.texture = resident.loaded.texture;
-    resident.loaded = {};
-    residentBytes_ -= BytesOf(resident.width, resident.height);
-    return true;
-}
-
 void TextureStore::Drop(Resident& resident) {
     if (!resident.loaded.texture) return;
     SDL_DestroyTexture(resident.loaded.texture);
@@ -304,7 +241,7 @@ LoadedTexture TextureStore::GetMirrored(engine::TextureId id, int width, int hei
     return entry.mirrored.loaded;
 }
 
-bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo, Reusable* reuse) {
+bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     if (residentBytes_ + reservedBytes_ + bytes <= budget_) return true;
     if (keepSince < 0) keepSince = frame_;
     struct Candidate {
@@ -324,10 +261,10 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo, Reus
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
     for (const Candidate& candidate : candidates) {
         if (residentBytes_ + reservedBytes_ + bytes <= budget_) break;
-        if (!candidate.resident)
-            DropAhead(candidate.ahead);
-        else if (!reuse || reuse->texture || !HandOver(*candidate.resident, *reuse))
+        if (candidate.resident)
             Drop(*candidate.resident);
+        else
+            DropAhead(candidate.ahead);
     }
     return residentBytes_ + reservedBytes_ + bytes <= budget_;
 }

@@ -15,9 +15,7 @@
 // well, at the size it is drawn at, so drawing it is a plain copy and not the renderer's
 // per-frame mirroring into a new surface.
 // A picture known to come at such a size is decoded ahead straight to it, and its full size is
-// never kept. On the software renderer a texture dropped to make room for a picture asked for
-// ahead, when it has the same size and layout, is kept for it and the worker decodes straight into
-// its pixels: the picture's first frame neither makes a texture nor copies pixels into one.
+// never kept.
 #pragma once
 
 #include <SDL.h>
@@ -41,7 +39,7 @@ struct LoadedTexture {
 
 class TextureStore final : public engine::ITextureLoader {
 public:
-    TextureStore(SDL_Renderer* renderer, engine::Log& log);
+    TextureStore(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
     ~TextureStore() override;
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -98,8 +96,6 @@ public:
     size_t decodedAheadCount() const { return decodedAhead_; }
     // Scaled copies made by the renderer.
     size_t scaleCount() const { return scalings_; }
-    // Of the decodes ahead, those that went into a texture dropped for them.
-    size_t reuseCount() const { return reuses_; }
 
 private:
     // A texture kept for a picture: at its own size, or scaled down.
@@ -114,21 +110,12 @@ private:
         int64_t askedFrame = -1;  // -1: none
         int width = 0;
         int height = 0;
-        SDL_Texture* texture = nullptr;  // kept for it, locked while the worker writes into it
         bool pending() const { return askedFrame >= 0; }
-    };
-    // A texture MakeRoom may hand back instead of dropping it: one of this size and layout.
-    struct Reusable {
-        int width = 0;
-        int height = 0;
-        Uint32 layout = 0;
-        SDL_Texture* texture = nullptr;
     };
     struct Entry {
         std::filesystem::path file;
         int width = 0;
         int height = 0;
-        bool likelyOpaque = false;  // from the header: the layout a texture kept for it should have
         Resident full;
         std::array<Resident, 2> copies;  // scaled: a second one for a picture drawn at two sizes in a frame
         Resident mirrored;
@@ -145,12 +132,10 @@ private:
     static constexpr int64_t kMostScaledPixels = 1280 * 1280;  // larger copies are not kept
 
     bool Decode(engine::TextureId id);
-    // The decoded picture made into a texture, into `kept` when it was decoded there or fits it
-    // (nullptr, logged, when it cannot be; `kept` is destroyed unless it is the one returned).
-    SDL_Texture* Upload(Entry& entry, const DecodedPicture& picture, SDL_Texture* kept = nullptr);
-    // Takes the picture decoded ahead and the texture kept for it; its memory, counted since the
-    // hint, is handed over.
-    DecodedPicture TakeAhead(engine::TextureId id, SDL_Texture*& kept);
+    // The decoded picture made into a texture (nullptr, logged, when it cannot be).
+    SDL_Texture* Upload(Entry& entry, const DecodedPicture& picture);
+    // Takes the picture decoded ahead; its memory, counted since the hint, is handed over.
+    DecodedPicture TakeAhead(engine::TextureId id);
     // Forgets a picture decoded ahead and never drawn.
     void DropAhead(engine::TextureId id);
     static Resident* CopyAt(Entry& entry, int width, int height);
@@ -160,13 +145,8 @@ private:
     // Drops the textures drawn longest ago and the pictures decoded ahead longest ago (unless
     // `aheadToo` is false), never one drawn or asked for since frame `keepSince` (this frame
     // unless told), until `bytes` more fit; false when they still do not.
-    // A texture matching `reuse` is handed back in it rather than destroyed (the first one).
-    bool MakeRoom(size_t bytes, int64_t keepSince = -1, bool aheadToo = true, Reusable* reuse = nullptr);
+    bool MakeRoom(size_t bytes, int64_t keepSince = -1, bool aheadToo = true);
     void Drop(Resident& resident);
-    // Moves the texture into `reuse` when it can be locked and has its size and layout.
-    bool HandOver(Resident& resident, Reusable& reuse);
-    // Unlocks and destroys a texture kept for a picture decoded ahead.
-    static void DestroyKept(SDL_Texture*& kept);
 
     SDL_Renderer* renderer_;
     engine::Log& log_;
@@ -177,10 +157,8 @@ private:
     size_t decodes_ = 0;
     size_t decodedAhead_ = 0;
     size_t scalings_ = 0;
-    size_t reuses_ = 0;
     int64_t frame_ = 0;
     float copyScale_ = 0;  // 0: no scaled copies
-    bool software_ = false;  // textures are pixels in memory, which the worker may write into
     PictureDecoder decoder_;  // last: its worker stops before the entries go
 };
 

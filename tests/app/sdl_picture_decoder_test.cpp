@@ -118,42 +118,4 @@ TEST(PictureDecoder, StoppedWhileDecodingLeavesEveryPictureAskedForToTake) {
     }
 }
 
-// Pixels given for a picture: written when the picture fits them (decoded or scaled), left alone
-// otherwise and once a request is cancelled.
-TEST(PictureDecoder, WritesAPictureThatFitsIntoThePixelsGivenForIt) {
-    app_test::TempDirectory folder;
-    WritePattern(folder / "rgb.png", Kind::Rgb);
-    WritePattern(folder / "palette.png", Kind::Palette);
-    struct Case {
-        const char* name;
-        int width, height;  // 0: its own size
-        bool opaque;
-        bool fits;
-    };
-    platform::sdl::PictureDecoder decoder;
-    decoder.Start();
-    uint32_t key = 0;
-    for (const Case& c : {Case{"rgb.png", 0, 0, true, true}, Case{"rgb.png", 30, 22, true, true},
-                          Case{"palette.png", 0, 0, false, true}, Case{"rgb.png", 0, 0, false, false}}) {
-        const int w = c.width ? c.width : 60;
-        const int h = c.height ? c.height : 44;
-        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, platform::sdl::TextureLayoutOf(c.opaque)), SDL_FreeSurface);
-        decoder.Request(++key, folder / c.name, c.width, c.height,
-                        platform::sdl::PixelTarget{target->pixels, target->pitch, w, h, c.opaque});
-        platform::sdl::DecodedPicture picture = decoder.Take(key);
-        EXPECT_EQ(picture.intoTarget, c.fits) << c.name << " " << w;
-        EXPECT_EQ(static_cast<bool>(picture.surface), !c.fits) << c.name << " " << w;
-        platform::sdl::DecodedPicture alone = platform::sdl::DecodePicture(folder / c.name, c.width, c.height);
-        if (c.fits) {
-            EXPECT_TRUE(SamePixels(*target, *alone.surface)) << c.name << " " << w;
-        }
-    }
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 60, 44, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
-    for (int i = 0; i < 20; ++i) {
-        decoder.Request(++key, folder / "rgb.png", 0, 0, platform::sdl::PixelTarget{target->pixels, target->pitch, 60, 44, true});
-        decoder.Cancel(key);
-        SDL_FillRect(target.get(), nullptr, 0);  // the target is the caller's again (ThreadSanitizer watches)
-    }
-}
-
 }  // namespace

@@ -211,52 +211,6 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     EXPECT_LE(Store().residentBytes(), 2 * kPicture);
 }
 
-TEST_F(Textures, APictureAskedForAheadIsDecodedIntoATextureOfItsSizeDroppedForIt) {
-    WritePicture(folder_ / "old.png", 32, 32, false);
-    WritePicture(folder_ / "new.png", 32, 32, false);
-    WritePicture(folder_ / "clear.png", 32, 32, true);
-    WritePicture(folder_ / "small.png", 16, 32, false);
-    auto old = Store().LoadTexture(folder_ / "old.png");
-    auto next = Store().LoadTexture(folder_ / "new.png");
-    auto clear = Store().LoadTexture(folder_ / "clear.png");
-    auto small = Store().LoadTexture(folder_ / "small.png");
-    Store().SetMemoryBudget(32 * 32 * 4);
-    Store().StartDecodingAhead();
-    auto passFrames = [&] {
-        for (int i = 0; i < 3; ++i) Store().EndFrame();
-    };
-    SDL_Texture* dropped = Store().Get(old.id).texture;
-    passFrames();
-    Store().DecodeAhead(next.id, {});
-    platform::sdl::LoadedTexture drawn = Store().Get(next.id);
-    EXPECT_EQ(drawn.texture, dropped) << "the picture went into the texture dropped for it";
-    EXPECT_TRUE(drawn.opaque);
-    EXPECT_EQ(Store().reuseCount(), 1u);
-    Uint32 pixel = 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, drawn.texture, nullptr, nullptr);
-    SDL_Rect one{5, 5, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-    EXPECT_EQ(pixel, 0xFF0AC81Eu) << "the new picture's pixels";
-
-    // Another layout or size takes a texture of its own; a hint replaced while it is decoded lets
-    // go of the texture kept for it.
-    passFrames();
-    Store().DecodeAhead(clear.id, {});
-    EXPECT_FALSE(Store().Get(clear.id).opaque);
-    passFrames();
-    Store().DecodeAhead(small.id, {});
-    EXPECT_TRUE(Store().Get(small.id).texture);
-    EXPECT_EQ(Store().reuseCount(), 1u);
-    passFrames();
-    Store().DecodeAhead(old.id, {});
-    Store().DecodeAhead(old.id, {16, 16});
-    passFrames();
-    EXPECT_TRUE(Store().Get(old.id).texture);
-    EXPECT_LE(Store().residentBytes(), 32u * 32 * 4);
-}
-
 TEST_F(Textures, APictureAskedForAheadOutlastsPicturesDrawnOnceSinceAndAskingAgainKeepsItComing) {
     const char* names[] = {"hinted.png", "a.png", "b.png", "c.png", "d.png"};
     for (const char* name : names) WritePicture(folder_ / name, 32, 32, false);
