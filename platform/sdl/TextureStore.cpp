@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/PictureHeader.h"
+#include "platform/sdl/PngReader.h"
 
 namespace platform::sdl {
 
@@ -39,7 +40,9 @@ DecodedPicture TextureStore::TakeAhead(engine::TextureId id) {
 
 SDL_Texture* TextureStore::Upload(Entry& entry, const DecodedPicture& picture) {
     SDL_Surface* pixels = picture.surface.get();
-    SDL_Texture* texture = pixels ? SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h)
+    // The layout the decoder made, not read from SDL's format record (shared with the worker's surfaces).
+    SDL_Texture* texture = pixels ? SDL_CreateTexture(renderer_, TextureLayoutOf(picture.opaque), SDL_TEXTUREACCESS_STATIC,
+                                                      pixels->w, pixels->h)
                                   : nullptr;
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
