@@ -6,11 +6,6 @@
 
 namespace platform::web {
 
-BrowserServices::BrowserServices()
-    : widths_([](std::string_view utf8, float fontSize) {
-          return static_cast<float>(bt_js_measure_width(utf8.data(), utf8.size(), fontSize));
-      }) {}
-
 engine::TextureInfo BrowserServices::LoadTexture(const std::filesystem::path& file) {
     int32_t size[2] = {0, 0};
     engine::TextureId id = bt_js_texture_load(file.string().c_str(), size);
@@ -26,7 +21,7 @@ void BrowserServices::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) 
 
 float BrowserServices::MeasureWidth(std::string_view utf8, float fontSize) {
     if (utf8.empty() || fontSize <= 0) return 0;
-    return widths_.Width(utf8, fontSize);
+    return static_cast<float>(bt_js_measure_width(utf8.data(), utf8.size(), fontSize));
 }
 
 float BrowserServices::LineHeight(float fontSize) {

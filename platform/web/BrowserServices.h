@@ -6,7 +6,6 @@
 #pragma once
 
 #include "engine/Platform.h"
-#include "platform/web/TextWidths.h"
 
 namespace platform::web {
 
@@ -15,8 +14,6 @@ class BrowserServices final : public engine::ITextureLoader,
                               public engine::IBrowser,
                               public engine::ITextInput {
 public:
-    BrowserServices();
-
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
     void SetMemoryBudget(size_t bytes) override;
     void DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) override;
@@ -29,9 +26,6 @@ public:
     std::optional<engine::ShareOutcome> TakeShareOutcome() override;
     void SetTextInputActive(bool active, engine::Rect canvasRect) override;
     void SetTextInputText(const std::string& text) override;
-
-private:
-    TextWidths widths_;
 };
 
 }  // namespace platform::web

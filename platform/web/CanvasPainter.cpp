@@ -39,8 +39,8 @@ bool CoversCanvas(const engine::Rect& r) {
 
 PixelRect CanvasPainter::Pixels(const engine::DrawCommand& command, float scale) const {
     bool text = command.kind == engine::DrawCommand::Kind::Text;
-    float width = text ? metrics_.MeasureWidth(command.text, command.fontSize) : 0;
-    float line = text ? metrics_.LineHeight(command.fontSize) : 0;
+    float width = text ? static_cast<float>(bt_js_measure_width(command.text.data(), command.text.size(), command.fontSize)) : 0;
+    float line = text ? static_cast<float>(bt_js_line_height(command.fontSize)) : 0;
     return CommandPixels(command, scale, width, line);
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Platform.h"
 #include "engine/render/DrawList.h"
 #include "platform/web/RedrawRegion.h"
 
@@ -15,9 +14,6 @@ namespace platform::web {
 
 class CanvasPainter {
 public:
-    // Texts are measured with the page's font through `metrics`.
-    explicit CanvasPainter(engine::ITextMetrics& metrics) : metrics_(metrics) {}
-
     void Paint(const engine::DrawList& list);
 
 private:
@@ -27,7 +23,6 @@ private:
     size_t LastCover(const std::vector<engine::DrawCommand>& commands) const;
 
     std::vector<uint32_t> shownTextures_;  // this frame's pictures, told to the page's picture budget
-    engine::ITextMetrics& metrics_;
     std::vector<engine::DrawCommand> shown_;  // what the canvas shows, the commands that draw anything
     engine::Color shownClear_;
     bool painted_ = false;

@@ -37,7 +37,7 @@ private:
     WebInput input_;
     BrowserServices services_;
     WebAudio audio_;
-    CanvasPainter painter_{services_};
+    CanvasPainter painter_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool keptAwake_ = false;
 };

@@ -5,32 +5,11 @@ mergeInto(LibraryManager.library, {
   $BT: {
     fontFamily: '"BunnyTap CJK", "Noto Sans CJK TC", sans-serif',
 
-    // A colour's CSS text, made once per colour rather than on every draw (a frame's strings are
-    // garbage the next frame, and collecting them takes frames of their own). Opacity goes to
-    // globalAlpha, which draws the same pixels as an rgba() colour.
-    colour: function (r, g, b) {
-      var colours = Module.bt.colours;
-      var red = Math.round(r * 255), green = Math.round(g * 255), blue = Math.round(b * 255);
-      var rgb = (red << 16) | (green << 8) | blue;
-      var text = colours.get(rgb);
-      if (text === undefined) {
-        if (colours.size >= 4096) colours.clear();
-        text = 'rgb(' + red + ',' + green + ',' + blue + ')';
-        colours.set(rgb, text);
-      }
-      return text;
+    colour: function (r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
     },
 
-    // The CSS font at a size, made once per size.
-    font: function (size) {
-      var fonts = Module.bt.fonts;
-      var font = fonts.get(size);
-      if (font === undefined) {
-        font = size + 'px ' + BT.fontFamily;
-        fonts.set(size, font);
-      }
-      return font;
-    },
+    font: function (size) { return size + 'px ' + BT.fontFamily; },
 
     // Ascent and height of a line at a size, measured once per size from the font itself.
     lineMetrics: function (size) {
@@ -68,7 +47,7 @@ mergeInto(LibraryManager.library, {
       var ctx = canvas.getContext('2d');
       ctx.drawImage(texture.bitmap, 0, 0);
       ctx.globalCompositeOperation = 'multiply';
-      ctx.fillStyle = BT.colour(r, g, b);
+      ctx.fillStyle = BT.colour(r, g, b, 1);
       ctx.fillRect(0, 0, w, h);
       ctx.globalCompositeOperation = 'destination-in';
       ctx.drawImage(texture.bitmap, 0, 0);
@@ -80,8 +59,7 @@ mergeInto(LibraryManager.library, {
     // Black over a rectangle at the given opacity.
     shade: function (opacity, x, y, w, h) {
       var ctx = Module.bt.ctx;
-      ctx.globalAlpha = opacity;
-      ctx.fillStyle = BT.colour(0, 0, 0);
+      ctx.fillStyle = 'rgba(0,0,0,' + opacity + ')';
       ctx.fillRect(x, y, w, h);
     },
 
@@ -161,8 +139,7 @@ mergeInto(LibraryManager.library, {
     bt.ctx = bt.canvas.getContext('2d', { alpha: false });
     bt.measure = new OffscreenCanvas(1, 1).getContext('2d');
     bt.lineMetrics = new Map();
-    bt.colours = new Map();
-    bt.fonts = new Map();
+    bt.widths = new Map();
     BTPictures.init();
     bt.frame = 0;
     bt.clips = [null];
@@ -262,7 +239,7 @@ mergeInto(LibraryManager.library, {
     var ctx = bt.ctx;
     ++bt.frame;
     ctx.globalAlpha = 1;
-    ctx.fillStyle = BT.colour(r, g, b);
+    ctx.fillStyle = BT.colour(r, g, b, 1);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     if (count === 0) {
       if (fill) ctx.fillRect(0, 0, bt.canvas.width, bt.canvas.height);
@@ -287,8 +264,8 @@ mergeInto(LibraryManager.library, {
 
   bt_js_draw_rect: function (x, y, w, h, r, g, b, a) {
     var ctx = Module.bt.ctx;
-    ctx.globalAlpha = a;
-    ctx.fillStyle = BT.colour(r, g, b);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = BT.colour(r, g, b, a);
     ctx.fillRect(x, y, w, h);
   },
 
@@ -346,10 +323,10 @@ mergeInto(LibraryManager.library, {
   bt_js_draw_text: function (text, size, x, y, w, h, r, g, b, a) {
     var ctx = Module.bt.ctx;
     var line = BT.lineMetrics(size);
-    ctx.globalAlpha = a;
+    ctx.globalAlpha = 1;
     ctx.font = BT.font(size);
     ctx.textBaseline = 'alphabetic';
-    ctx.fillStyle = BT.colour(r, g, b);
+    ctx.fillStyle = BT.colour(r, g, b, a);
     // The line sits centred in its box, as the desktop draws it.
     ctx.fillText(UTF8ToString(text), x, y + (h - line.height) / 2 + line.ascent);
   },
@@ -357,8 +334,16 @@ mergeInto(LibraryManager.library, {
   bt_js_measure_width__deps: ['$BT'],
   bt_js_measure_width: function (text, length, size) {
     var bt = Module.bt;
-    bt.measure.font = BT.font(size);
-    return bt.measure.measureText(UTF8ToString(text, length)).width;
+    var s = UTF8ToString(text, length);
+    var key = size + '|' + s;
+    var width = bt.widths.get(key);
+    if (width === undefined) {
+      if (bt.widths.size > 8192) bt.widths.clear();
+      bt.measure.font = BT.font(size);
+      width = bt.measure.measureText(s).width;
+      bt.widths.set(key, width);
+    }
+    return width;
   },
 
   bt_js_line_height__deps: ['$BT'],
