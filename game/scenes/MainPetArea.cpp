@@ -111,7 +111,7 @@ RabbitManager& BuildPetArea(engine::Runtime& runtime, engine::GameObject& canvas
     relay.Rabbit_Manager = &rabbit;
     rabbit.Anim->onClipEnd = [&relay](const std::string&) { relay.ActionOver(); };
 
-    const ui::ButtonStyle photo{"Image/UI/btn_photo", ui::kRose, {}};
+    const ui::ButtonStyle photo{kPhotoPicture, ui::kRose, {}};
     rabbit.TakePhoto_Btn = &ui::CreateButton(runtime, "TakePhoto_Btn", rabbitArea, {290, 200}, kPhotoButtonSize, photo, "");
     rabbit.TakePhoto_Btn->onClick.AddSceneListener([&rabbit] { rabbit.TakePhoto(); });
     BuildActionMenu(runtime, rabbitArea, rabbit);
