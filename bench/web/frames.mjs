@@ -3,7 +3,8 @@
 // until the canvas is drawn (the callback alone beside it). Plays a new game's prologue (story), then a saved game with every picture and
 // animation taken: taps in the main scene (main) and leafs through both books of the album
 // (album). Prints, per scene, the frames, their median, 95th percentile and longest, and how many
-// took over 16.7 ms. The game's first frame (drawn behind the start screen) is left out.
+// took over 16.7 ms, and the same for the callback alone. The game's first frame (drawn behind the
+// start screen) is left out.
 //   node bench/web/frames.mjs [SITE_DIR] [PIXEL_RATIO]      (after bash scripts/web.sh --build)
 // PIXEL_RATIO is the phone's device pixel ratio, 3 by default (the page draws at most twice the
 // design canvas's pixels: 1170 x 2080 on this 390 x 844 screen).
@@ -40,7 +41,7 @@ try {
   }
   const column = (text, width = 9) => String(text).padStart(width);
   console.log(`scene  ${['frames', 'median', 'p95', 'longest', '> 16.7'].map((h) => column(h)).join('')}` +
-    `${column('callback median / p95', 24)}   (ms; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')})`);
+    `${column('callback median / p95 / longest', 34)}${column('> 16.7', 9)}   (ms; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')})`);
   for (const [name, { times, scripts }] of Object.entries(scenes)) {
     const at = (list, q) => {
       const sorted = [...list].sort((x, y) => x - y);
@@ -48,7 +49,8 @@ try {
     };
     console.log(`${name.padEnd(6)} ${column(times.length)}${column(at(times, 0.5))}${column(at(times, 0.95))}` +
       `${column(at(times, 1))}${column(times.filter((t) => t > 16.7).length)}` +
-      `${column(`${at(scripts, 0.5)} / ${at(scripts, 0.95)}`, 24)}`);
+      `${column(`${at(scripts, 0.5)} / ${at(scripts, 0.95)} / ${at(scripts, 1)}`, 34)}` +
+      `${column(scripts.filter((t) => t > 16.7).length)}`);
   }
 } finally {
   await browser.close();
