@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
+#include "game/pet/RabbitManager.h"
 #include "game/progress/LocalDataManager.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void ActionMenu::Start() {
         if (i >= static_cast<int>(Btn_List.size())) continue;
         engine::Button& button = *Btn_List[static_cast<size_t>(i)];
         button.gameObject().SetActive(true);
-        button.interactable = record.StoryIndex < kSickFromStoryIndex;
+        button.interactable = !RabbitManager::IsSick(record);
     }
 }
 

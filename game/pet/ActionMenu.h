@@ -16,9 +16,6 @@ class LocalDataManager;
 
 class ActionMenu : public engine::Component {
 public:
-    // The pet is sick from this story index on.
-    static constexpr int kSickFromStoryIndex = 22;
-
     std::vector<engine::Button*> Btn_List;
 
 protected:
