@@ -219,8 +219,10 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < 120; ++i) driver.Step();
     Report(player);
-    std::printf("%d game(s): peak %.1f MB resident, %.1f MB of decoded pictures at the end, %zu decodes, %zu scalings, %d videos\n",
+    std::printf("%d game(s): peak %.1f MB resident, %.1f MB of decoded pictures at the end, %zu decodes, %zu scalings, "
+                "%zu lines of text rendered, %d videos\n",
                 options.games, PeakMegabytes(), static_cast<double>(backend->textures().residentBytes()) / (1 << 20),
-                backend->textures().decodeCount(), backend->textures().scaleCount(), driver.videosWatched);
+                backend->textures().decodeCount(), backend->textures().scaleCount(), backend->text().renderCount(),
+                driver.videosWatched);
     return player.screenshotFailed() ? 1 : 0;
 }

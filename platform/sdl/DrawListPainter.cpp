@@ -77,6 +77,7 @@ void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSiz
         for (size_t i = first; i < list.commands.size(); ++i)
             if (MasksCanvas(list.commands[i], fit, canvas)) masks.push_back(i);
         start = backdrop_->Begin(list, first, canvas, masks);
+        KeepShown(list, first, start, fit);
     }
     if (start == first && !hidden) {
         const engine::Color& clear = list.clearColor;
@@ -101,17 +102,40 @@ void DrawListPainter::Paint(const engine::DrawList& list, engine::Vec2 canvasSiz
 // a copy the renderer scaled once to the pixels it covers (the same pixels: the renderer scales
 // into such a copy itself before it blends), so no frame scales it again; one drawn mirrored, from
 // a copy mirrored once (the renderer mirrors into a new surface before it blends).
-DrawListPainter::Source DrawListPainter::TextureFor(const engine::DrawCommand& command, const SDL_FRect& target) {
+DrawnFrom DrawListPainter::SourceOf(const engine::DrawCommand& command, const SDL_FRect& target) const {
     const engine::Rect& uv = command.uv;
-    bool whole = uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1;
+    if (uv.x != 0 || uv.y != 0 || uv.w != 1 || uv.h != 1 || command.rotation != 0) return DrawnFrom::Picture;
+    if (command.flipX) return DrawnFrom::MirroredCopy;
+    const bool scaled = textures_.DrawsScaledCopy(command.texture, static_cast<int>(target.w), static_cast<int>(target.h));
+    return scaled ? DrawnFrom::ScaledCopy : DrawnFrom::Picture;
+}
+
+DrawListPainter::Source DrawListPainter::TextureFor(const engine::DrawCommand& command, const SDL_FRect& target) {
     int width = static_cast<int>(target.w);
     int height = static_cast<int>(target.h);
-    if (whole && command.rotation == 0 && command.flipX)
-        if (LoadedTexture mirrored = textures_.GetMirrored(command.texture, width, height); mirrored.texture)
-            return {mirrored, true};
-    if (whole && command.rotation == 0 && !command.flipX && textures_.DrawsScaledCopy(command.texture, width, height))
-        return {textures_.GetScaled(command.texture, width, height), false};
+    switch (SourceOf(command, target)) {
+        case DrawnFrom::MirroredCopy:
+            if (LoadedTexture mirrored = textures_.GetMirrored(command.texture, width, height); mirrored.texture)
+                return {mirrored, true};
+            break;
+        case DrawnFrom::ScaledCopy: return {textures_.GetScaled(command.texture, width, height), false};
+        case DrawnFrom::Picture: break;
+    }
     return {textures_.Get(command.texture), false};
+}
+
+void DrawListPainter::KeepShown(const engine::DrawList& list, size_t from, size_t to, const Fit& fit) {
+    for (size_t i = from; i < to; ++i) {
+        const engine::DrawCommand& command = list.commands[i];
+        if (command.kind == engine::DrawCommand::Kind::Text) {
+            const Line line = LineOf(command, fit);
+            text_.KeepDrawn(line.text, line.pixelSize, line.color);
+        } else if (command.kind == engine::DrawCommand::Kind::Sprite) {
+            SDL_FRect target = ToSdl(fit.ToOutput(command.rect));
+            textures_.KeepAsDrawn(command.texture, SourceOf(command, target), static_cast<int>(target.w),
+                                  static_cast<int>(target.h));
+        }
+    }
 }
 
 void DrawListPainter::PaintSprite(const engine::DrawCommand& command, const Fit& fit) {
@@ -179,14 +203,20 @@ void DrawListPainter::PaintRect(const engine::DrawCommand& command, const Fit& f
     SDL_RenderFillRectF(renderer_, &target);
 }
 
-void DrawListPainter::PaintText(const engine::DrawCommand& command, const Fit& fit) {
-    int pixelSize = static_cast<int>(std::lround(command.fontSize * fit.scale));
+// A line being typed is rendered whole, once, and shown as far as it is typed: its glyphs sit
+// where they would in the typed part rendered alone.
+DrawListPainter::Line DrawListPainter::LineOf(const engine::DrawCommand& command, const Fit& fit) {
     const engine::Color& c = command.color;
-    // A line being typed is rendered whole, once, and shown as far as it is typed: its glyphs sit
-    // where they would in the typed part rendered alone.
+    return {command.typedLine.empty() ? command.text : command.typedLine,
+            static_cast<int>(std::lround(command.fontSize * fit.scale)),
+            {Channel(c.r), Channel(c.g), Channel(c.b), 255}};
+}
+
+void DrawListPainter::PaintText(const engine::DrawCommand& command, const Fit& fit) {
+    const auto [text, pixelSize, colour] = LineOf(command, fit);
+    const engine::Color& c = command.color;
     const bool typing = !command.typedLine.empty();
-    const TextTexture* line = text_.Render(typing ? command.typedLine : command.text, pixelSize,
-                                           {Channel(c.r), Channel(c.g), Channel(c.b), 255});
+    const TextTexture* line = text_.Render(text, pixelSize, colour);
     if (!line) return;
     const int shown = typing ? std::min(text_.PixelWidth(command.text, pixelSize), line->width) : line->width;
     if (shown <= 0) return;

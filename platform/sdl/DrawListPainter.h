@@ -4,7 +4,8 @@
 // hides (the clear colour and everything drawn before it) is skipped, and the output is cleared
 // only where bars show. On a software target, translucent fills and grey shades are blended
 // straight into its pixels (the same pixels as SDL's, faster), and what lies under a mask over the
-// whole canvas is kept while it stays the same (Backdrop).
+// whole canvas is kept while it stays the same (Backdrop); the pictures and lines it shows count
+// as drawn meanwhile, so the caches still hold them when they are painted again.
 #pragma once
 
 #include <SDL.h>
@@ -42,7 +43,17 @@ private:
         LoadedTexture loaded;
         bool mirrored = false;  // already mirrored as the command asks
     };
+    DrawnFrom SourceOf(const engine::DrawCommand& command, const SDL_FRect& target) const;
     Source TextureFor(const engine::DrawCommand& command, const SDL_FRect& target);
+    // The line a text command draws, at the output's pixel size, in its opaque colour.
+    struct Line {
+        const std::string& text;
+        int pixelSize;
+        SDL_Color color;
+    };
+    static Line LineOf(const engine::DrawCommand& command, const Fit& fit);
+    // Commands [from, to) are shown by the kept backdrop: their pictures and lines count as drawn.
+    void KeepShown(const engine::DrawList& list, size_t from, size_t to, const Fit& fit);
     void PaintSprite(const engine::DrawCommand& command, const Fit& fit);
     void Shade(const SDL_FRect& area, Uint8 keep);
     void PaintRect(const engine::DrawCommand& command, const Fit& fit);

@@ -151,6 +151,7 @@ SDL_Surface* TextCache::RenderRuns(const std::vector<FontChain::Run>& runs, int 
 }
 
 bool TextCache::RenderLine(const std::string& text, int pixelSize, SDL_Color color, TextTexture& line) {
+    ++renders_;
     SurfaceHandle surface(RenderRuns(fonts_.Runs(text), pixelSize, color));
     if (!surface) return false;
     line = {SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, frame_};
@@ -175,10 +176,29 @@ const TextTexture* TextCache::Render(const std::string& text, int pixelSize, SDL
     return &found->second;
 }
 
-const TextTexture* TextCache::RenderNumber(uint64_t value, const std::string& text, int pixelSize, SDL_Color color) {
+TextTexture* TextCache::Rendered(const std::string& text, int pixelSize, SDL_Color color) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    color.a = 255;
+    if (auto value = GainNumber(text)) {
+        auto found = numbers_.find(NumberKey(*value, pixelSize, color));
+        return found == numbers_.end() ? nullptr : &found->second;
+    }
+    auto found = textures_.find(KeyOf(text, pixelSize, color));
+    return found == textures_.end() ? nullptr : &found->second;
+}
+
+void TextCache::KeepDrawn(const std::string& text, int pixelSize, SDL_Color color) {
+    if (TextTexture* line = Rendered(text, pixelSize, color)) line->lastUsedFrame = frame_;
+}
+
+uint64_t TextCache::NumberKey(uint64_t value, int pixelSize, SDL_Color color) {
     // 30 bits of value, 10 of size, 24 of colour.
-    const uint64_t key = value << 34 | static_cast<uint64_t>(pixelSize) << 24 | static_cast<uint64_t>(color.r) << 16 |
-                         static_cast<uint64_t>(color.g) << 8 | color.b;
+    return value << 34 | static_cast<uint64_t>(pixelSize) << 24 | static_cast<uint64_t>(color.r) << 16 |
+           static_cast<uint64_t>(color.g) << 8 | color.b;
+}
+
+const TextTexture* TextCache::RenderNumber(uint64_t value, const std::string& text, int pixelSize, SDL_Color color) {
+    const uint64_t key = NumberKey(value, pixelSize, color);
     auto found = numbers_.find(key);
     if (found == numbers_.end()) {
         TextTexture line;

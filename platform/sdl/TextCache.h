@@ -50,9 +50,14 @@ public:
     // One line rendered at a pixel size in an opaque colour (fade it with the texture's alpha);
     // nullptr without a face or for an empty text.
     const TextTexture* Render(const std::string& text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
+    // Counts a line as drawn in this frame where it is rendered already, rendering nothing: a line
+    // that a kept picture of the canvas shows (the painter's backdrop) stays while it shows.
+    void KeepDrawn(const std::string& text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
     // Ends a frame: textures not drawn for a while are freed (gain numbers are kept).
     void EndFrame();
     size_t cachedTextures() const { return textures_.size() + numbers_.size(); }
+    // Lines rendered so far.
+    size_t renderCount() const { return renders_; }
 
 private:
     // A line in pixels at a pixel size: each run in its face, set on the text face's baseline.
@@ -60,6 +65,9 @@ private:
     SDL_Surface* RenderRuns(const std::vector<FontChain::Run>& runs, int pixelSize, SDL_Color color);
     bool RenderLine(const std::string& text, int pixelSize, SDL_Color color, TextTexture& line);
     const TextTexture* RenderNumber(uint64_t value, const std::string& text, int pixelSize, SDL_Color color);
+    // The line as rendered, or nullptr.
+    TextTexture* Rendered(const std::string& text, int pixelSize, SDL_Color color);
+    static uint64_t NumberKey(uint64_t value, int pixelSize, SDL_Color color);
     static int PixelSize(float fontSize);
     static std::string KeyOf(std::string_view text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
 
@@ -70,6 +78,7 @@ private:
     std::unordered_map<std::string, TextTexture> textures_;
     std::unordered_map<uint64_t, TextTexture> numbers_;  // gain numbers, by value, size and colour
     int64_t frame_ = 0;
+    size_t renders_ = 0;
 };
 
 }  // namespace platform::sdl

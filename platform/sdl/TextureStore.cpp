@@ -244,6 +244,17 @@ LoadedTexture TextureStore::GetMirrored(engine::TextureId id, int width, int hei
     return entry.mirrored.loaded;
 }
 
+void TextureStore::KeepAsDrawn(engine::TextureId id, DrawnFrom from, int width, int height) {
+    if (id == 0 || id >= entries_.size()) return;
+    Entry& entry = entries_[id];
+    Resident* drawn = &entry.full;
+    if (from == DrawnFrom::ScaledCopy) drawn = CopyAt(entry, width, height);
+    const Resident& mirrored = entry.mirrored;
+    if (from == DrawnFrom::MirroredCopy && mirrored.loaded.texture && mirrored.width == width && mirrored.height == height)
+        drawn = &entry.mirrored;
+    if (drawn && drawn->loaded.texture) drawn->lastDrawnFrame = std::max(drawn->lastDrawnFrame, frame_ - 1);
+}
+
 bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     if (residentBytes_ + reservedBytes_ + bytes <= budget_) return true;
     if (keepSince < 0) keepSince = frame_;

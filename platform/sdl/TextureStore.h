@@ -37,6 +37,9 @@ struct LoadedTexture {
     bool opaque = false;
 };
 
+// What a picture is drawn from: itself, or a copy kept at the size it covers.
+enum class DrawnFrom { Picture, ScaledCopy, MirroredCopy };
+
 class TextureStore final : public engine::ITextureLoader {
 public:
     TextureStore(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
@@ -80,6 +83,11 @@ public:
     // Made on first use (one a picture). An empty entry for an opaque picture (the renderer
     // mirrors those through another path), without copies, or when it cannot be drawn.
     LoadedTexture GetMirrored(engine::TextureId id, int width, int height);
+    // Ranks a picture drawn from `from` at width x height pixels as drawn in the last frame where
+    // that texture is resident, loading nothing: what a kept picture of the canvas shows (the
+    // painter's backdrop) stays unless the budget needs its room. A picture with no mirrored copy
+    // is drawn mirrored from itself.
+    void KeepAsDrawn(engine::TextureId id, DrawnFrom from, int width, int height);
     // Ends a frame: drops the textures drawn longest ago while over the budget.
     void EndFrame();
 

@@ -1,6 +1,9 @@
 // What lies under a mask over the whole canvas is kept while it stays the same: a frame painted
-// from the kept pixels is the frame painted afresh, and a change under the mask is painted.
+// from the kept pixels is the frame painted afresh, and a change under the mask is painted. What
+// the kept pixels show stays rendered and decoded meanwhile.
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "AppTestSupport.h"
 #include "engine/Log.h"
 #include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/FontLocator.h"
 
 namespace {
 
@@ -49,6 +54,12 @@ struct Painted {
         text.reset();
         textures.reset();
         SDL_DestroyRenderer(renderer);
+    }
+    // One frame as the program paints it: the caches end the frame after the painter.
+    void PaintFrame(const engine::DrawList& list) {
+        Paint(list);
+        text->EndFrame();
+        textures->EndFrame();
     }
     std::vector<Uint32> Paint(const engine::DrawList& list) {
         engine::Vec2 size{kSize, kSize};
@@ -100,6 +111,64 @@ TEST(Backdrop, TheKeptPixelsServeOnlyWhileWhatIsUnderTheMaskStaysTheSame) {
         painted.Paint(steps[i].list);
         EXPECT_EQ(painted.painter->backdrop()->reused(), steps[i].reused) << "step " << i;
     }
+}
+
+// The frame after a long time under a mask (an ad closing) finds the line and the picture under
+// it as they were: the kept pixels count as drawing them.
+TEST(Backdrop, WhatTheKeptPixelsShowStaysRenderedAndDecoded) {
+    ASSERT_EQ(TTF_Init(), 0);
+    Painted painted;
+    std::string searched;
+    std::optional<platform::sdl::FontFace> face = platform::sdl::FindTraditionalChineseFont(searched);
+    ASSERT_TRUE(face) << searched;
+    std::string error;
+    ASSERT_TRUE(painted.text->SetFace(*face, error)) << error;
+    app_test::TempDirectory folder;
+    std::vector<engine::TextureId> pictures;  // under the mask, drawn once elsewhere, above the mask
+    for (const char* name : {"under.png", "elsewhere.png", "above.png"}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 200, 30));
+        IMG_SavePNG(surface, (folder / name).c_str());
+        SDL_FreeSurface(surface);
+        pictures.push_back(painted.textures->LoadTexture(folder / name).id);
+    }
+    constexpr size_t kPicture = 16 * 16 * 4;
+    constexpr size_t kKeptPixels = kSize * kSize * 4;
+    painted.textures->SetMemoryBudget(kKeptPixels + 2 * kPicture);
+
+    engine::DrawList list = Frame(0, 0);
+    DrawCommand picture;
+    picture.kind = DrawCommand::Kind::Sprite;
+    picture.rect = {2, 2, 16, 16};
+    picture.color = engine::Color::White();
+    picture.texture = pictures[0];
+    DrawCommand line;
+    line.kind = DrawCommand::Kind::Text;
+    line.rect = {0, 20, 48, 20};
+    line.color = engine::Color::White();
+    line.text = "廣告";
+    line.fontSize = 14;
+    list.commands.insert(list.commands.begin() + 1, {picture, line});
+    painted.PaintFrame(list);
+    const platform::sdl::TextTexture* rendered = painted.text->Render(line.text, 14);
+    ASSERT_NE(rendered, nullptr);
+    const SDL_Texture* lineTexture = rendered->texture;
+    painted.textures->Get(pictures[1]);
+    for (int i = 0; i < 300; ++i) painted.PaintFrame(list);
+    ASSERT_TRUE(painted.painter->backdrop()->reused());
+
+    picture.texture = pictures[2];  // drawn above the mask: room is made for it
+    list.commands.push_back(picture);
+    painted.PaintFrame(list);
+    EXPECT_EQ(painted.textures->decodeCount(), 3u);
+    EXPECT_EQ(painted.text->Render(line.text, 14)->texture, lineTexture) << "the line was not rendered again";
+    painted.textures->Get(pictures[0]);
+    EXPECT_EQ(painted.textures->decodeCount(), 3u) << "the picture under the mask was kept, the one drawn before it went";
+    painted.textures->Get(pictures[1]);
+    EXPECT_EQ(painted.textures->decodeCount(), 4u);
+    painted.painter.reset();
+    painted.text.reset();
+    TTF_Quit();
 }
 
 }  // namespace
