@@ -27,17 +27,31 @@ bool StaysInsideByName(const fs::path& relative) {
 
 }  // namespace
 
-bool LinkFreeFolders::Contains(const fs::path& relative) {
-    const std::string key = relative.lexically_normal().generic_string();
-    if (known_.contains(key)) return true;
+LinkFreeFolders::Entry LinkFreeFolders::Listing::Find(const std::string& name) const {
+    auto entry = entries.find(name);
+    return entry == entries.end() ? Entry::Missing : entry->second;
+}
+
+const LinkFreeFolders::Listing* LinkFreeFolders::Find(const fs::path& relative) {
+    std::string key = relative.lexically_normal().generic_string();
+    if (auto known = known_.find(key); known != known_.end()) return &known->second;
     fs::path folder = root_;
+    std::error_code error;
     for (const auto& part : relative) {
         folder /= part;
-        std::error_code error;
-        if (!fs::is_directory(fs::symlink_status(folder, error))) return false;
+        if (!fs::is_directory(fs::symlink_status(folder, error))) return nullptr;
     }
-    known_.insert(key);
-    return true;
+    Listing listing;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        // An entry that cannot be told is left out: it is then looked up when asked for.
+        std::error_code unclear;
+        if (entry.is_symlink(unclear))
+            listing.entries.emplace(entry.path().filename().string(), Entry::Link);
+        else if (entry.is_regular_file(unclear))
+            listing.entries.emplace(entry.path().filename().string(), Entry::File);
+    }
+    if (error) return nullptr;
+    return &known_.emplace(std::move(key), std::move(listing)).first->second;
 }
 
 std::optional<fs::path> ResolveResource(const fs::path& root, std::string_view path) {
@@ -55,21 +69,25 @@ std::optional<fs::path> FindResourceFile(const fs::path& root, std::string_view 
     fs::path relative(path);
     if (!StaysInsideByName(relative)) return std::nullopt;
     const fs::path base = root / relative;
-    const bool linkFreeFolder = folders && folders->Contains(relative.parent_path());
+    const auto* listing = folders ? folders->Find(relative.parent_path()) : nullptr;
+    const std::string name = relative.filename().string();
+    bool listed = false;
     for (auto ext : extensions) {
         fs::path file = base;
         file += ext;
+        using Entry = LinkFreeFolders::Entry;
+        const Entry entry = listing ? listing->Find(name + std::string(ext)) : Entry::Missing;
+        // A file that is no link, in a folder reached through none, is where its path says.
+        if (entry == Entry::File) return file.lexically_normal();
+        listed = listed || entry == Entry::Link;
+        if (listing && entry == Entry::Missing) continue;
         std::error_code error;
-        if (linkFreeFolder) {
-            // A file that is no link, in a folder reached through none, is where its path says.
-            const fs::file_status own = fs::symlink_status(file, error);
-            if (fs::is_regular_file(own)) return file.lexically_normal();
-            if (!fs::is_symlink(own)) continue;
-        }
         if (!fs::is_regular_file(file, error)) continue;
         auto real = fs::weakly_canonical(file, error);
         if (!error && IsInside(root, real)) return real;
     }
+    // A name the folder did not hold when it was listed may have come since.
+    if (listing && !listed) return FindResourceFile(root, path, extensions);
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -23,20 +23,28 @@ inline constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
 inline constexpr int kMaxPictureSide = 4096;
 
 // Folders under a content root already seen to be real folders all the way down from it, with no
-// link on the way, so that finding a file in one needs only the file itself checked rather than
-// its whole path resolved (resolving costs a look-up per part of the path, which in the browser's
-// file system adds up to most of building a scene). A folder is taken to stay what it was seen to
-// be; its files are checked every time.
+// link on the way, and the files and links each held when it was first looked in, so that finding
+// a file there needs no look-up of the file system at all (in the browser's file system a look-up
+// costs tens of microseconds, which over a scene's pictures adds up to most of building it). A
+// folder and what it held are taken to stay as they were seen; a name it did not hold then is
+// looked up every time, so a file added later is still found.
 class LinkFreeFolders {
 public:
+    enum class Entry { Missing, File, Link };
+    struct Listing {
+        std::unordered_map<std::string, Entry> entries;
+        Entry Find(const std::string& name) const;
+    };
+
     // root: as std::filesystem::weakly_canonical gives it.
     explicit LinkFreeFolders(std::filesystem::path root) : root_(std::move(root)) {}
-    // Whether root / relative is a folder reached through no link (remembered when it is).
-    bool Contains(const std::filesystem::path& relative);
+    // What root / relative held when first seen, when it is a folder reached through no link;
+    // nullptr otherwise.
+    const Listing* Find(const std::filesystem::path& relative);
 
 private:
     std::filesystem::path root_;
-    std::unordered_set<std::string> known_;
+    std::unordered_map<std::string, Listing> known_;
 };
 
 // root is the content root as std::filesystem::weakly_canonical gives it. A path that would

@@ -66,6 +66,22 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootLoadNothing) {
     EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c", "in"}));
 }
 
+// Links a folder already held when first looked in are still followed: one out of the root is
+// passed over for the next extension, one inside is found.
+TEST_F(ResourcesTest, LinksAFolderHeldFromTheStartAreCheckedWhereTheyLead) {
+    Write(root / "TextAsset/Links/x.txt", "plain");
+    fs::create_symlink(base / "secret.json", root / "TextAsset/Links/x.json");
+    fs::create_symlink(root / "TextAsset/Links/x.txt", root / "TextAsset/Links/y.json");
+    testing_support::TestApp t(root);
+    auto& resources = t.runtime().resources();
+    auto x = resources.LoadText("TextAsset/Links/x");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->text, "plain");
+    auto y = resources.LoadText("TextAsset/Links/y");
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->text, "plain");
+}
+
 // The header of a PNG of that size: all the headless backend reads of a picture.
 std::string PngHeader(uint32_t width, uint32_t height) {
     std::string bytes = "\x89PNG\r\n\x1a\n";
