@@ -74,7 +74,7 @@ target_link_libraries(bunnytap PRIVATE bt_script bt_game bt_web bt_prefs bt_head
 target_link_options(bunnytap PRIVATE -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 set_target_properties(bunnytap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_dir}
-  LINK_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/js/library_bunnytap.js;${CMAKE_CURRENT_LIST_DIR}/js/library_pictures.js;${CMAKE_CURRENT_LIST_DIR}/js/library_away.js;${CMAKE_CURRENT_LIST_DIR}/js/library_saves.js;${CMAKE_CURRENT_LIST_DIR}/js/library_share.js")
+  LINK_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/js/library_bunnytap.js;${CMAKE_CURRENT_LIST_DIR}/js/library_canvas.js;${CMAKE_CURRENT_LIST_DIR}/js/library_draw_worker.js;${CMAKE_CURRENT_LIST_DIR}/js/library_pictures.js;${CMAKE_CURRENT_LIST_DIR}/js/library_away.js;${CMAKE_CURRENT_LIST_DIR}/js/library_saves.js;${CMAKE_CURRENT_LIST_DIR}/js/library_share.js")
 bunnytap_warnings(bunnytap)
 
 add_custom_command(OUTPUT ${pack_dir}/content-1.pack ${pack_dir}/content-2.pack

@@ -43,13 +43,12 @@ async function pixelsUnlikeWholeFrame(page) {
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
   for (let i = 0; i < 3; ++i) await nextFrames(page);
   const differing = await page.evaluate(async () => {
-    const canvas = document.getElementById('game');
-    const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = async () => (await window.bt.canvasPixels()).data;
     const twoFrames = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    const inParts = pixels();
+    const inParts = await pixels();
     window.bt.canvasStale = true;
     await twoFrames();
-    const whole = pixels();
+    const whole = await pixels();
     let count = 0;
     for (let i = 0; i < whole.length; i += 4) {
       if (whole[i] !== inParts[i] || whole[i + 1] !== inParts[i + 1] || whole[i + 2] !== inParts[i + 2]) ++count;

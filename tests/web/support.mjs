@@ -288,16 +288,17 @@ export async function nameNewGame(page) {
 }
 
 // The frame times the page measured (ms, window.bt.frames) from frame `from` on, as many as its
-// ring still holds: each frame's whole time and its callback's, and the count of frames so far
-// (the `from` of the next read).
+// ring still holds: each frame's main-thread time, its callback's and its draw worker's, and the
+// count of frames so far (the `from` of the next read).
 export async function frameTimesSince(page, from = 0) {
   return page.evaluate((first) => {
-    const { times, scripts, count } = window.bt.frames;
+    const { times, scripts, draws, count } = window.bt.frames;
     const start = Math.max(first, count - times.length);
-    const kept = { times: [], scripts: [], count, lost: start - first };
+    const kept = { times: [], scripts: [], draws: [], count, lost: start - first };
     for (let i = start; i < count; ++i) {
       kept.times.push(times[i % times.length]);
       kept.scripts.push(scripts[i % times.length]);
+      kept.draws.push(draws[i % times.length]);
     }
     return kept;
   }, from);

@@ -1,13 +1,10 @@
-// The browser half of the web backend: canvas drawing, text metrics, WebAudio voices,
-// pointer, key and IME input, the browser service and the IndexedDB writes. All of its state is
-// one object, Module.bt, which the page creates (canvas, hidden input, audio context, store).
+// The browser half of the web backend: text metrics, WebAudio voices, pointer, key and IME
+// input, the browser service and the IndexedDB writes (drawing is library_canvas.js). All of its
+// state is one object, Module.bt, which the page creates (canvas, hidden input, audio context,
+// store).
 mergeInto(LibraryManager.library, {
   $BT: {
     fontFamily: '"BunnyTap CJK", "Noto Sans CJK TC", sans-serif',
-
-    colour: function (r, g, b, a) {
-      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
-    },
 
     font: function (size) { return size + 'px ' + BT.fontFamily; },
 
@@ -35,32 +32,6 @@ mergeInto(LibraryManager.library, {
         return rate > 0 ? granule / rate : 0;
       }
       return 0;
-    },
-
-    // A sprite tinted by a colour other than white, cached per picture and colour.
-    tinted: function (texture, r, g, b) {
-      var key = r.toFixed(3) + ',' + g.toFixed(3) + ',' + b.toFixed(3);
-      var found = texture.tints.get(key);
-      if (found) return found;
-      var w = texture.bitmap.width, h = texture.bitmap.height;
-      var canvas = new OffscreenCanvas(w, h);
-      var ctx = canvas.getContext('2d');
-      ctx.drawImage(texture.bitmap, 0, 0);
-      ctx.globalCompositeOperation = 'multiply';
-      ctx.fillStyle = BT.colour(r, g, b, 1);
-      ctx.fillRect(0, 0, w, h);
-      ctx.globalCompositeOperation = 'destination-in';
-      ctx.drawImage(texture.bitmap, 0, 0);
-      if (texture.tints.size > 32) texture.tints.clear();
-      texture.tints.set(key, canvas);
-      return canvas;
-    },
-
-    // Black over a rectangle at the given opacity.
-    shade: function (opacity, x, y, w, h) {
-      var ctx = Module.bt.ctx;
-      ctx.fillStyle = 'rgba(0,0,0,' + opacity + ')';
-      ctx.fillRect(x, y, w, h);
     },
 
     startVoice: function (voice) {
@@ -133,10 +104,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  bt_js_init__deps: ['$BT', '$BTPictures', 'malloc', 'free'],
+  bt_js_init__deps: ['$BT', '$BTCanvas', '$BTPictures', 'malloc', 'free'],
   bt_js_init: function (app, input) {
     var bt = Module.bt;
-    bt.ctx = bt.canvas.getContext('2d', { alpha: false });
+    BTCanvas.init();
     bt.measure = new OffscreenCanvas(1, 1).getContext('2d');
     bt.lineMetrics = new Map();
     bt.widths = new Map();
@@ -219,116 +190,6 @@ mergeInto(LibraryManager.library, {
     });
     ['resize', 'orientationchange'].forEach(function (name) { window.addEventListener(name, BT.placeIme); });
     if (window.visualViewport) window.visualViewport.addEventListener('resize', BT.placeIme);
-  },
-
-  bt_js_canvas_state: function (out) {
-    var bt = Module.bt;
-    var stale = bt.canvasStale || bt.canvas.width !== bt.drawnWidth || bt.canvas.height !== bt.drawnHeight;
-    bt.canvasStale = false;
-    bt.drawnWidth = bt.canvas.width;
-    bt.drawnHeight = bt.canvas.height;
-    HEAPF32[out >> 2] = bt.scale;
-    HEAPF32[(out >> 2) + 1] = bt.canvas.width;
-    HEAPF32[(out >> 2) + 2] = bt.canvas.height;
-    return stale ? 1 : 0;
-  },
-
-  bt_js_begin_frame__deps: ['$BT'],
-  bt_js_begin_frame: function (r, g, b, fill, areas, count) {
-    var bt = Module.bt;
-    var ctx = bt.ctx;
-    ++bt.frame;
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = BT.colour(r, g, b, 1);
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    if (count === 0) {
-      if (fill) ctx.fillRect(0, 0, bt.canvas.width, bt.canvas.height);
-    } else {
-      ctx.save();
-      ctx.beginPath();
-      for (var i = 0, at = areas >> 2; i < count; ++i, at += 4) {
-        ctx.rect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
-        if (fill) ctx.fillRect(HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
-      }
-      ctx.clip();
-    }
-    bt.clipped = count > 0;
-    ctx.setTransform(bt.scale, 0, 0, bt.scale, 0, 0);
-  },
-
-  bt_js_end_frame: function () {
-    var bt = Module.bt;
-    if (bt.clipped) bt.ctx.restore();
-    bt.clipped = false;
-  },
-
-  bt_js_draw_rect: function (x, y, w, h, r, g, b, a) {
-    var ctx = Module.bt.ctx;
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = BT.colour(r, g, b, a);
-    ctx.fillRect(x, y, w, h);
-  },
-
-  bt_js_draw_sprite__deps: ['$BT', '$BTPictures'],
-  bt_js_draw_sprite: function (id, x, y, w, h, u, v, uw, vh, r, g, b, a, rotation, flip) {
-    var bt = Module.bt;
-    var texture = BTPictures.textures[id];
-    if (!texture) return;
-    var iw = texture.width, ih = texture.height;
-    var sx = u * iw, sy = v * ih, sw = uw * iw, sh = vh * ih;
-    if (sw <= 0 || sh <= 0) return;
-    var ctx = bt.ctx;
-    ctx.globalAlpha = a;
-    var upright = rotation === 0 && !flip;
-    // An opaque picture darkened by a grey tint is drawn as it is and then shaded with black over
-    // it: the same pixels, without tinting a copy of it in every frame of a fade.
-    var shade = upright && a === 1 && texture.opaque && r === g && g === b && r < 1 ? 1 - r : 0;
-    var white = r === 1 && g === 1 && b === 1;
-    var scale = bt.scale;
-    // Drawn at other pixels than its own: from a copy at those pixels, placed on whole pixels.
-    if (upright && (shade > 0 || white) && (Math.abs(w * scale - sw) > 1 || Math.abs(h * scale - sh) > 1)) {
-      var cw = Math.round(iw * w * scale / sw), ch = Math.round(ih * h * scale / sh);
-      var copy = cw > 0 && ch > 0 ? BTPictures.scaledCopy(id, cw, ch, false) : null;
-      if (copy) {
-        var fx = cw / iw, fy = ch / ih;
-        var left = Math.round(x * scale), top = Math.round(y * scale);
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.drawImage(copy, sx * fx, sy * fy, sw * fx, sh * fy, left, top, sw * fx, sh * fy);
-        if (shade > 0) BT.shade(shade, left, top, sw * fx, sh * fy);
-        ctx.setTransform(scale, 0, 0, scale, 0, 0);
-        return;
-      }
-    }
-    var bitmap = BTPictures.bitmap(id);
-    if (!bitmap) return;
-    if (upright && (shade > 0 || white)) {
-      ctx.drawImage(bitmap, sx, sy, sw, sh, x, y, w, h);
-      if (shade > 0) BT.shade(shade, x, y, w, h);
-      return;
-    }
-    var image = white ? bitmap : BT.tinted(texture, r, g, b);
-    if (upright) {
-      ctx.drawImage(image, sx, sy, sw, sh, x, y, w, h);
-      return;
-    }
-    ctx.save();
-    ctx.translate(x + w / 2, y + h / 2);
-    ctx.rotate(-rotation * Math.PI / 180);  // the engine turns counter-clockwise
-    if (flip) ctx.scale(-1, 1);
-    ctx.drawImage(image, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
-    ctx.restore();
-  },
-
-  bt_js_draw_text__deps: ['$BT'],
-  bt_js_draw_text: function (text, size, x, y, w, h, r, g, b, a) {
-    var ctx = Module.bt.ctx;
-    var line = BT.lineMetrics(size);
-    ctx.globalAlpha = 1;
-    ctx.font = BT.font(size);
-    ctx.textBaseline = 'alphabetic';
-    ctx.fillStyle = BT.colour(r, g, b, a);
-    // The line sits centred in its box, as the desktop draws it.
-    ctx.fillText(UTF8ToString(text), x, y + (h - line.height) / 2 + line.ascent);
   },
 
   bt_js_measure_width__deps: ['$BT'],

@@ -1,14 +1,17 @@
 // The browser half of the web backend's pictures. Loading a picture reads its header only; the
-// picture is decoded once it is first drawn or announced, on a worker, which is given each file
-// once and hands back the bitmaps. A picture drawn at another size than its own is drawn from a
-// copy the worker decoded at the canvas pixels it covers. Decoded bitmaps, full size and copies
+// picture is decoded once it is first drawn or announced, on the draw worker, which is given each
+// file once and keeps the bitmaps, each under the number of the request that decoded it. A
+// picture drawn at another size than its own is drawn from a copy the worker decoded at the canvas
+// pixels it covers. Decoded bitmaps, full size and copies
 // alike, stay within a memory budget: past it, those drawn longest ago are closed at the end of
 // a frame and decoded again when drawn again; what the frame shows stays, even over the budget.
 // The budget is the game's (as on the desktop, where pictures are drawn at 1 pixel a unit) times
 // the square of the canvas's pixels per unit (1 to 2), so that the same pictures fit in it.
-// The drawing code asks here for what to draw (bitmap, scaledCopy) and learns which pictures
-// arrived since it last drew.
+// The drawing code asks here for what to draw (bitmap, scaledCopy: the number of a bitmap the
+// worker holds) and learns which pictures arrived since it last drew. The worker is told to
+// close a bitmap only after the frames that drew it, so what a frame shows is there to draw.
 mergeInto(LibraryManager.library, {
+  $BTPictures__deps: ['$BTCanvas'],
   $BTPictures: {
     textures: null,  // by texture id; [0] stands for no texture
     // The figures the page can read (Module.bt.pictures): the game's budget and the one in canvas
@@ -16,7 +19,6 @@ mergeInto(LibraryManager.library, {
     // decoded now and at most so far, and of the bitmaps closed so far.
     memory: null,
     frame: 0,  // frames shown so far (bt_js_pictures_shown)
-    worker: null,
     requests: null,  // decodes at the worker, by request number
     nextRequest: 1,
     drawnDecodes: null,  // decodes to start, of pictures being drawn
@@ -31,6 +33,8 @@ mergeInto(LibraryManager.library, {
     hintLeadFrames: 600,
     // An announced picture is decoded only if it fits without closing what these last frames drew.
     aheadKeepsFrames: 2,
+    // What is read of a file to learn its size and type, unless its header goes on past it.
+    headerBytes: 4096,
 
     init: function () {
       BTPictures.textures = [null];
@@ -41,41 +45,25 @@ mergeInto(LibraryManager.library, {
       BTPictures.drawnDecodes = [];
       BTPictures.aheadDecodes = [];
       BTPictures.arrived = [];
-      var code = new Blob(['(' + BTPictures.decoderMain + ')()'], { type: 'text/javascript' });
-      BTPictures.worker = new Worker(URL.createObjectURL(code));
-      BTPictures.worker.onmessage = BTPictures.decoded;
-    },
-
-    // The decoder worker, run there on its own: each picture's file comes once and is kept as a
-    // Blob (the source the browser decodes off the thread that asks, at any size); each bitmap
-    // goes back to the page.
-    decoderMain: function () {
-      var files = new Map();
-      self.onmessage = function (e) {
-        var asked = e.data;
-        if (asked.bytes) files.set(asked.texture, new Blob([asked.bytes], { type: asked.type }));
-        var options = asked.width ? { resizeWidth: asked.width, resizeHeight: asked.height, resizeQuality: 'medium' } : {};
-        createImageBitmap(files.get(asked.texture), options).then(function (bitmap) {
-          postMessage({ request: asked.request, bitmap: bitmap }, [bitmap]);
-        }, function (error) {
-          postMessage({ request: asked.request, error: String(error) });
-        });
-      };
+      BTCanvas.onDecoded = BTPictures.decoded;
     },
 
     // A picture's size, type and whether it is opaque (it has no alpha channel or transparent
-    // colour), from its header (PNG, WebP and JPEG), before it is decoded.
+    // colour), from its header (PNG, WebP and JPEG), before it is decoded; null when the bytes are
+    // no such picture, or end before what tells.
     pictureSize: function (bytes) {
       var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
       if (bytes.length >= 26 && view.getUint32(0) === 0x89504e47) {
         var colourType = bytes[25];
         var opaque = colourType === 0 || colourType === 2 || colourType === 3;
-        for (var chunkAt = 8; opaque && chunkAt + 8 <= bytes.length;) {
+        var settled = !opaque;
+        for (var chunkAt = 8; !settled && chunkAt + 8 <= bytes.length;) {
           var type = view.getUint32(chunkAt + 4);
-          if (type === 0x49444154) break;  // IDAT: the pixels begin
-          if (type === 0x74524e53) opaque = false;  // tRNS: a transparent colour
+          if (type === 0x49444154) settled = true;  // IDAT: the pixels begin
+          if (type === 0x74524e53) opaque = !(settled = true);  // tRNS: a transparent colour
           chunkAt += 12 + view.getUint32(chunkAt);
         }
+        if (!settled) return null;
         return [view.getUint32(16), view.getUint32(20), 'image/png', opaque];
       }
       if (bytes.length >= 30 && view.getUint32(0) === 0x52494646 && view.getUint32(8) === 0x57454250) {
@@ -103,11 +91,12 @@ mergeInto(LibraryManager.library, {
     },
 
     // A decoded bitmap of a texture, kept under texture.kept by its key: 'full' for the picture at
-    // its own size, 'WxH' for a copy at those pixels. `rank` is the frame it counts as last drawn
+    // its own size, 'WxH' for a copy at those pixels; `decoded` is the worker's number for it
+    // once it has arrived (0 before). `rank` is the frame it counts as last drawn
     // at (later for an announced one until it is drawn); `painted` the frame it was last drawn in.
     keep: function (id, key, width, height, ahead) {
       var texture = BTPictures.textures[id];
-      var kept = { texture: id, key: key, width: width, height: height, size: width * height * 4, bitmap: null,
+      var kept = { texture: id, key: key, width: width, height: height, size: width * height * 4, decoded: 0,
         rank: BTPictures.frame + (ahead ? BTPictures.hintLeadFrames : 0), painted: -1, dropped: false };
       if (ahead && !BTPictures.makeRoom(kept.size, BTPictures.frame - BTPictures.aheadKeepsFrames)) return null;
       texture.kept.set(key, kept);
@@ -133,7 +122,7 @@ mergeInto(LibraryManager.library, {
     // though an unchanged part of the canvas is not drawn again.
     rankOf: function (kept) {
       var texture = BTPictures.textures[kept.texture];
-      var shows = kept.bitmap ? kept.painted === texture.lastPainted : kept.painted < 0;  // or is to, once decoded
+      var shows = kept.decoded ? kept.painted === texture.lastPainted : kept.painted < 0;  // or is to, once decoded
       return shows ? Math.max(kept.rank, texture.shown) : kept.rank;
     },
 
@@ -163,14 +152,11 @@ mergeInto(LibraryManager.library, {
       texture.kept.delete(kept.key);
       kept.dropped = true;
       BTPictures.memory.bytes -= kept.size;
-      if (!kept.bitmap) return;
+      if (!kept.decoded) return;
       BTPictures.memory.decodedBytes -= kept.size;
       BTPictures.memory.closedBytes += kept.size;
-      kept.bitmap.close();
-      if (kept.key === 'full') {
-        texture.bitmap = null;
-        texture.tints.clear();  // made from the full-size bitmap
-      }
+      BTCanvas.post({ close: kept.decoded });  // its tinted copies with it
+      if (kept.key === 'full') texture.decoded = 0;
     },
 
     // Pictures drawn at another size than their own are drawn from a copy decoded at the canvas
@@ -187,15 +173,15 @@ mergeInto(LibraryManager.library, {
       var copy = texture.kept.get(key);
       if (copy) {
         if (announced) BTPictures.announce(copy);
-        else if (copy.bitmap) BTPictures.paint(copy);
-        return copy.bitmap;
+        else if (copy.decoded) BTPictures.paint(copy);
+        return copy.decoded;
       }
       var last = texture.drawnSizes.get(key);
       texture.drawnSizes.set(key, bt.frame);
       if (texture.drawnSizes.size > 4) texture.drawnSizes.delete(texture.drawnSizes.keys().next().value);
-      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BTPictures.memory.pixelBudget / 2) return null;
+      if ((!announced && last !== bt.frame - 1) || width * height * 4 > BTPictures.memory.pixelBudget / 2) return 0;
       BTPictures.keep(id, key, width, height, announced);
-      return null;
+      return 0;
     },
 
     // The texture's whole picture, to be decoded unless it is already.
@@ -206,16 +192,16 @@ mergeInto(LibraryManager.library, {
       else if (ahead) BTPictures.announce(full);
     },
 
-    // The texture's whole picture to draw now, or null while it is decoded (asked for here).
+    // The texture's whole picture to draw now, or 0 while it is decoded (asked for here).
     bitmap: function (id) {
       var texture = BTPictures.textures[id];
       var full = texture.kept.get('full');
       if (!full) {
         BTPictures.wantBitmap(id, false);
-        return null;
+        return 0;
       }
-      if (full.bitmap) BTPictures.paint(full);
-      return full.bitmap;
+      if (full.decoded) BTPictures.paint(full);
+      return full.decoded;
     },
 
     // Hands the worker the decodes waiting, pictures being drawn before announced ones, while it
@@ -226,7 +212,7 @@ mergeInto(LibraryManager.library, {
         if (!kept) return;
         if (kept.dropped) continue;
         var texture = BTPictures.textures[kept.texture];
-        var asked = { request: BTPictures.nextRequest++, texture: kept.texture, bytes: null, type: texture.type,
+        var asked = { decode: BTPictures.nextRequest++, texture: kept.texture, bytes: null, type: texture.type,
           width: kept.key === 'full' ? 0 : kept.width, height: kept.key === 'full' ? 0 : kept.height };
         if (!texture.sent) {
           try {
@@ -238,8 +224,8 @@ mergeInto(LibraryManager.library, {
           }
           texture.sent = true;
         }
-        BTPictures.requests.set(asked.request, kept);
-        BTPictures.worker.postMessage(asked, asked.bytes ? [asked.bytes.buffer] : []);
+        BTPictures.requests.set(asked.decode, kept);
+        BTCanvas.post(asked, asked.bytes ? [asked.bytes.buffer] : []);
       }
     },
 
@@ -250,19 +236,19 @@ mergeInto(LibraryManager.library, {
       kept.size = 0;
     },
 
-    decoded: function (e) {
-      var answer = e.data;
-      var kept = BTPictures.requests.get(answer.request);
-      BTPictures.requests.delete(answer.request);
+    // The worker's answer to a decode: { decoded: its request number, error if it failed }.
+    decoded: function (answer) {
+      var kept = BTPictures.requests.get(answer.decoded);
+      BTPictures.requests.delete(answer.decoded);
       var texture = BTPictures.textures[kept.texture];
       if (answer.error) {
         console.error('Cannot decode ' + texture.file + ': ' + answer.error);
         if (!kept.dropped) BTPictures.failed(kept);
       } else if (kept.dropped) {
-        answer.bitmap.close();
+        BTCanvas.post({ close: answer.decoded });
       } else {
-        kept.bitmap = answer.bitmap;
-        if (kept.key === 'full') texture.bitmap = answer.bitmap;
+        kept.decoded = answer.decoded;
+        if (kept.key === 'full') texture.decoded = answer.decoded;
         var memory = BTPictures.memory;
         memory.decodedBytes += kept.size;
         memory.peakDecodedBytes = Math.max(memory.peakDecodedBytes, memory.decodedBytes);
@@ -282,11 +268,27 @@ mergeInto(LibraryManager.library, {
   bt_js_texture_load__deps: ['$BTPictures'],
   bt_js_texture_load: function (path, outSize) {
     var name = UTF8ToString(path);
-    var bytes;
-    try { bytes = FS.readFile(name); } catch (e) { return 0; }
-    var size = BTPictures.pictureSize(bytes);
+    var size = null;
+    try {
+      var stream = FS.open(name, 'r');
+      try {
+        var length = FS.stat(name).size;
+        // The header is in the first bytes, unless a PNG's chunks before its pixels or a JPEG's
+        // segments before its frame are larger: then the whole file.
+        for (var read = Math.min(length, BTPictures.headerBytes); !size; read = length) {
+          var bytes = new Uint8Array(read);
+          FS.read(stream, bytes, 0, read, 0);
+          size = BTPictures.pictureSize(bytes);
+          if (read === length) break;
+        }
+      } finally {
+        FS.close(stream);
+      }
+    } catch (e) {
+      return 0;
+    }
     if (!size) return 0;
-    var texture = { bitmap: null, kept: new Map(), sent: false, tints: new Map(), file: name, type: size[2], width: size[0],
+    var texture = { decoded: 0, kept: new Map(), sent: false, file: name, type: size[2], width: size[0],
       height: size[1], opaque: size[3], drawnSizes: new Map(), shown: -1, lastPainted: -1 };
     var id = BTPictures.textures.push(texture) - 1;
     HEAP32[outSize >> 2] = size[0];
@@ -326,9 +328,9 @@ mergeInto(LibraryManager.library, {
     var bt = Module.bt;
     var texture = BTPictures.textures[id];
     if (!texture || !texture.opaque) return 0;
-    if (texture.bitmap) return 1;
+    if (texture.decoded) return 1;
     var copy = texture.kept.get(Math.round(w * bt.scale) + 'x' + Math.round(h * bt.scale));
-    return copy && copy.bitmap ? 1 : 0;
+    return copy && copy.decoded ? 1 : 0;
   },
 
   bt_js_texture_ahead__deps: ['$BTPictures'],

@@ -39,6 +39,7 @@ var bt = {
   navigationStart: performance.timeOrigin,
   firstFrameAt: 0,
   frames: FrameTimes.frames,
+  frameDrawn: FrameTimes.drawn,
   // Each frame: whether a scene waits for the rest of the content.
   contentAwaited: function (waiting) {
     if (waiting && bt.restProblem) {
@@ -62,12 +63,13 @@ var bt = {
 window.bt = bt;
 
 // As many canvas pixels as the screen shows (at most twice the design canvas, which bounds the
-// cost of filling them), so that text and pictures stay sharp on dense screens.
+// cost of filling them), so that text and pictures stay sharp on dense screens. The draw worker,
+// which owns the canvas, gives it that size when it next draws.
 function fitCanvas() {
   var shown = bt.canvas.getBoundingClientRect().width * (window.devicePixelRatio || 1);
   bt.scale = Math.min(2, Math.max(1, shown / 720));
-  bt.canvas.width = Math.round(720 * bt.scale);
-  bt.canvas.height = Math.round(1280 * bt.scale);
+  bt.canvasWidth = Math.round(720 * bt.scale);
+  bt.canvasHeight = Math.round(1280 * bt.scale);
 }
 fitCanvas();
 window.addEventListener('resize', fitCanvas);
@@ -127,7 +129,8 @@ Promise.all([downloaded, saved]).then(function (results) {
   }
   var art = content['Image/Title/title_bg.webp'] || content['Image/Title/title_bg.png'];
   if (art) Cover.backdrop(URL.createObjectURL(new Blob([art])));
-  var font = new FontFace('BunnyTap CJK', bytes[2]);
+  bt.font = { family: 'BunnyTap CJK', bytes: bytes[2] };  // the draw worker loads it too
+  var font = new FontFace(bt.font.family, bytes[2]);
   document.fonts.add(font);
   font.load().catch(function (e) { console.error('The page font cannot be read: ' + e); }).then(function () {
     if (bt.stopped) return;
