@@ -42,7 +42,6 @@ size_t Backdrop::SamePrefix(const engine::DrawList& list) const {
 }
 
 size_t Backdrop::Begin(const engine::DrawList& list, size_t first, const SDL_Rect& canvas, const std::vector<size_t>& masks) {
-    ++frame_;
     reused_ = false;
     const SDL_Rect surface{0, 0, target_.w, target_.h};
     SDL_Rect area{0, 0, 0, 0};
@@ -57,7 +56,6 @@ size_t Backdrop::Begin(const engine::DrawList& list, size_t first, const SDL_Rec
         Restore();
         start = keptAt_ + 1;
         reused_ = true;
-        lastServed_ = frame_;
     } else {
         kept_ = false;
     }
@@ -74,14 +72,13 @@ void Backdrop::Painted(size_t index) {
     if (index == keepAt_) Keep();
 }
 
-void Backdrop::End(const engine::DrawList& list) {
-    previous_ = list;
-    if (pixels_ && frame_ - lastServed_ > kUnusedFrames) Free();
-}
+void Backdrop::End(const engine::DrawList& list) { previous_ = list; }
+
+size_t Backdrop::Bytes() const { return static_cast<size_t>(target_.w) * static_cast<size_t>(target_.h) * 4; }
 
 void Backdrop::Keep() {
+    reserve_(Bytes());
     if (!pixels_) {
-        reserve_(static_cast<size_t>(target_.w) * static_cast<size_t>(target_.h) * 4);
         pixels_ = SDL_CreateRGBSurfaceWithFormat(0, target_.w, target_.h, 32, target_.format->format);
         if (!pixels_) {
             reserve_(0);
@@ -92,10 +89,10 @@ void Backdrop::Keep() {
     CopyRows(target_, *pixels_, canvas_);
     kept_ = true;
     keptAt_ = keepAt_;
-    lastServed_ = frame_;
 }
 
 void Backdrop::Restore() {
+    reserve_(Bytes());
     SDL_RenderFlush(renderer_);
     CopyRows(*pixels_, target_, canvas_);
 }

@@ -4,7 +4,8 @@
 // is mostly still (the game pauses under an ad; the page switcher hides the pet), and what is
 // painted is a function of the draw commands alone, so the kept pixels are the ones the frame
 // would paint. The copy is taken where the commands up to the fill were the same in the last
-// frame too, and is freed when it has not served for a while.
+// frame too, and is kept until its memory is wanted back: a mask that comes again (the next of a
+// run of ads) finds it, and neither allocates nor faults in a canvas of pages anew.
 #pragma once
 
 #include <SDL.h>
@@ -21,7 +22,7 @@ namespace platform::sdl {
 class Backdrop {
 public:
     // `target` is the software renderer's surface; `reserve` is told the memory the kept pixels
-    // will take before they take it, and 0 once they are freed.
+    // take before they take it and in each frame they serve, and 0 once they are freed.
     Backdrop(SDL_Renderer* renderer, SDL_Surface& target, std::function<void(size_t)> reserve)
         : renderer_(renderer), target_(target), reserve_(std::move(reserve)) {}
     ~Backdrop();
@@ -39,15 +40,17 @@ public:
 
     // Whether the last frame started from the kept pixels.
     bool reused() const { return reused_; }
+    bool holdsPixels() const { return pixels_ != nullptr; }
+    // Gives the kept pixels' memory back (the next mask allocates it again).
+    void Free();
 
 private:
-    static constexpr int64_t kUnusedFrames = 300;  // a copy that has not served for so long is freed
 
     // How many of the list's first commands draw what the last frame's drew.
     size_t SamePrefix(const engine::DrawList& list) const;
+    size_t Bytes() const;  // of the kept pixels
     void Keep();
     void Restore();
-    void Free();
 
     SDL_Renderer* renderer_;
     SDL_Surface& target_;
@@ -57,8 +60,6 @@ private:
     bool kept_ = false;
     size_t keepAt_ = SIZE_MAX;  // this frame keeps the pixels after this command
     bool reused_ = false;
-    int64_t frame_ = 0;
-    int64_t lastServed_ = 0;
     SDL_Rect canvas_{0, 0, 0, 0};
     size_t first_ = 0;
     engine::DrawList previous_;

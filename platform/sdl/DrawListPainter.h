@@ -27,7 +27,10 @@ public:
     DrawListPainter(SDL_Renderer* renderer, SDL_Surface* target, TextureStore& textures, TextCache& text)
         : renderer_(renderer), target_(target), textures_(textures), text_(text),
           backdrop_(target && target->format->BytesPerPixel == 4
-                        ? std::make_unique<Backdrop>(renderer, *target, [&textures](size_t bytes) { textures.ReserveBytes(bytes); })
+                        ? std::make_unique<Backdrop>(renderer, *target,
+                                                     [this](size_t bytes) {
+                                                         textures_.ReserveBytes(bytes, [this] { backdrop_->Free(); });
+                                                     })
                         : nullptr) {}
 
     void Paint(const engine::DrawList& list, engine::Vec2 canvasSize, const Fit& fit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/PictureHeader.h"
@@ -261,7 +262,7 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     struct Candidate {
         int64_t frame;  // drawn, or ranked as drawn
         Resident* resident;   // a texture, or
-        engine::TextureId ahead;  // a picture decoded ahead
+        engine::TextureId ahead;  // a picture decoded ahead, or else the reserved memory
     };
     std::vector<Candidate> candidates;
     for (size_t id = 0; id < entries_.size(); ++id) {
@@ -272,13 +273,17 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
         if (aheadToo && entry.ahead.pending() && entry.ahead.askedFrame < keepSince)
             candidates.push_back({entry.ahead.askedFrame + kHintLeadFrames, nullptr, static_cast<engine::TextureId>(id)});
     }
+    if (release_ && reservedFrame_ < keepSince) candidates.push_back({reservedFrame_, nullptr, 0});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
     for (const Candidate& candidate : candidates) {
         if (residentBytes_ + reservedBytes_ + bytes <= budget_) break;
-        if (candidate.resident)
+        if (candidate.resident) {
             Drop(*candidate.resident);
-        else
+        } else if (candidate.ahead) {
             DropAhead(candidate.ahead);
+        } else if (auto release = std::exchange(release_, nullptr)) {
+            release();
+        }
     }
     return residentBytes_ + reservedBytes_ + bytes <= budget_;
 }

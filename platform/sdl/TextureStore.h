@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/Log.h"
@@ -49,10 +50,14 @@ public:
 
     engine::TextureInfo LoadTexture(const std::filesystem::path& file) override;
     void SetMemoryBudget(size_t bytes) override { budget_ = bytes; }
-    // Memory held beside the pictures that the budget covers too (the painter's kept backdrop):
-    // what was drawn longest ago makes room for it at once.
-    void ReserveBytes(size_t bytes) {
+    // Memory held beside the pictures that the budget covers too (the painter's kept backdrop),
+    // told again each frame it serves: what was drawn longest ago makes room for it at once. It
+    // ranks among the pictures as drawn when last told; when room is needed and it ranks lowest,
+    // `release` is called, which gives the memory back (reserving 0 bytes).
+    void ReserveBytes(size_t bytes, std::function<void()> release = {}) {
         reservedBytes_ = bytes;
+        reservedFrame_ = frame_;
+        release_ = bytes > 0 ? std::move(release) : nullptr;
         MakeRoom(0);
     }
     // Starts decoding the picture on the worker when it is not resident and fits in the budget
@@ -162,6 +167,8 @@ private:
     size_t budget_ = static_cast<size_t>(engine::kDefaultPictureBudgetMegabytes) << 20;
     size_t residentBytes_ = 0;
     size_t reservedBytes_ = 0;
+    int64_t reservedFrame_ = 0;       // when the reserved memory was last told of
+    std::function<void()> release_;  // gives the reserved memory back
     size_t decodes_ = 0;
     size_t decodedAhead_ = 0;
     size_t scalings_ = 0;

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -79,6 +82,32 @@ struct Painted {
 
 std::vector<Uint32> PaintedAfresh(const engine::DrawList& list) { return Painted().Paint(list); }
 
+constexpr size_t kPicture = 16 * 16 * 4;
+constexpr size_t kKeptPixels = kSize * kSize * 4;
+
+// Opaque 16 x 16 pictures, known to the painter's store.
+std::vector<engine::TextureId> WritePictures(Painted& painted, const std::filesystem::path& folder, int count) {
+    std::vector<engine::TextureId> pictures;
+    for (int i = 0; i < count; ++i) {
+        const std::filesystem::path file = folder / (std::to_string(i) + ".png");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 200, 30));
+        IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
+        pictures.push_back(painted.textures->LoadTexture(file).id);
+    }
+    return pictures;
+}
+
+DrawCommand Sprite(engine::TextureId picture) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Sprite;
+    command.rect = {2, 2, 16, 16};
+    command.color = engine::Color::White();
+    command.texture = picture;
+    return command;
+}
+
 TEST(Backdrop, FramesPaintedFromTheKeptPixelsMatchFramesPaintedAfresh) {
     // (moved under the mask, moved above it): each frame after the first two is compared with
     // the same list painted by a painter of its own.
@@ -124,24 +153,12 @@ TEST(Backdrop, WhatTheKeptPixelsShowStaysRenderedAndDecoded) {
     std::string error;
     ASSERT_TRUE(painted.text->SetFace(*face, error)) << error;
     app_test::TempDirectory folder;
-    std::vector<engine::TextureId> pictures;  // under the mask, drawn once elsewhere, above the mask
-    for (const char* name : {"under.png", "elsewhere.png", "above.png"}) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24);
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 200, 30));
-        IMG_SavePNG(surface, (folder / name).c_str());
-        SDL_FreeSurface(surface);
-        pictures.push_back(painted.textures->LoadTexture(folder / name).id);
-    }
-    constexpr size_t kPicture = 16 * 16 * 4;
-    constexpr size_t kKeptPixels = kSize * kSize * 4;
+    // Under the mask, drawn once elsewhere, above the mask.
+    const std::vector<engine::TextureId> pictures = WritePictures(painted, folder.path(), 3);
     painted.textures->SetMemoryBudget(kKeptPixels + 2 * kPicture);
 
     engine::DrawList list = Frame(0, 0);
-    DrawCommand picture;
-    picture.kind = DrawCommand::Kind::Sprite;
-    picture.rect = {2, 2, 16, 16};
-    picture.color = engine::Color::White();
-    picture.texture = pictures[0];
+    DrawCommand picture = Sprite(pictures[0]);
     DrawCommand line;
     line.kind = DrawCommand::Kind::Text;
     line.rect = {0, 20, 48, 20};
@@ -169,6 +186,31 @@ TEST(Backdrop, WhatTheKeptPixelsShowStaysRenderedAndDecoded) {
     painted.painter.reset();
     painted.text.reset();
     TTF_Quit();
+}
+
+// The kept pixels outlast a long time without a mask (the next ad of a run finds them) and give
+// their memory back when the picture store needs room and they served longer ago than its pictures
+// were drawn.
+TEST(Backdrop, TheKeptPixelsStayUntilThePictureStoreWantsTheirRoom) {
+    Painted painted;
+    app_test::TempDirectory folder;
+    const std::vector<engine::TextureId> pictures = WritePictures(painted, folder.path(), 2);
+    painted.textures->SetMemoryBudget(kKeptPixels + kPicture);
+    painted.PaintFrame(Frame(0, 0));
+    painted.PaintFrame(Frame(0, 0));
+    ASSERT_TRUE(painted.painter->backdrop()->holdsPixels());
+
+    engine::DrawList unmasked = Frame(0, 0);
+    unmasked.commands.resize(2);
+    unmasked.commands.push_back(Sprite(pictures[0]));
+    for (int i = 0; i < 600; ++i) painted.PaintFrame(unmasked);
+    EXPECT_TRUE(painted.painter->backdrop()->holdsPixels()) << "no room was wanted";
+
+    unmasked.commands.push_back(Sprite(pictures[1]));
+    painted.PaintFrame(unmasked);
+    EXPECT_FALSE(painted.painter->backdrop()->holdsPixels());
+    painted.textures->Get(pictures[0]);
+    EXPECT_EQ(painted.textures->decodeCount(), 2u) << "both pictures fit in the room given back";
 }
 
 }  // namespace
