@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/PixelBlocks.h"
 #include "platform/sdl/PngReader.h"
 
 namespace platform::sdl {
@@ -105,6 +106,13 @@ DecodedPicture PictureDecoder::Take(uint32_t key) {
     return picture;
 }
 
+std::vector<uint32_t> PictureDecoder::Finished() const {
+    std::lock_guard lock(mutex_);
+    std::vector<uint32_t> keys;
+    for (const auto& [key, picture] : done_) keys.push_back(key);
+    return keys;
+}
+
 void PictureDecoder::Cancel(uint32_t key) {
     std::unique_lock lock(mutex_);
     if (!requested_.erase(key)) return;
@@ -132,6 +140,8 @@ void PictureDecoder::Work() {
         queue_.pop_front();
         lock.unlock();
         DecodedPicture picture = DecodePicture(job.file, job.width, job.height, &interrupt_);
+        // Its texture's pixels, ready here so that making the texture writes no fresh pages.
+        if (picture.surface) pixel_blocks::Prepare(static_cast<size_t>(picture.surface->pitch) * static_cast<size_t>(picture.surface->h));
         lock.lock();
         if (picture.stopped) {
             queue_.push_front(std::move(job));  // left for Take

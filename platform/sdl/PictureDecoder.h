@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -50,6 +51,8 @@ public:
     void Start();
     // The decoded picture of a request, waiting while it decodes; the request is then forgotten.
     DecodedPicture Take(uint32_t key);
+    // The requests the worker has finished and that are not taken yet, decoded or not.
+    std::vector<uint32_t> Finished() const;
     // Ends the worker at once, in the middle of a picture if need be (a program quitting waits
     // for nothing it will not draw); Take decodes what it left, on the taking thread.
     void Stop();

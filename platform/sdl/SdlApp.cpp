@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/PixelBlocks.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace platform::sdl {
@@ -39,8 +40,8 @@ bool HasDisplay() {
 // Pictures come and go as megabyte pixel buffers. By default glibc raises its mapping threshold
 // each time such a buffer is freed, so later ones are carved from the heap and their pages stay
 // resident after they are freed; worker threads decoding them would each add a heap of their own.
-// A fixed threshold gives every buffer of a picture back to the system when it is freed, and one
-// heap serves every thread.
+// A fixed threshold gives every buffer of a picture back to the system when it is freed (but for
+// the few that pixel_blocks keeps for reuse), and one heap serves every thread.
 void KeepPixelBuffersOffTheHeap() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -60,6 +61,7 @@ SdlApp::Libraries::~Libraries() {
 std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::filesystem::path& contentRoot,
                                      engine::IPrefs& prefs, engine::Log& log) {
     KeepPixelBuffersOffTheHeap();
+    pixel_blocks::Install();
     std::unique_ptr<SdlApp> app(new SdlApp(options, log));
     SetHints(options.window.offscreen);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

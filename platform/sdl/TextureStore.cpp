@@ -56,16 +56,45 @@ SDL_Texture* TextureStore::Upload(Entry& entry, const DecodedPicture& picture) {
     return texture;
 }
 
+bool TextureStore::UploadAhead(engine::TextureId id, Resident& slot) {
+    Entry& entry = entries_[id];
+    const Ahead ahead = entry.ahead;
+    DecodedPicture picture = TakeAhead(id);
+    ++decodedAhead_;
+    SDL_Texture* texture = Upload(entry, picture);
+    if (!texture) return false;
+    slot = {{texture, picture.opaque}, ahead.width, ahead.height, -1, ahead.askedFrame};
+    residentBytes_ += BytesOf(ahead.width, ahead.height);
+    ++decodes_;
+    return true;
+}
+
+TextureStore::Resident* TextureStore::SlotForAhead(Entry& entry) {
+    if (entry.aheadAtFullSize()) return &entry.full;  // a full-size texture takes the hint's picture when made
+    for (Resident& copy : entry.copies)
+        if (!copy.loaded.texture) return &copy;
+    return nullptr;
+}
+
+void TextureStore::UploadFinishedAhead(size_t mostBytes) {
+    size_t uploaded = 0;
+    for (engine::TextureId id : decoder_.Finished()) {
+        if (uploaded >= mostBytes) break;
+        Resident* slot = SlotForAhead(entries_[id]);
+        if (slot && UploadAhead(id, *slot)) uploaded += BytesOf(slot->width, slot->height);
+    }
+}
+
+void TextureStore::MarkDrawn(Resident& resident, int64_t frame) {
+    resident.lastDrawnFrame = frame;
+    resident.askedFrame = -1;
+}
+
 bool TextureStore::Decode(engine::TextureId id) {
     Entry& entry = entries_[id];
-    DecodedPicture picture;
-    if (entry.aheadAtFullSize()) {
-        picture = TakeAhead(id);
-        ++decodedAhead_;
-    } else {
-        MakeRoom(BytesOf(entry.width, entry.height));
-        picture = DecodePicture(entry.file);
-    }
+    if (entry.aheadAtFullSize()) return UploadAhead(id, entry.full);
+    MakeRoom(BytesOf(entry.width, entry.height));
+    DecodedPicture picture = DecodePicture(entry.file);
     SDL_Texture* texture = Upload(entry, picture);
     if (!texture) return false;
     entry.full = {{texture, picture.opaque}, entry.width, entry.height, frame_};
@@ -96,8 +125,12 @@ void TextureStore::DecodeAhead(engine::TextureId id, engine::Vec2 drawnSize) {
     bool scaled = width != entry.width || height != entry.height;
     Resident* kept = scaled ? CopyAt(entry, width, height) : entry.full.loaded.texture ? &entry.full : nullptr;
     if (kept) {
-        // Resident already: it ranks as drawn now, so it is not the next to be dropped.
-        kept->lastDrawnFrame = std::max(kept->lastDrawnFrame, frame_);
+        // Resident already: it ranks as drawn now (or, not drawn since it was uploaded ahead, as
+        // asked for now), so it is not the next to be dropped.
+        if (kept->uploadedAhead())
+            kept->askedFrame = frame_;
+        else
+            kept->lastDrawnFrame = std::max(kept->lastDrawnFrame, frame_);
         return;
     }
     if (entry.failed) return;
@@ -136,19 +169,11 @@ TextureStore::Resident* TextureStore::Scale(Entry& entry, int width, int height)
     });
     Drop(slot);
     auto id = static_cast<engine::TextureId>(&entry - entries_.data());
-    if (entry.ahead.pending() && entry.ahead.width == width && entry.ahead.height == height) {
-        DecodedPicture picture = TakeAhead(id);
-        ++decodedAhead_;
-        SDL_Texture* texture = Upload(entry, picture);
-        if (!texture) return nullptr;
-        slot = {{texture, picture.opaque}, width, height, frame_};
-        residentBytes_ += BytesOf(width, height);
-        ++decodes_;
-        return &slot;
-    }
+    if (entry.ahead.pending() && entry.ahead.width == width && entry.ahead.height == height)
+        return UploadAhead(id, slot) ? &slot : nullptr;
     MakeRoom(BytesOf(width, height));
     if (!entry.full.loaded.texture && !Decode(id)) return nullptr;
-    entry.full.lastDrawnFrame = frame_;  // kept while it is scaled
+    MarkDrawn(entry.full, frame_);  // kept while it is scaled
     SDL_Texture* full = entry.full.loaded.texture;
     Uint32 format = 0;
     SDL_QueryTexture(full, &format, nullptr, nullptr, nullptr);
@@ -213,15 +238,15 @@ bool TextureStore::Mirror(Entry& entry, int width, int height) {
 void TextureStore::Drop(Resident& resident) {
     if (!resident.loaded.texture) return;
     SDL_DestroyTexture(resident.loaded.texture);
-    resident.loaded = {};
     residentBytes_ -= BytesOf(resident.width, resident.height);
+    resident = {};
 }
 
 LoadedTexture TextureStore::Get(engine::TextureId id) {
     if (id == 0 || id >= entries_.size()) return {};
     Entry& entry = entries_[id];
     if (!entry.full.loaded.texture && (entry.failed || !Decode(id))) return {};
-    entry.full.lastDrawnFrame = frame_;
+    MarkDrawn(entry.full, frame_);
     return entry.full.loaded;
 }
 
@@ -231,7 +256,7 @@ LoadedTexture TextureStore::GetScaled(engine::TextureId id, int width, int heigh
     Resident* copy = CopyAt(entry, width, height);
     if (!copy) copy = Scale(entry, width, height);
     if (!copy) return {};
-    copy->lastDrawnFrame = frame_;
+    MarkDrawn(*copy, frame_);
     return copy->loaded;
 }
 
@@ -241,7 +266,7 @@ LoadedTexture TextureStore::GetMirrored(engine::TextureId id, int width, int hei
     Entry& entry = entries_[id];
     bool made = entry.mirrored.loaded.texture && entry.mirrored.width == width && entry.mirrored.height == height;
     if (!made && !Mirror(entry, width, height)) return {};
-    entry.mirrored.lastDrawnFrame = frame_;
+    MarkDrawn(entry.mirrored, frame_);
     return entry.mirrored.loaded;
 }
 
@@ -253,7 +278,7 @@ void TextureStore::KeepAsDrawn(engine::TextureId id, DrawnFrom from, int width, 
     const Resident& mirrored = entry.mirrored;
     if (from == DrawnFrom::MirroredCopy && mirrored.loaded.texture && mirrored.width == width && mirrored.height == height)
         drawn = &entry.mirrored;
-    if (drawn && drawn->loaded.texture) drawn->lastDrawnFrame = std::max(drawn->lastDrawnFrame, frame_ - 1);
+    if (drawn && drawn->loaded.texture) MarkDrawn(*drawn, std::max(drawn->lastDrawnFrame, frame_ - 1));
 }
 
 bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
@@ -267,8 +292,13 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
     std::vector<Candidate> candidates;
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        for (Resident* kept : {&entry.full, &entry.copies[0], &entry.copies[1], &entry.mirrored})
-            if (kept->loaded.texture && kept->lastDrawnFrame < keepSince) candidates.push_back({kept->lastDrawnFrame, kept, 0});
+        for (Resident* kept : {&entry.full, &entry.copies[0], &entry.copies[1], &entry.mirrored}) {
+            if (!kept->loaded.texture) continue;
+            if (!kept->uploadedAhead() && kept->lastDrawnFrame < keepSince)
+                candidates.push_back({kept->lastDrawnFrame, kept, 0});
+            else if (kept->uploadedAhead() && aheadToo && kept->askedFrame < keepSince)
+                candidates.push_back({kept->askedFrame + kHintLeadFrames, kept, 0});
+        }
         // One still decoding is waited for; hints are a few frames old by then, so done.
         if (aheadToo && entry.ahead.pending() && entry.ahead.askedFrame < keepSince)
             candidates.push_back({entry.ahead.askedFrame + kHintLeadFrames, nullptr, static_cast<engine::TextureId>(id)});
@@ -289,6 +319,7 @@ bool TextureStore::MakeRoom(size_t bytes, int64_t keepSince, bool aheadToo) {
 }
 
 void TextureStore::EndFrame() {
+    UploadFinishedAhead(kUploadAheadBytesPerFrame);
     MakeRoom(0);
     ++frame_;
 }

@@ -15,7 +15,9 @@
 // well, at the size it is drawn at, so drawing it is a plain copy and not the renderer's
 // per-frame mirroring into a new surface.
 // A picture known to come at such a size is decoded ahead straight to it, and its full size is
-// never kept.
+// never kept. A picture decoded ahead is uploaded at the end of the first frame after it is done
+// (a full-canvas picture's worth a frame), so the frame that first draws it does not pay for
+// making its texture; until drawn it ranks as a hint.
 #pragma once
 
 #include <SDL.h>
@@ -93,7 +95,8 @@ public:
     // painter's backdrop) stays unless the budget needs its room. A picture with no mirrored copy
     // is drawn mirrored from itself.
     void KeepAsDrawn(engine::TextureId id, DrawnFrom from, int width, int height);
-    // Ends a frame: drops the textures drawn longest ago while over the budget.
+    // Ends a frame: uploads pictures decoded ahead, then drops the textures drawn longest ago
+    // while over the budget.
     void EndFrame();
 
     // The picture's size in pixels, from its header; zero for an unknown id.
@@ -117,6 +120,8 @@ private:
         int width = 0;
         int height = 0;
         int64_t lastDrawnFrame = -1;
+        int64_t askedFrame = -1;  // uploaded ahead and not drawn since: when it was last asked for
+        bool uploadedAhead() const { return askedFrame >= 0; }
     };
     // A picture being decoded ahead, at its own size or scaled.
     struct Ahead {
@@ -143,14 +148,25 @@ private:
     static constexpr int64_t kHintLeadFrames = 600;
 
     static constexpr int64_t kMostScaledPixels = 1280 * 1280;  // larger copies are not kept
+    // Pictures decoded ahead are uploaded at the end of a frame until this much is uploaded in it.
+    static constexpr size_t kUploadAheadBytesPerFrame = 720 * 1280 * 4;
 
     bool Decode(engine::TextureId id);
     // The decoded picture made into a texture (nullptr, logged, when it cannot be).
     SDL_Texture* Upload(Entry& entry, const DecodedPicture& picture);
     // Takes the picture decoded ahead; its memory, counted since the hint, is handed over.
     DecodedPicture TakeAhead(engine::TextureId id);
+    // Makes the texture of the picture decoded ahead in `slot`, ranked as the hint was until it
+    // is drawn; false (logged) when it cannot be.
+    bool UploadAhead(engine::TextureId id, Resident& slot);
     // Forgets a picture decoded ahead and never drawn.
     void DropAhead(engine::TextureId id);
+    // Makes textures of pictures the worker has finished until `mostBytes` are uploaded.
+    void UploadFinishedAhead(size_t mostBytes);
+    // The slot a picture decoded ahead is uploaded into: its full size or a free copy; nullptr
+    // when no copy is free (it is uploaded when drawn).
+    static Resident* SlotForAhead(Entry& entry);
+    static void MarkDrawn(Resident& resident, int64_t frame);
     static Resident* CopyAt(Entry& entry, int width, int height);
     // Makes the copy at width x height in the copy that makes way for it; nullptr when it cannot.
     Resident* Scale(Entry& entry, int width, int height);

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "AppTestSupport.h"
 #include "PngPixels.h"
 #include "engine/Log.h"
@@ -246,6 +249,31 @@ TEST_F(Textures, APictureAskedForAheadOutlastsPicturesDrawnOnceSinceAndAskingAga
         Store().Get(ids[0]);
         EXPECT_EQ(Store().decodedAheadCount(), again ? 1u : 0u) << (again ? "asked again" : "asked once");
     }
+}
+
+TEST_F(Textures, APictureDecodedAheadIsUploadedAtAFramesEndAndUntilDrawnRanksAsAHint) {
+    const char* names[] = {"hinted.png", "a.png", "b.png", "c.png", "d.png"};
+    std::vector<engine::TextureId> ids;
+    for (const char* name : names) {
+        WritePicture(folder_ / name, 32, 32, false);
+        ids.push_back(Store().LoadTexture(folder_ / name).id);
+    }
+    Store().SetMemoryBudget(3 * 32 * 32 * 4);
+    Store().StartDecodingAhead();
+    Store().DecodeAhead(ids[0], {});
+    // Frames end until the worker is done (a few, each a millisecond apart).
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Store().decodeCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        Store().EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(Store().decodedAheadCount(), 1u) << "uploaded at the end of a frame, not drawn yet";
+    for (size_t i : {1, 2, 3, 4}) {  // four pictures in a budget of three, the hint among them
+        Store().Get(ids[i]);
+        Store().EndFrame();
+    }
+    EXPECT_TRUE(Store().Get(ids[0]).texture);
+    EXPECT_EQ(Store().decodeCount(), 5u) << "the uploaded hint stayed";
 }
 
 TEST_F(Textures, APictureDrawnAtTwoSizesInEachFrameKeepsACopyOfEachAndAPassingSizeMakesWay) {
