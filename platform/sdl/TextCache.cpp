@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/Utf8.h"
 
@@ -11,7 +13,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kMaxPixelSize = 512;
-constexpr int64_t kKeepFrames = 60;         // a text not drawn for this many frames is freed
 constexpr size_t kMaxMeasuredWidths = 8192;  // the width cache starts over past this
 constexpr size_t kMostKeptNumbers = 64;      // gain numbers kept rendered
 
@@ -38,6 +39,8 @@ struct SurfaceFree {
 };
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+size_t BytesOf(const TextTexture& line) { return static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4; }
+
 int Scaled(int pixels, float scale) { return scale == 1 ? pixels : static_cast<int>(std::lround(static_cast<float>(pixels) * scale)); }
 
 // A bitmap face's drawing brought to the size asked for, smoothly.
@@ -63,6 +66,7 @@ bool TextCache::SetFace(const FontFace& face, std::string& error) {
     for (auto& [key, entry] : numbers_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     numbers_.clear();
+    lineBytes_ = 0;
     widths_.clear();
     lineSkips_.clear();
     return true;
@@ -154,7 +158,7 @@ bool TextCache::RenderLine(const std::string& text, int pixelSize, SDL_Color col
     ++renders_;
     SurfaceHandle surface(RenderRuns(fonts_.Runs(text), pixelSize, color));
     if (!surface) return false;
-    line = {SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, frame_};
+    line = {SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h};
     if (!line.texture) return false;
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     return true;
@@ -171,9 +175,16 @@ const TextTexture* TextCache::Render(const std::string& text, int pixelSize, SDL
         TextTexture line;
         if (!RenderLine(text, pixelSize, color, line)) return nullptr;
         found = textures_.emplace(std::move(key), line).first;
+        lineBytes_ += BytesOf(line);
     }
-    found->second.lastUsedFrame = frame_;
+    MarkDrawn(found->second);
     return &found->second;
+}
+
+void TextCache::MarkDrawn(TextTexture& line) const {
+    if (line.lastUsedFrame == frame_) return;
+    line.lastUsedFrame = frame_;
+    ++line.framesDrawn;
 }
 
 TextTexture* TextCache::Rendered(const std::string& text, int pixelSize, SDL_Color color) {
@@ -188,7 +199,7 @@ TextTexture* TextCache::Rendered(const std::string& text, int pixelSize, SDL_Col
 }
 
 void TextCache::KeepDrawn(const std::string& text, int pixelSize, SDL_Color color) {
-    if (TextTexture* line = Rendered(text, pixelSize, color)) line->lastUsedFrame = frame_;
+    if (TextTexture* line = Rendered(text, pixelSize, color)) MarkDrawn(*line);
 }
 
 uint64_t TextCache::NumberKey(uint64_t value, int pixelSize, SDL_Color color) {
@@ -212,17 +223,29 @@ const TextTexture* TextCache::RenderNumber(uint64_t value, const std::string& te
         }
         found = numbers_.emplace(key, line).first;
     }
-    found->second.lastUsedFrame = frame_;
+    MarkDrawn(found->second);
     return &found->second;
 }
 
 void TextCache::EndFrame() {
+    if (lineBytes_ > lineBudget_) FreeLines();
     ++frame_;
-    std::erase_if(textures_, [this](auto& item) {
-        if (frame_ - item.second.lastUsedFrame <= kKeepFrames) return false;
-        SDL_DestroyTexture(item.second.texture);
-        return true;
+}
+
+void TextCache::FreeLines() {
+    std::vector<std::unordered_map<std::string, TextTexture>::iterator> undrawn;
+    for (auto line = textures_.begin(); line != textures_.end(); ++line)
+        if (line->second.lastUsedFrame < frame_) undrawn.push_back(line);
+    std::sort(undrawn.begin(), undrawn.end(), [](const auto& a, const auto& b) {
+        return std::pair(a->second.framesDrawn, a->second.lastUsedFrame) <
+               std::pair(b->second.framesDrawn, b->second.lastUsedFrame);
     });
+    for (auto line : undrawn) {
+        if (lineBytes_ <= lineBudget_) break;
+        lineBytes_ -= BytesOf(line->second);
+        SDL_DestroyTexture(line->second.texture);
+        textures_.erase(line);
+    }
 }
 
 }  // namespace platform::sdl

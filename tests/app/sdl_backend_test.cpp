@@ -131,14 +131,32 @@ TEST_F(OffscreenBackend, DrawsEmojiInColourAndOtherScriptsWithoutBoxes) {
         << "marks that draw nothing take no room";
 }
 
-TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {
+// A scene's lines are there again when it comes back; past the budget the line drawn in the
+// fewest frames goes first, and a line drawn in the last frame stays.
+TEST_F(OffscreenBackend, KeepsLinesWithinItsBudgetTheLeastDrawnGoingFirst) {
     ASSERT_TRUE(backend_->text().face());
     platform::sdl::TextCache& text = backend_->text();
-    const platform::sdl::TextTexture* first = text.Render("日記", 32);
+    for (int frame = 0; frame < 5; ++frame) {
+        text.Render("日記", 32);
+        text.EndFrame();
+    }
+    text.Render("相簿", 32);
+    for (int i = 0; i < 600; ++i) text.EndFrame();
+    EXPECT_EQ(text.cachedTextures(), 2u) << "kept after they stop being drawn";
+
+    text.KeepLinesWithin(text.lineBytes());
+    const size_t rendered = text.renderCount();
+    text.Render("設定", 32);
     text.EndFrame();
-    EXPECT_EQ(text.Render("日記", 32), first);
-    EXPECT_EQ(text.cachedTextures(), 1u);
-    for (int i = 0; i < 120; ++i) text.EndFrame();
+    EXPECT_EQ(text.cachedTextures(), 2u);
+    text.Render("日記", 32);
+    text.Render("設定", 32);
+    EXPECT_EQ(text.renderCount(), rendered + 1) << "the line drawn in one frame went";
+
+    text.KeepLinesWithin(0);
+    text.EndFrame();
+    EXPECT_EQ(text.cachedTextures(), 2u) << "lines drawn in the last frame stay";
+    text.EndFrame();
     EXPECT_EQ(text.cachedTextures(), 0u);
 }
 
@@ -146,6 +164,7 @@ TEST_F(OffscreenBackend, KeepsALineTextureWhileItIsDrawnAndFreesItAfter) {
 TEST_F(OffscreenBackend, KeepsGainNumbersRenderedAfterTheyStopBeingDrawn) {
     ASSERT_TRUE(backend_->text().face());
     platform::sdl::TextCache& text = backend_->text();
+    text.KeepLinesWithin(0);
     const platform::sdl::TextTexture* number = text.Render("+13", 52, {240, 100, 120, 255});
     ASSERT_NE(number, nullptr);
     SDL_Texture* rendered = number->texture;
