@@ -183,7 +183,7 @@ mergeInto(LibraryManager.library, {
           canvas = message.canvas;
           ctx = canvas.getContext('2d', { alpha: false });
           fontFamily = message.fontFamily;
-          if (!message.font) return null;
+          if (!message.font || !self.fonts) return null;  // text in the fallback fonts
           var font = new FontFace(message.fontName, message.font);
           self.fonts.add(font);
           return font.load().catch(function (e) { console.error('The draw worker cannot read the font: ' + e); });
