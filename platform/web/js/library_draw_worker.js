@@ -1,8 +1,9 @@
 // The draw worker: it owns the page's canvas (handed over with transferControlToOffscreen) and
 // the decoded pictures, so that the browser draws the canvas off the page's main thread. It
 // decodes what it is asked to and keeps each bitmap under its request number until told to close
-// it; it replays each frame's commands (library_canvas.js writes them) on the canvas; and it hands
-// back the canvas's pixels when asked. Messages are handled one after another, in the order they
+// it; it replays each frame's commands (library_canvas.js writes them) on the canvas, and says
+// when the browser has drawn them (for the page's frame times); and it hands back the canvas's
+// pixels when asked. Messages are handled one after another, in the order they
 // were sent, so a bitmap closed after a frame is still there for that frame.
 mergeInto(LibraryManager.library, {
   $BTDrawWorker: {
@@ -164,10 +165,22 @@ mergeInto(LibraryManager.library, {
         });
       };
 
+      // What to call once the browser has drawn the canvas with the commands just replayed: it
+      // does so in a task of its own queued after this one, which a second turn comes after.
+      var turns = new MessageChannel(), afterTurn = [];
+      turns.port1.onmessage = function () { afterTurn.shift()(); };
+      var nextTurn = function (then) {
+        afterTurn.push(then);
+        turns.port2.postMessage(null);
+      };
+      var afterCanvasDrawn = function (then) { nextTurn(function () { nextTurn(then); }); };
+
       var handle = function (message) {
         if (message.frame !== undefined) {
           draw(message.ops, message.length, message.texts);
-          postMessage({ drawn: message.frame, ms: clock() - message.sent, ops: message.ops }, [message.ops.buffer]);
+          afterCanvasDrawn(function () {
+            postMessage({ drawn: message.frame, ms: clock() - message.sent, ops: message.ops }, [message.ops.buffer]);
+          });
         } else if (message.decode) {
           decode(message);  // the next messages need not wait for it
         } else if (message.close) {

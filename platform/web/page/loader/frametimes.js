@@ -3,9 +3,8 @@
 // the main thread, from the start of its animation-frame callback until its main thread is free
 // again; scripts[...] is the callback alone (the game's frame, which writes its drawing commands).
 // draws[...] is the draw worker's part: from the callback handing the commands over until the
-// worker has drawn them on the canvas (so it includes any wait for the worker to finish what it
-// was doing, such as the browser drawing the previous frame's canvas); 0 when the frame changed
-// nothing on the canvas. count is how many frames were recorded; begun how many callbacks ended.
+// browser has drawn them on the canvas in the worker (so it includes any wait for the worker to
+// finish what it was doing); 0 when the frame changed nothing on the canvas. count is how many frames were recorded; begun how many callbacks ended.
 var FrameTimes = (function () {
   var kept = 1024;
   var frames = { times: new Float64Array(kept), scripts: new Float64Array(kept), draws: new Float64Array(kept), count: 0,
