@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/SoundNames.h"
@@ -26,7 +27,15 @@ void SystemDialog::Awake() {
 }
 
 void SystemDialog::Start() {
+    DecodePicturesAhead();
     if (queue_->Current() && !showing_) ShowCurrent();
+}
+
+void SystemDialog::DecodePicturesAhead() {
+    engine::Resources& resources = runtime().resources();
+    if (auto* panel = Dialog ? Dialog->GetComponent<engine::Image>() : nullptr) resources.DecodeAhead(panel->sprite);
+    for (engine::Button* button : Select_List)
+        if (auto* image = button->gameObject().GetComponent<engine::Image>()) resources.DecodeAhead(image->sprite);
 }
 
 void SystemDialog::SetMessage(const std::string& _title, const std::string& _info, int _mode, engine::Action Action) {

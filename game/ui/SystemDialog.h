@@ -62,6 +62,9 @@ protected:
     void Start() override;
 
 private:
+    // The panel and its buttons pop from the full size of their pictures in the frame a message
+    // shows, which may come at any time: they are decoded while the scene starts.
+    void DecodePicturesAhead();
     void Ask(DialogMessage message);
     void ShowCurrent();
     // The texts, mask, panel, popup effect and three buttons are all set.

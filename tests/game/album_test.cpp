@@ -1,5 +1,8 @@
 // The main scene's pages: the page switcher, the diary, the album with its detail views and the
 // settings page.
+#include <algorithm>
+#include <type_traits>
+
 #include "engine/anim/Animator.h"
 #include "game/LogItems.h"
 #include "game/ads/AdManager.h"
@@ -233,9 +236,16 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
 TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSizeAndThePanelWithTheFirstPage) {
     for (int picture : {1, 7}) t.prefs.SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
     Open(Record(0, 0, 0));
-    // What the album asks for comes after the scene's own first pictures.
+    // What the album asks for comes after the scene's own first pictures; the dialog's are left out.
     const size_t scenePictures = game::MainScenePictures(t.runtime()).size();
-    const auto album = [&](const auto& all) { return std::vector(all.begin() + static_cast<long>(scenePictures), all.end()); };
+    const Names dialog{"panel_small", "btn_primary", "btn_cancel"};
+    const auto album = [&](const auto& all) {
+        std::remove_cvref_t<decltype(all)> picked;
+        const Names& names = t.app.platform().decodedAhead;
+        for (size_t i = scenePictures; i < all.size(); ++i)
+            if (std::find(dialog.begin(), dialog.end(), names[i]) == dialog.end()) picked.push_back(all[i]);
+        return picked;
+    };
     const Names beforeOpening = album(t.app.platform().decodedAhead);  // the panel and the first page
     Press("AlbumBtn");                                                  // then the page after the one that shows
     const Names asked = album(t.app.platform().decodedAhead);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -60,6 +62,27 @@ struct DialogTest : ::testing::Test {
 private:
     size_t seen_ = 0;
 };
+
+// A message may come in any frame, and its first frame pops the panel and buttons from their
+// full-size pictures: they are asked for ahead, at full size, as the scene starts.
+TEST(DialogPictures, AreAskedForAheadAtFullSizeWhenTheScenesDialogStarts) {
+    audio_fixture::FixtureContent content{audio_fixture::DialogSounds()};
+    const std::vector<std::string> pictures{"panel_small", "btn_primary", "btn_cancel"};
+    for (const std::string& name : pictures) content.WritePng("Image/UI/" + name + ".png", 320, 112);
+    testing_support::TestApp t{content.root()};
+    EnsureAudio(t.runtime());
+    auto& canvas = t.runtime().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    BuildSystemDialog(t.runtime(), canvas);
+    t.app.Frame();
+    const auto& asked = t.app.platform().decodedAhead;
+    for (const std::string& name : pictures) {
+        auto found = std::find(asked.begin(), asked.end(), name);
+        ASSERT_NE(found, asked.end()) << name;
+        engine::Vec2 size = t.app.platform().decodedAheadSizes[static_cast<size_t>(found - asked.begin())];
+        EXPECT_EQ(size.x, 0) << name << " at full size";
+    }
+}
 
 TEST_F(DialogTest, TwoButtonLayoutRunsTheActionThenTheSoundAndClosesOnItsCloseButton) {
     Message(0, Record("watch"));
