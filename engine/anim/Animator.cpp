@@ -20,6 +20,20 @@ void Animator::Play(const std::string& state) {
     frame_ = 0;
     ended_ = false;
     ShowFrame();
+    DecodeLaterFramesAhead();
+}
+
+void Animator::DecodeLaterFramesAhead() {
+    const AnimationClip* clip = controller ? controller->ClipOf(state_) : nullptr;
+    if (!clip) return;
+    const auto* image = gameObject().GetComponent<Image>();
+    const View view = View::Of(runtime());
+    for (size_t i = 1; i < clip->frames.size(); ++i) {
+        const SpritePtr& frame = clip->frames[i];
+        if (!frame) continue;
+        Rect drawn = image ? image->DrawnRect(view, frame.get()) : Rect{};
+        runtime().resources().DecodeAhead(frame, {drawn.w, drawn.h});
+    }
 }
 
 void Animator::Update() {

@@ -37,6 +37,9 @@ private:
     bool TakeTriggeredTransition();
     void FinishClip();
     void ShowFrame();
+    // The clip's later frames, decoded on the worker while its first shows (a UI image's at the
+    // size it draws them).
+    void DecodeLaterFramesAhead();
 
     std::set<std::string> triggers_;
     std::string state_;

@@ -39,6 +39,14 @@ TEST_F(AnimatorTest, RabbitGraphEntersEveryAnimationByItsTrigger) {
     }
 }
 
+TEST_F(AnimatorTest, EnteringAStateAsksForItsClipsLaterFramesAhead) {
+    auto& asked = t.app.platform().decodedAhead;
+    asked.clear();
+    animator.SetTrigger("Run");
+    t.app.Frame();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Run_01", "Run_02", "Run_03", "Run_04", "Run_05"}));
+}
+
 TEST_F(AnimatorTest, LoopingClipsCycleAtTheirRate) {
     animator.SetTrigger("Run");  // 12 frames a second, 6 frames
     t.app.Frame();

@@ -236,22 +236,25 @@ TEST_F(AlbumTest, StoryBookShowsSixAPageLockedOrUnlocked) {
 TEST_F(AlbumTest, UnlockedPicturesAreDecodedAheadAtTheirTileSizeAndThePanelWithTheFirstPage) {
     for (int picture : {1, 7}) t.prefs.SetInt("Picture_" + std::to_string(picture) + "_Status", 1);
     Open(Record(0, 0, 0));
-    // What the album asks for comes after the scene's own first pictures; the dialog's are left out.
-    const size_t scenePictures = game::MainScenePictures(t.runtime()).size();
-    const Names dialog{"panel_small", "btn_primary", "btn_cancel"};
-    const auto album = [&](const auto& all) {
-        std::remove_cvref_t<decltype(all)> picked;
-        const Names& names = t.app.platform().decodedAhead;
-        for (size_t i = scenePictures; i < all.size(); ++i)
-            if (std::find(dialog.begin(), dialog.end(), names[i]) == dialog.end()) picked.push_back(all[i]);
-        return picked;
-    };
-    const Names beforeOpening = album(t.app.platform().decodedAhead);  // the panel and the first page
-    Press("AlbumBtn");                                                  // then the page after the one that shows
-    const Names asked = album(t.app.platform().decodedAhead);
-    const auto sizes = album(t.app.platform().decodedAheadSizes);
     const auto& titles = Page<game::PicturePage>(1).StoryPictureTitle_list;
     const Names panel{"panel", "btn_close", "tab_on", "tab_off", "arrow_left", "arrow_right"};
+    // What the album asks for, among the scene's other pictures: its panel's and its tiles'.
+    const auto album = [&](const auto& all) {
+        Names albumPictures = panel;
+        for (const auto& title : titles) albumPictures.push_back(title.title);
+        std::remove_cvref_t<decltype(all)> picked;
+        const Names& names = t.app.platform().decodedAhead;
+        const size_t scenePictures = game::MainScenePictures(t.runtime()).size();  // the scene's own come first
+        for (size_t i = scenePictures; i < all.size(); ++i)
+            if (std::find(albumPictures.begin(), albumPictures.end(), names[i]) != albumPictures.end()) picked.push_back(all[i]);
+        return picked;
+    };
+    const size_t askedBeforeOpening = t.app.platform().decodedAhead.size();  // the panel and the first page
+    Press("AlbumBtn");                                                         // then the page after the one that shows
+    const Names asked = album(t.app.platform().decodedAhead);
+    const Names beforeOpening = album(Names(t.app.platform().decodedAhead.begin(),
+                                            t.app.platform().decodedAhead.begin() + static_cast<long>(askedBeforeOpening)));
+    const auto sizes = album(t.app.platform().decodedAheadSizes);
     Names firstPage = panel;
     firstPage.push_back(titles[1].title);
     EXPECT_EQ(beforeOpening, firstPage);
