@@ -1,8 +1,10 @@
 // bunnytap in the browser: the store the page loaded, the game on the web backend, and one
 // frame per animation frame. The first frame is drawn at once, behind the page's start screen;
-// the game runs on from the player's first tap (which also unlocks sound). The page downloads the
-// content in two parts: the first holds what the splash, the title, the naming screen and the
-// prologue need, and any other scene waits for the second while the current one goes on.
+// the game runs on from the player's first tap (which also unlocks sound). Right after the first
+// frame, in a task of its own, the program's code is warmed up (CodeWarmUp); a tap meanwhile is
+// handled once that ends. The page downloads the content in two parts: the first holds what the
+// splash, the title, the naming screen and the prologue need, and any other scene waits for the
+// second while the current one goes on.
 #include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 
@@ -12,6 +14,7 @@
 
 #include "app/script/Dumps.h"
 #include "app/script/ExitStatus.h"
+#include "app/web/CodeWarmUp.h"
 #include "game/GameApp.h"
 #include "game/SceneNames.h"
 #include "game/story/StoryManager.h"
@@ -23,6 +26,7 @@
 
 namespace {
 
+constexpr const char* kContentRoot = "/content";
 constexpr float kLongestFrame = 0.1f;  // a tab that was hidden resumes instead of jumping ahead
 
 struct Game {
@@ -52,6 +56,10 @@ bool ContentArrived(engine::Runtime& runtime, const std::string& scene) {
     return stories && stories->Current_Story->StoryIndex == 0;
 }
 
+void WarmUp(void*) {
+    if (!bt_js_started()) app::web::WarmUpCode(kContentRoot);
+}
+
 void Step(void* data) {
     Game& game = *static_cast<Game*>(data);
     double now = emscripten_get_now();
@@ -60,7 +68,7 @@ void Step(void* data) {
     if (game.frames > 0 && !bt_js_started()) return;
     game.app->Frame(game.frames == 0 ? 0.0f : seconds);
     bt_js_content_awaited(game.app->runtime().sceneLoadWaiting() ? 1 : 0);
-    ++game.frames;
+    if (game.frames++ == 0) emscripten_async_call(WarmUp, nullptr, 0);  // once the first frame shows
 }
 
 }  // namespace
@@ -77,7 +85,7 @@ int main() {
     running = game;
     game->log.AddHandler(PrintLine);
     game->prefs.Load(platform::web::IndexedDbEntries(), game->log);
-    game->app = std::make_unique<platform::web::WebApp>("/content", game->prefs);
+    game->app = std::make_unique<platform::web::WebApp>(kContentRoot, game->prefs);
     game->app->runtime().log().AddHandler(PrintLine);
     game->app->runtime().wallClock().UseSystemClock();
     game->app->runtime().SetSaveFiles(&game->saveFiles);

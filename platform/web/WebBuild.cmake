@@ -68,7 +68,7 @@ file(GLOB_RECURSE game_text_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.c
 
 # The program alone: the page downloads the content, the wasm and the font itself, with one
 # progress bar, and writes the content into the program's file system.
-add_executable(bunnytap ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp)
+add_executable(bunnytap ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/app/web/CodeWarmUp.cpp)
 bunnytap_headers(bunnytap ${CMAKE_SOURCE_DIR}/app EXCEPT script)
 target_link_libraries(bunnytap PRIVATE bt_script bt_game bt_web bt_prefs bt_headless bt_engine)
 target_link_options(bunnytap PRIVATE -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
