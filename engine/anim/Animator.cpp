@@ -14,6 +14,10 @@ void Animator::Awake() {
     if (controller && state_.empty()) Play(controller->entry);
 }
 
+void Animator::DecodeFirstFrameAhead(const std::string& state) {
+    if (const AnimationClip* clip = controller ? controller->ClipOf(state) : nullptr) DecodeFramesAhead(*clip, 0, 1);
+}
+
 void Animator::Play(const std::string& state) {
     state_ = state;
     stateTime_ = 0;
@@ -24,12 +28,15 @@ void Animator::Play(const std::string& state) {
 }
 
 void Animator::DecodeLaterFramesAhead() {
-    const AnimationClip* clip = controller ? controller->ClipOf(state_) : nullptr;
-    if (!clip) return;
+    if (const AnimationClip* clip = controller ? controller->ClipOf(state_) : nullptr)
+        DecodeFramesAhead(*clip, 1, clip->frames.size());
+}
+
+void Animator::DecodeFramesAhead(const AnimationClip& clip, size_t first, size_t end) {
     const auto* image = gameObject().GetComponent<Image>();
     const View view = View::Of(runtime());
-    for (size_t i = 1; i < clip->frames.size(); ++i) {
-        const SpritePtr& frame = clip->frames[i];
+    for (size_t i = first; i < std::min(end, clip.frames.size()); ++i) {
+        const SpritePtr& frame = clip.frames[i];
         if (!frame) continue;
         Rect drawn = image ? image->DrawnRect(view, frame.get()) : Rect{};
         runtime().resources().DecodeAhead(frame, {drawn.w, drawn.h});

@@ -28,6 +28,9 @@ public:
     int currentFrame() const { return frame_; }
     // Enters a state at once, from its clip's first frame.
     void Play(const std::string& state);
+    // Asks for the first frame of a state's clip to be decoded ahead: a state that may come next
+    // shows it in the frame its trigger is set (a state's later frames are asked for on entering it).
+    void DecodeFirstFrameAhead(const std::string& state);
 
 protected:
     void Awake() override;
@@ -37,9 +40,10 @@ private:
     bool TakeTriggeredTransition();
     void FinishClip();
     void ShowFrame();
-    // The clip's later frames, decoded on the worker while its first shows (a UI image's at the
-    // size it draws them).
+    // The clip's later frames, decoded on the worker while its first shows.
     void DecodeLaterFramesAhead();
+    // Asks for frames [first, end) of the clip ahead, a UI image's at the size it draws them.
+    void DecodeFramesAhead(const AnimationClip& clip, size_t first, size_t end);
 
     std::set<std::string> triggers_;
     std::string state_;

@@ -48,6 +48,9 @@ void RabbitManager::Start() {
             body.SetPosition(where);
         }
         SetEnabled(false);
+    } else if (Anim) {
+        // What a well pet does every few seconds, from their first frame.
+        for (const char* state : {kWalkAnimation, kStandAnimation}) Anim->DecodeFirstFrameAhead(state);
     }
     ActionNum = rt.random().Range(0, 3);
 }
@@ -85,13 +88,13 @@ void RabbitManager::Walk() {
     TargetPos = RandomPos();
     IsWalk = true;
     ResetAnim();
-    Show("Run");
+    Show(kWalkAnimation);
     ApplyPhotoButton();
 }
 
 void RabbitManager::stand() {
     ResetAnim();
-    Show("stand");
+    Show(kStandAnimation);
     ApplyPhotoButton();
 }
 

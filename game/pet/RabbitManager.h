@@ -27,6 +27,8 @@ public:
     static constexpr float kRestSeconds = 3.0f;
     static constexpr int kSickFromStoryIndex = 22;
     static constexpr const char* kSickAnimation = "sick";
+    static constexpr const char* kWalkAnimation = "Run";
+    static constexpr const char* kStandAnimation = "stand";
     // Whether the pet is sick at the record's point of the story.
     static bool IsSick(const PlayerData& record);
 

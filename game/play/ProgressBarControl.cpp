@@ -58,6 +58,10 @@ void ProgressBarControl::SetProgresBar(int _index) {
     if (OutLine) OutLine->sprite = SkinSprite(OutLine_Arr, skin, "OutLine_Arr", log);
 }
 
+void ProgressBarControl::Start() {
+    if (auto* marker = OverPoint ? OverPoint->GetComponent<engine::Image>() : nullptr) runtime().resources().DecodeAhead(marker->sprite);
+}
+
 void ProgressBarControl::Update() {
     if (!OverPoint || !OverPoint->activeSelf()) return;
     timer += kMarkerGrowRate * runtime().time().deltaTime();

@@ -45,6 +45,8 @@ public:
     static std::string FormatNumber(float _value);
 
 protected:
+    // The marker grows from its full-size picture in the frame the bar fills: it is decoded ahead.
+    void Start() override;
     void Update() override;
 
 private:

@@ -39,8 +39,11 @@ TEST_F(AnimatorTest, RabbitGraphEntersEveryAnimationByItsTrigger) {
     }
 }
 
-TEST_F(AnimatorTest, EnteringAStateAsksForItsClipsLaterFramesAhead) {
+TEST_F(AnimatorTest, EnteringAStateAsksForItsClipsLaterFramesAheadAndAStateToComeForItsFirst) {
     auto& asked = t.app.platform().decodedAhead;
+    asked.clear();
+    animator.DecodeFirstFrameAhead("stand");
+    EXPECT_EQ(asked, std::vector<std::string>{"stand_00"});
     asked.clear();
     animator.SetTrigger("Run");
     t.app.Frame();

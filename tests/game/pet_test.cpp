@@ -1,5 +1,6 @@
 // The pet in the "Main" scene: its rest/walk/stand/action cycle under the fixed seed, the sick
 // state, photos with the flash, and the action menu.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -78,6 +79,12 @@ TEST_F(PetTest, RestsWalksStandsAndActsByChapter) {
         EXPECT_EQ(life.actions, c.actions);
         EXPECT_GT(life.decisions, 60);
     }
+}
+
+TEST_F(PetTest, AWellPetsWalkAndStandStartFromPicturesDecodedAhead) {
+    Open(Record(0, 0, 0));
+    const auto& asked = t.app.platform().decodedAhead;
+    for (const char* first : {"Run_00", "stand_00"}) EXPECT_NE(std::find(asked.begin(), asked.end(), first), asked.end()) << first;
 }
 
 TEST_F(PetTest, SickFromStoryIndex22StaysStill) {

@@ -1,5 +1,6 @@
 // What the "Main" scene shows of the record: the bar's text, fill, skin and marker, the chapter
 // caption, the turbo pips; and the main-scene music with the one-time completion notice.
+#include <algorithm>
 #include <optional>
 
 #include "engine/ui/Image.h"
@@ -19,6 +20,11 @@ TEST(ProgressBarText, PrintsTheGeneralFormOfAFloat) {
 
 TEST_F(MainSceneTest, TheBarShowsXpOfTheChapterTotal) {
     Open(Record(0, 0, 0));
+    // The marker pops from its full-size picture in the frame the bar fills, so that comes ahead.
+    const auto& asked = t.app.platform().decodedAhead;
+    const auto marker = std::find(asked.begin(), asked.end(), "full_marker");
+    ASSERT_NE(marker, asked.end());
+    EXPECT_EQ(t.app.platform().decodedAheadSizes[static_cast<size_t>(marker - asked.begin())].x, 0);
     auto& bar = *t.runtime().FindObjectOfType<game::ProgressBarControl>();
     auto& slider = *Object("Bar").GetComponent<engine::Slider>();
     const struct {
