@@ -226,6 +226,13 @@ void DrawListPainter::PaintText(const engine::DrawCommand& command, const Fit& f
     SDL_Rect target{static_cast<int>(std::lround(box.x)),
                     static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(line->height)) / 2)), shown,
                     line->height};
+    if (line->pixels) {  // a software target that the line is blended into
+        SDL_RenderFlush(renderer_);
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        BlendPicture(*target_, {target.x, target.y}, *line->pixels, source, clip, Channel(c.a));
+        return;
+    }
     SDL_SetTextureAlphaMod(line->texture, Channel(c.a));
     SDL_RenderCopy(renderer_, line->texture, &source, &target);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/sdl/PixelBlocks.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SoftwareBlend.h"
 
 namespace platform::sdl {
 
@@ -81,7 +82,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlAppOptions& options, const std::fi
     if (!app->window_) return nullptr;
     SDL_Renderer* renderer = app->window_->renderer();
     app->textures_ = std::make_unique<TextureStore>(renderer, log);
-    app->text_ = std::make_unique<TextCache>(renderer);
+    SDL_Surface* target = app->window_->surface();
+    app->text_ = std::make_unique<TextCache>(renderer, target && CanBlendInto(*target));
     app->ChooseFont();
     app->mixer_ = Mixer::Open(log);
     if (!app->mixer_) return nullptr;

@@ -57,7 +57,73 @@ void MapPixels(SDL_Surface& surface, const SDL_Rect& area, const ChannelMap& map
         MapRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + area.x, area.w, map);
 }
 
+Uint32 BlendPixel(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    Uint32 out = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+        const Uint32 source = (s >> (8 * lane)) & 0xFF;
+        const Uint32 target = (d >> (8 * lane)) & 0xFF;
+        out |= (((source * (lane == 3 ? 255 : a)) >> 8) + ((target * (255 - a)) >> 8)) << (8 * lane);
+    }
+    return out;
+}
+
+void BlendRow(Uint32* row, const Uint32* picture, int count) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i opaque = _mm_set1_epi32(255);
+    auto blend = [&](__m128i source, __m128i target) {  // two pixels in 16-bit lanes
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(target, _mm_xor_si128(a, full)), 8);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, _mm_or_si128(a, alphaLanes)), 8), kept);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const __m128i solid = _mm_cmpeq_epi32(alpha, opaque);
+        __m128i mixed = _mm_packus_epi16(blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                         blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        mixed = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, solid), mixed),
+                             _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), mixed);
+    }
+#endif
+    for (; x < count; ++x) row[x] = BlendPixel(picture[x], row[x]);
+}
+
 }  // namespace
+
+void BlendPicture(SDL_Surface& surface, SDL_Point at, SDL_Surface& picture, const SDL_Rect& part, const SDL_Rect& clip,
+                  Uint8 alpha) {
+    SDL_Rect placed{at.x, at.y, part.w, part.h};
+    if (alpha < 255) {
+        SDL_SetSurfaceAlphaMod(&picture, alpha);
+        SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+        SDL_SetClipRect(&surface, &clip);
+        SDL_Rect from = part;
+        SDL_BlitSurface(&picture, &from, &surface, &placed);
+        SDL_SetClipRect(&surface, nullptr);
+        return;
+    }
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect within;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&placed, &within, &area)) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + area.x;
+        const auto* source = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                             (part.y + y - at.y) * picture.pitch) +
+                             part.x + area.x - at.x;
+        BlendRow(row, source, area.w);
+    }
+}
 
 bool CanBlendInto(const SDL_Surface& surface) {
     return surface.format->BytesPerPixel == 4 && surface.format->Amask == 0xFF000000 &&

@@ -17,6 +17,13 @@ bool CanBlendInto(const SDL_Surface& surface);
 bool FilledPixels(const SDL_FRect& rect, const SDL_Rect& clip, SDL_Rect& pixels);
 
 void BlendColour(SDL_Surface& surface, const SDL_Rect& area, SDL_Color colour);
+// Blends `part` of a 32-bit picture with alpha in the top byte onto the surface with its top left
+// at `at`, within `clip`, faded by `alpha`: SDL's pixels for such a picture drawn unscaled and
+// untinted. Unfaded, each colour channel is s * a / 256 + d * (255 - a) / 256 and alpha
+// a * 255 / 256 + d * (255 - a) / 256, each quotient rounded down, a clear pixel keeping the
+// surface's and an opaque one replacing it; faded, SDL blends it.
+void BlendPicture(SDL_Surface& surface, SDL_Point at, SDL_Surface& picture, const SDL_Rect& part, const SDL_Rect& clip,
+                  Uint8 alpha);
 void ShadePixels(SDL_Surface& surface, const SDL_Rect& area, Uint8 keep);
 
 }  // namespace platform::sdl

@@ -56,14 +56,14 @@ SurfaceHandle ScaledCopy(SDL_Surface& piece, float scale) {
 }  // namespace
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : numbers_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : textures_) Free(entry);
+    for (auto& [key, entry] : numbers_) Free(entry);
 }
 
 bool TextCache::SetFace(const FontFace& face, std::string& error) {
     if (!fonts_.SetMain(face, error)) return false;
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : numbers_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : textures_) Free(entry);
+    for (auto& [key, entry] : numbers_) Free(entry);
     textures_.clear();
     numbers_.clear();
     lineBytes_ = 0;
@@ -158,10 +158,20 @@ bool TextCache::RenderLine(const std::string& text, int pixelSize, SDL_Color col
     ++renders_;
     SurfaceHandle surface(RenderRuns(fonts_.Runs(text), pixelSize, color));
     if (!surface) return false;
-    line = {SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h};
+    line = {nullptr, nullptr, surface->w, surface->h};
+    if (keepPixels_) {
+        line.pixels = surface.release();
+        return true;
+    }
+    line.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (!line.texture) return false;
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+void TextCache::Free(TextTexture& line) {
+    if (line.texture) SDL_DestroyTexture(line.texture);
+    SDL_FreeSurface(line.pixels);
 }
 
 const TextTexture* TextCache::Render(const std::string& text, int pixelSize, SDL_Color color) {
@@ -218,7 +228,7 @@ const TextTexture* TextCache::RenderNumber(uint64_t value, const std::string& te
             auto oldest = std::min_element(numbers_.begin(), numbers_.end(), [](const auto& a, const auto& b) {
                 return a.second.lastUsedFrame < b.second.lastUsedFrame;
             });
-            SDL_DestroyTexture(oldest->second.texture);
+            Free(oldest->second);
             numbers_.erase(oldest);
         }
         found = numbers_.emplace(key, line).first;
@@ -243,7 +253,7 @@ void TextCache::FreeLines() {
     for (auto line : undrawn) {
         if (lineBytes_ <= lineBudget_) break;
         lineBytes_ -= BytesOf(line->second);
-        SDL_DestroyTexture(line->second.texture);
+        Free(line->second);
         textures_.erase(line);
     }
 }

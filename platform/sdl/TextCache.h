@@ -29,7 +29,8 @@
 namespace platform::sdl {
 
 struct TextTexture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // none where the line keeps its pixels
+    SDL_Surface* pixels = nullptr;   // for a software target, which they are blended into
     int width = 0;
     int height = 0;
     int64_t lastUsedFrame = -1;
@@ -38,7 +39,9 @@ struct TextTexture {
 
 class TextCache final : public engine::ITextMetrics {
 public:
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `keepPixels`: lines keep their rendered pixels instead of textures, for a software target
+    // to blend them straight into (platform/sdl/SoftwareBlend.h).
+    explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false) : renderer_(renderer), keepPixels_(keepPixels) {}
     ~TextCache() override;
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -79,9 +82,11 @@ private:
     static int PixelSize(float fontSize);
     static std::string KeyOf(std::string_view text, int pixelSize, SDL_Color color = {255, 255, 255, 255});
     void MarkDrawn(TextTexture& line) const;
+    static void Free(TextTexture& line);
     void FreeLines();
 
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     size_t lineBudget_ = size_t{3} << 20;  // about what the lines of an ad over a dialog take
     size_t lineBytes_ = 0;
     FontChain fonts_;

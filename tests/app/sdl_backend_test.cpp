@@ -167,12 +167,13 @@ TEST_F(OffscreenBackend, KeepsGainNumbersRenderedAfterTheyStopBeingDrawn) {
     text.KeepLinesWithin(0);
     const platform::sdl::TextTexture* number = text.Render("+13", 52, {240, 100, 120, 255});
     ASSERT_NE(number, nullptr);
-    SDL_Texture* rendered = number->texture;
     for (const char* other : {"日記", "+013", "+1a", "+"}) text.Render(other, 52);
-    EXPECT_NE(text.Render("+13", 52)->texture, rendered) << "another colour is another line";
+    EXPECT_NE(text.Render("+13", 52), number) << "another colour is another line";
     for (int i = 0; i < 120; ++i) text.EndFrame();
     EXPECT_EQ(text.cachedTextures(), 2u) << "only the gain numbers stay";
-    EXPECT_EQ(text.Render("+13", 52, {240, 100, 120, 255})->texture, rendered);
+    const size_t rendered = text.renderCount();
+    EXPECT_EQ(text.Render("+13", 52, {240, 100, 120, 255}), number);
+    EXPECT_EQ(text.renderCount(), rendered);
 
     // Past what is kept, the number drawn longest ago goes first.
     for (int value = 1; value <= 80; ++value) {

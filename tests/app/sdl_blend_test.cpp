@@ -79,4 +79,38 @@ TEST(SoftwareBlend, ARectangleOutsideTheClipFillsNothing) {
     EXPECT_EQ(pixels.h, 1);
 }
 
+// A picture with every alpha (a line of text: mostly clear and opaque pixels) drawn by SDL's
+// renderer unscaled and blended, as it is and faded, over opaque and translucent targets, placed
+// partly outside the clip and with a part of it only.
+TEST(SoftwareBlend, PicturesMatchSdlsBlendedCopy) {
+    constexpr int kSize = 41;
+    const SDL_Rect clip{2, 1, 35, 37};
+    Surface picture = RandomPixels(29, 23, 3, false);
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    for (int i = 0; i < picture->w * picture->h; ++i)  // every alpha, and runs of clear and opaque
+        pixels[i] = (pixels[i] & 0xFFFFFF) | static_cast<Uint32>(i % 3 == 0 ? 0 : i % 3 == 1 ? 255 : i % 256) << 24;
+    const SDL_Rect parts[] = {{0, 0, 29, 23}, {3, 2, 17, 9}};
+    const SDL_Point places[] = {{0, 0}, {-4, 20}, {25, 30}, {7, 3}};
+    for (Uint8 alpha : {Uint8{255}, Uint8{200}, Uint8{37}})
+        for (bool opaque : {true, false})
+            for (const SDL_Rect& part : parts)
+                for (SDL_Point at : places) {
+                    Surface expected = RandomPixels(kSize, kSize, static_cast<unsigned>(at.x + 9), opaque);
+                    Surface blended = Copy(*expected);
+                    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
+                    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture.get());
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureAlphaMod(texture, alpha);
+                    SDL_RenderSetClipRect(renderer, &clip);
+                    const SDL_Rect target{at.x, at.y, part.w, part.h};
+                    SDL_RenderCopy(renderer, texture, &part, &target);
+                    SDL_RenderFlush(renderer);
+                    SDL_DestroyTexture(texture);
+                    SDL_DestroyRenderer(renderer);
+                    platform::sdl::BlendPicture(*blended, at, *picture, part, clip, alpha);
+                    EXPECT_TRUE(SamePixels(*expected, *blended)) << "alpha " << int{alpha} << " opaque " << opaque << " part "
+                                                                 << part.x << " at " << at.x << "," << at.y;
+                }
+}
+
 }  // namespace
