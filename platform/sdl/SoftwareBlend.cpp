@@ -87,7 +87,12 @@ void BlendRow(Uint32* row, const Uint32* picture, int count) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         const __m128i alpha = _mm_srli_epi32(s, 24);
         const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // most of a line of text
         const __m128i solid = _mm_cmpeq_epi32(alpha, opaque);
+        if (_mm_movemask_epi8(solid) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
+            continue;
+        }
         __m128i mixed = _mm_packus_epi16(blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                          blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
         mixed = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, solid), mixed),

@@ -87,8 +87,10 @@ TEST(SoftwareBlend, PicturesMatchSdlsBlendedCopy) {
     const SDL_Rect clip{2, 1, 35, 37};
     Surface picture = RandomPixels(29, 23, 3, false);
     auto* pixels = static_cast<Uint32*>(picture->pixels);
-    for (int i = 0; i < picture->w * picture->h; ++i)  // every alpha, and runs of clear and opaque
-        pixels[i] = (pixels[i] & 0xFFFFFF) | static_cast<Uint32>(i % 3 == 0 ? 0 : i % 3 == 1 ? 255 : i % 256) << 24;
+    for (int i = 0; i < picture->w * picture->h; ++i) {  // every alpha, and runs of clear and opaque
+        const int run = i / 5 % 3;
+        pixels[i] = (pixels[i] & 0xFFFFFF) | static_cast<Uint32>(run == 0 ? 0 : run == 1 ? 255 : i % 256) << 24;
+    }
     const SDL_Rect parts[] = {{0, 0, 29, 23}, {3, 2, 17, 9}};
     const SDL_Point places[] = {{0, 0}, {-4, 20}, {25, 30}, {7, 3}};
     for (Uint8 alpha : {Uint8{255}, Uint8{200}, Uint8{37}})
