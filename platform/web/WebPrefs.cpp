@@ -46,13 +46,21 @@ void WebPrefs::Write(Change change) {
     if (batchDepth_ == 0) writer_.Commit();
 }
 
+bool WebPrefs::Holds(const std::string& key, const engine::PrefsValue& value) const {
+    if (!writer_.FirstFailure().empty()) return false;
+    const auto stored = values_.find(key);
+    return stored != values_.end() && stored->second == value;
+}
+
 void WebPrefs::SetInt(const std::string& key, int32_t value) {
+    if (Holds(key, value)) return;
     others_.erase(key);
     values_[key] = value;
     Write([&] { writer_.PutInt(key, value); });
 }
 
 void WebPrefs::SetString(const std::string& key, const std::string& value) {
+    if (Holds(key, value)) return;
     others_.erase(key);
     values_[key] = value;
     Write([&] { writer_.PutString(key, value); });

@@ -1,7 +1,7 @@
 // The browser's preference store: an in-memory map, loaded from the page's IndexedDB before the
-// game starts, that hands every write to the writer at once as one committed transaction (a
-// batch as one transaction for all its writes), so a write that has returned is on its way to
-// disk before the next frame.
+// game starts, that hands every write that changes a value to the writer at once as one committed
+// transaction (a batch as one transaction for all its writes), so a write that has returned is on
+// its way to disk before the next frame.
 #pragma once
 
 #include <set>
@@ -55,6 +55,10 @@ public:
     engine::PrefsPlace place() const override { return engine::PrefsPlace::Browser; }
 
 private:
+    // Whether the key holds the value already, so writing it again would hand the page a
+    // transaction that changes nothing. Never once a write has failed: that one may not have
+    // arrived, and writing again is how it gets there.
+    bool Holds(const std::string& key, const engine::PrefsValue& value) const;
     // Runs the change in a transaction of its own, or in the open batch's.
     template <class Change>
     void Write(Change change);

@@ -106,6 +106,19 @@ TEST_F(WebPrefsTest, EveryWriteIsATransactionOfItsOwnAndABatchIsOne) {
     EXPECT_EQ(prefs.KindOf("Old"), engine::PrefsKind::Absent);
 }
 
+TEST_F(WebPrefsTest, AValueWrittenAgainUnchangedIsNotHandedOverUnlessAWriteHasFailed) {
+    ASSERT_TRUE(prefs.Load(R"({"BGM_Stuats":0,"PlayerData":"{}","Odd":0.5})", log));
+    prefs.SetInt("BGM_Stuats", 0);
+    prefs.SetString("PlayerData", "{}");
+    prefs.SetString("BGM_Stuats", "0");  // another kind is a change
+    prefs.SetInt("Odd", 0);              // so is a value the game cannot read
+    prefs.SetInt("Odd", 0);
+    EXPECT_EQ(writer.transactions, (Lines{"put BGM_Stuats='0'", "put Odd=0"}));
+    writer.failure = "IndexedDB \"bunnytap\": QuotaExceededError";
+    prefs.SetInt("Odd", 0);
+    EXPECT_EQ(writer.transactions.back(), "put Odd=0") << "after a failure every write goes out again";
+}
+
 TEST_F(WebPrefsTest, TheWritersFailureIsTheStoresFirstWriteFailure) {
     EXPECT_EQ(prefs.FirstWriteFailure(), "");
     writer.failure = "IndexedDB \"bunnytap\": QuotaExceededError";
