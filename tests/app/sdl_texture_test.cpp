@@ -69,6 +69,14 @@ protected:
         if (!store_) store_ = std::make_unique<platform::sdl::TextureStore>(renderer_, log_);
         return *store_;
     }
+    // Ends frames, a millisecond apart, until a picture the worker decoded ahead has been uploaded.
+    void EndFramesUntilUploaded() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Store().decodedAheadCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+            Store().EndFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     app_test::TempDirectory folder_;
     engine::Log log_;
@@ -214,31 +222,18 @@ TEST_F(Textures, PicturesDecodedAheadAreUploadedWhenDrawnAndCountTowardTheBudget
     EXPECT_LE(Store().residentBytes(), 2 * kPicture);
 }
 
-TEST_F(Textures, APictureAskedForAheadOutlastsPicturesDrawnOnceSinceAndAskingAgainKeepsItComing) {
-    const char* names[] = {"hinted.png", "a.png", "b.png", "c.png", "d.png"};
+TEST_F(Textures, APictureAskedForAheadLongAgoMakesWayForPicturesDrawnSinceUnlessAskedAgain) {
+    const char* names[] = {"hinted.png", "a.png", "b.png", "c.png"};
     for (const char* name : names) WritePicture(folder_ / name, 32, 32, false);
-    constexpr size_t kPicture = 32 * 32 * 4;
-    // A fresh store with a budget of three pictures, the first one asked for ahead.
-    auto start = [&] {
+    for (bool again : {false, true}) {
+        // A fresh store with a budget of three pictures, the first one asked for ahead and uploaded.
         store_.reset();
         std::vector<engine::TextureId> ids;
         for (const char* name : names) ids.push_back(Store().LoadTexture(folder_ / name).id);
-        Store().SetMemoryBudget(3 * kPicture);
+        Store().SetMemoryBudget(3 * 32 * 32 * 4);
         Store().StartDecodingAhead();
         Store().DecodeAhead(ids[0], {});
-        return ids;
-    };
-    std::vector<engine::TextureId> ids = start();
-    for (size_t i : {1, 2, 3, 4}) {  // four pictures in a budget of three, the hint among them
-        Store().Get(ids[i]);
-        Store().EndFrame();
-    }
-    Store().Get(ids[0]);
-    EXPECT_EQ(Store().decodedAheadCount(), 1u) << "the hint stayed";
-
-    // Long after a hint, asking again ranks it anew: it outlasts pictures drawn until then.
-    for (bool again : {false, true}) {
-        ids = start();
+        EndFramesUntilUploaded();
         for (int i = 0; i < 700; ++i) {
             Store().Get(ids[1]);
             Store().Get(ids[2]);
@@ -246,8 +241,9 @@ TEST_F(Textures, APictureAskedForAheadOutlastsPicturesDrawnOnceSinceAndAskingAga
         }
         if (again) Store().DecodeAhead(ids[0], {});
         Store().Get(ids[3]);
-        Store().Get(ids[0]);
-        EXPECT_EQ(Store().decodedAheadCount(), again ? 1u : 0u) << (again ? "asked again" : "asked once");
+        EXPECT_TRUE(Store().Get(ids[0]).texture);
+        EXPECT_EQ(Store().decodeCount(), again ? 4u : 5u)
+            << (again ? "asked again, it outlasts them" : "asked once, it made way and is decoded again");
     }
 }
 
@@ -261,12 +257,7 @@ TEST_F(Textures, APictureDecodedAheadIsUploadedAtAFramesEndAndUntilDrawnRanksAsA
     Store().SetMemoryBudget(3 * 32 * 32 * 4);
     Store().StartDecodingAhead();
     Store().DecodeAhead(ids[0], {});
-    // Frames end until the worker is done (a few, each a millisecond apart).
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Store().decodeCount() == 0 && std::chrono::steady_clock::now() < deadline) {
-        Store().EndFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EndFramesUntilUploaded();
     ASSERT_EQ(Store().decodedAheadCount(), 1u) << "uploaded at the end of a frame, not drawn yet";
     for (size_t i : {1, 2, 3, 4}) {  // four pictures in a budget of three, the hint among them
         Store().Get(ids[i]);
