@@ -1,13 +1,16 @@
 #include "game/play/FirstTimeHint.h"
 
 #include "engine/Runtime.h"
+#include "game/ui/ShownPictures.h"
 
 namespace game {
 
 bool FirstTimeHint::IsDone() const { return Key && runtime().prefs().GetInt(Key) == 1; }
 
 void FirstTimeHint::Start() {
-    if (IsDone()) Finish(false);
+    if (IsDone()) return Finish(false);
+    // The bubble may show in any frame from now on, at the size it is laid out at.
+    if (Bubble) ui::DecodeAheadShownPictures(*Bubble);
 }
 
 void FirstTimeHint::Update() {

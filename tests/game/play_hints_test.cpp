@@ -38,6 +38,15 @@ TEST_F(HintsTest, TheTapHintStaysUntilTenTapsThenThePhotoHintUntilAPhoto) {
     EXPECT_FALSE(Shown("Hint_Tap") || Shown("Hint_Photo"));
 }
 
+TEST_F(HintsTest, AHintStillToComeHasItsBubbleDecodedAheadAtItsSize) {
+    Open(Record(0, 0, 0));
+    const auto& platform = t.app.platform();
+    bool asked = false;
+    for (size_t i = 0; i < platform.decodedAhead.size(); ++i)
+        asked |= platform.decodedAhead[i] == "hint_bubble" && platform.decodedAheadSizes[i] == engine::Vec2{380, 96};
+    EXPECT_TRUE(asked) << "the photo hint's bubble, before the tap hint is done";
+}
+
 TEST_F(HintsTest, ThePhotoHintLeavesAfterSixSecondsOnScreen) {
     t.prefs.SetInt("Hint_Tap_Status", 1);
     Open(Record(0, 0, 0));
