@@ -52,6 +52,26 @@ size_t BreakBefore(const std::vector<char32_t>& chars, size_t start, size_t last
     return breakAt == last && IsLineStartForbidden(chars[last]) ? last + 1 : breakAt;
 }
 
+// Where a paragraph's last line [lastStart, end) should start so that it does not hold a single
+// character alone (with the marks that follow it): one character of the line above, or two when
+// a mark must come along, moves down, as long as the line above keeps kMinLineKept characters.
+// lastStart when nothing should move.
+size_t WidowFreeStart(const std::vector<char32_t>& chars, size_t lineAboveStart, size_t lastStart, size_t end) {
+    constexpr size_t kMinLineKept = 4;
+    constexpr size_t kMostMoved = 2;
+    auto isMark = [&](size_t at) { return IsLineStartForbidden(chars[at]); };
+    auto breaksBadly = [&](size_t at) { return isMark(at) || IsLineEndForbidden(chars[at - 1]); };
+    if (lastStart < lineAboveStart + kMinLineKept + 1) return lastStart;
+    size_t shown = 0;
+    for (size_t at = lastStart; at < end; ++at) shown += isMark(at) ? 0 : 1;
+    auto latin = [&](size_t at) { return IsWordChar(chars[at]) || chars[at] == ' '; };
+    if (shown != 1 || latin(lastStart) || latin(lastStart - 1)) return lastStart;
+    size_t start = lastStart - 1;
+    while (start + kMostMoved > lastStart && breaksBadly(start)) --start;
+    if (breaksBadly(start) || latin(start) || start < lineAboveStart + kMinLineKept) return lastStart;
+    return start;
+}
+
 }  // namespace
 
 bool IsLineStartForbidden(char32_t c) { return kNoLineStart.find(c) != std::u32string_view::npos; }
@@ -70,10 +90,24 @@ std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, flo
         lines.push_back({std::move(shown), width, decoded.offsets[from], decoded.offsets[to]});
     };
     size_t start = 0;
-    bool hanging = false;  // a mark of this line already hangs past the margin
+    bool hanging = false;                                // a mark of this line already hangs past the margin
+    constexpr size_t kNoLineAbove = static_cast<size_t>(-1);
+    size_t lineAboveStart = kNoLineAbove;               // the paragraph's line above this one, when it wrapped
+    auto endParagraph = [&](size_t end) {
+        if (lineAboveStart != kNoLineAbove && start < end) {
+            const size_t moved = WidowFreeStart(chars, lineAboveStart, start, end);
+            if (moved != start && metrics.MeasureWidth(bytes(moved, end), fontSize) <= maxWidth) {
+                lines.pop_back();
+                emit(lineAboveStart, moved);
+                start = moved;
+            }
+        }
+        emit(start, end);
+        lineAboveStart = kNoLineAbove;
+    };
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == '\n') {
-            emit(start, i);
+            endParagraph(i);
             start = i + 1;
             hanging = false;
             continue;
@@ -89,10 +123,11 @@ std::vector<TextLine> WrapText(ITextMetrics& metrics, std::string_view text, flo
         size_t end = breakAt;
         while (end > start && chars[end - 1] == ' ') --end;
         emit(start, end);
+        lineAboveStart = start;
         start = breakAt;
         while (start <= i && chars[start] == ' ') ++start;
     }
-    if (start < chars.size() || lines.empty() || (!chars.empty() && chars.back() == '\n')) emit(start, chars.size());
+    if (start < chars.size() || lines.empty() || (!chars.empty() && chars.back() == '\n')) endParagraph(chars.size());
     return lines;
 }
 int LinesHeld(ITextMetrics& metrics, float fontSize, float lineSpacing, float height, int maxLines) {

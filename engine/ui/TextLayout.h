@@ -2,7 +2,8 @@
 // Latin words stay whole when they fit, "\n" always breaks. Chinese line-breaking rules hold: no
 // line starts with a closing or comma-like mark and none ends with an opening mark; the character
 // before such a break moves down with it, and a mark hangs past the margin only when nothing else
-// can move. Every text that wraps (the UI, the debug console, the content validator) wraps here.
+// can move. A paragraph's last line never shows one character alone when the line above can spare
+// one. Every text that wraps (the UI, the debug console, the content validator) wraps here.
 #pragma once
 
 #include <cstddef>

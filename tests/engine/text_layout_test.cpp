@@ -14,6 +14,12 @@ std::vector<std::string> Wrap(const std::string& text, float width) {
 
 using Lines = std::vector<std::string>;
 
+struct Case {
+    const char* text;
+    Lines lines;
+    const char* why;
+};
+
 TEST(TextLayout, WrapsChineseAnywhereLatinAtWordsAndHonoursNewlines) {
     EXPECT_EQ(Wrap("今天天氣很好", 40), (Lines{"今天天氣", "很好"}));
     EXPECT_EQ(Wrap("hello big world", 50), (Lines{"hello big", "world"}));
@@ -24,11 +30,6 @@ TEST(TextLayout, WrapsChineseAnywhereLatinAtWordsAndHonoursNewlines) {
 
 TEST(TextLayout, ChineseLineBreakingPullsACharacterDownRatherThanStartALineWithAMark) {
     // Headless metrics at size 10: 10 per Chinese character, 5 per Latin one; 4 characters a line.
-    struct Case {
-        const char* text;
-        Lines lines;
-        const char* why;
-    };
     const Case cases[] = {
         {"今天天氣，很好", {"今天天", "氣，很好"}, "a comma never starts a line"},
         {"今天天氣。", {"今天天", "氣。"}, "a stop at the margin takes its character along"},
@@ -41,6 +42,20 @@ TEST(TextLayout, ChineseLineBreakingPullsACharacterDownRatherThanStartALineWithA
         {"「「「「「", {"「「「「", "「"}, "opening marks alone break where they must"},
     };
     for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, 40), c.lines) << c.why << ": " << c.text;
+}
+
+TEST(TextLayout, AParagraphNeverEndsWithOneCharacterAloneWhenTheLineAboveCanSpareOne) {
+    // 8 characters a line at width 80.
+    const Case cases[] = {
+        {"一二三四五六七八九。", {"一二三四五六七", "八九。"}, "a character moves down to keep the last one company"},
+        {"一二三四五六七八九\n好", {"一二三四五六七", "八九", "好"}, "each paragraph on its own; a one-line paragraph stays"},
+        {"一二三四五六七八。九", {"一二三四五六七", "八。九"}, "a hanging mark moves down with its character"},
+        {"一二三四五六「七八", {"一二三四五六", "「七八"}, "an opening mark never stays behind at the line's end"},
+        {"一二三四五六七八九十", {"一二三四五六七八", "九十"}, "two characters are company enough"},
+        {"abcdefghijklmno p", {"abcdefghijklmno", "p"}, "Latin words wrap as they did"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, 80), c.lines) << c.why << ": " << c.text;
+    EXPECT_EQ(Wrap("今天天氣好", 40), (Lines{"今天天氣", "好"})) << "a short line above keeps its characters";
 }
 
 TEST(TextLayout, EachLineKnowsTheBytesItShows) {

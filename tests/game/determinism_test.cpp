@@ -88,7 +88,7 @@ TEST(Determinism, TheWholeGamePlayedTwiceDrawsTheSameFramesAndStoresTheSame) {
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.store, second.store);
     // Update these on purpose when the game changes, and say why in the commit.
-    EXPECT_EQ(first.frames, 0x3d2d0a4e6238b43au) << std::hex << "frames hash: 0x" << first.frames;
+    EXPECT_EQ(first.frames, 0xb156bd2063428b1eu) << std::hex << "frames hash: 0x" << first.frames;
     EXPECT_EQ(first.store, 0x332ec2e78352b311u) << std::hex << "store hash: 0x" << first.store;
 }
 

@@ -67,9 +67,10 @@ const FitCase kFitCases[] = {
     {"a text that leaves the box alone", kStory, "/0/text", "n", {}},
     // The plate draws a long speaker smaller, down to 13 characters a line with its brackets.
     {"speaker drawn smaller fits", kStory, "/0/name", Repeat("好", 11), {}},
-    // The closing bracket never starts a line, so the last character moves down with it.
+    // The closing bracket never starts a line, so the last character moves down with it; the count
+    // is what to cut, not what the second line shows.
     {"speaker shown in brackets", kStory, "/0/name", Repeat("好", 12),
-     {At(kStory, "line 0") + "speaker name does not fit: 2 characters too long (2 lines, the box holds 1)"}},
+     {At(kStory, "line 0") + "speaker name does not fit: 1 character too long (2 lines, the box holds 1)"}},
     {"player as speaker", kStory, "/0/name", "@", {}},
     {"cleared speaker", kStory, "/0/name", "-1", {}},
     {"date caption", kStory, "/0/time", "2016年11月12日　晴　微涼",

@@ -24,15 +24,12 @@ std::optional<std::string> BeyondAnyBox(std::string_view text) {
     return Characters(count) + ", more than any text box shows (at most " + std::to_string(kLongestText) + ")";
 }
 
-// How many characters of line, from its start, keep within width: found by halving, so a long
-// line is measured a few times instead of once per character.
-std::size_t FittingPrefix(engine::ITextMetrics& metrics, const std::vector<char32_t>& line, float fontSize,
-                          float width) {
-    const auto fits = [&](std::size_t count) {
-        return metrics.MeasureWidth(engine::EncodeUtf8({line.begin(), line.begin() + count}), fontSize) <= width;
-    };
+// The most characters, of count, that still fit (fits(0) holds): found by halving, so a long
+// text is measured a few times instead of once per character.
+template <typename Fits>
+std::size_t MostThatFit(std::size_t count, const Fits& fits) {
     std::size_t low = 0;
-    std::size_t high = line.size();
+    std::size_t high = count;
     if (fits(high)) return high;
     while (high - low > 1) {  // fits(low), !fits(high)
         const std::size_t middle = low + (high - low) / 2;
@@ -40,6 +37,14 @@ std::size_t FittingPrefix(engine::ITextMetrics& metrics, const std::vector<char3
         else high = middle;
     }
     return low;
+}
+
+// How many characters of line, from its start, keep within width.
+std::size_t FittingPrefix(engine::ITextMetrics& metrics, const std::vector<char32_t>& line, float fontSize,
+                          float width) {
+    return MostThatFit(line.size(), [&](std::size_t count) {
+        return metrics.MeasureWidth(engine::EncodeUtf8({line.begin(), line.begin() + count}), fontSize) <= width;
+    });
 }
 
 }  // namespace
@@ -70,8 +75,14 @@ std::optional<std::string> Overflow(engine::ITextMetrics& metrics, std::string_v
     const std::size_t held = static_cast<std::size_t>(LinesHeld(metrics, drawn));
     // Wrapping breaks anywhere when it must, so every line keeps to the width: only the count can overflow.
     if (lines.size() <= held) return std::nullopt;
-    std::size_t extra = 0;
-    for (std::size_t i = held; i < lines.size(); ++i) extra += engine::DecodeUtf8(lines[i].text).size();
+    // The characters to cut: the lines past the box can hold more than those, as a paragraph's
+    // last line takes a character along rather than show one alone.
+    const std::vector<char32_t> chars = engine::DecodeUtf8(text);
+    const std::size_t kept = MostThatFit(chars.size(), [&](std::size_t count) {
+        const std::string prefix = engine::EncodeUtf8({chars.begin(), chars.begin() + count});
+        return engine::WrapText(metrics, prefix, drawn.fontSize, box.size.x).size() <= held;
+    });
+    const std::size_t extra = chars.size() - kept;
     std::string counts = std::to_string(lines.size()) + " lines, the box holds " + std::to_string(held);
     if (extra == 0) return counts;
     return Characters(extra) + " too long (" + counts + ")";
