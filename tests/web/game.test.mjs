@@ -66,9 +66,10 @@ const frameFigures = (times) => {
 };
 
 describe('the page', () => {
-  test('says what is missing when the browser lacks WebAssembly or IndexedDB', async () => {
+  test('says what is missing when the browser lacks WebAssembly, IndexedDB or a canvas a worker can draw on', async () => {
     for (const [feature, hide] of [['WebAssembly', () => { delete window.WebAssembly; }],
-      ['IndexedDB', () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); }]]) {
+      ['IndexedDB', () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); }],
+      ['Canvas', () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; }]]) {
       const context = await shared.browser.newContext({ viewport });
       await context.addInitScript(hide);
       const page = await context.newPage();

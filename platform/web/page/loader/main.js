@@ -9,7 +9,9 @@ function reload() { location.reload(); }
 var missing = [];
 if (typeof WebAssembly !== 'object') missing.push('WebAssembly');
 if (!window.indexedDB) missing.push('IndexedDB');
-if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') missing.push('Canvas');
+// The canvas is drawn on a worker: it must be able to hand its canvas over.
+if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function' ||
+  typeof HTMLCanvasElement.prototype.transferControlToOffscreen !== 'function') missing.push('Canvas');
 var AudioContextClass = window.AudioContext || window.webkitAudioContext;
 if (!AudioContextClass) missing.push('Web Audio');
 if (missing.length) {
